@@ -1,0 +1,26 @@
+# Third-party libraries, all from Debian packages (see the install list in ./honey).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3.10 CONFIG REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+
+# Recast/Detour ship neither a CMake config nor a .pc file.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+foreach(lib Recast Detour DetourCrowd)
+  find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
+  add_library(Recast::${lib} UNKNOWN IMPORTED)
+  set_target_properties(Recast::${lib} PROPERTIES
+    IMPORTED_LOCATION ${RECAST_${lib}_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${RECAST_INCLUDE_DIR})
+endforeach()
+
+if(HONEY_BUILD_RENDER)
+  find_package(SDL2 CONFIG REQUIRED)
+  set(OpenGL_GL_PREFERENCE GLVND)
+  find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
+  pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+endif()
