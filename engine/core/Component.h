@@ -1,0 +1,41 @@
+#pragma once
+// A part of a scene object. Owned by its GameObject; destroying a component
+// removes only it. Components with moments derive from Behaviour.
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class Behaviour;
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+
+    /// First component of type T (or implementing interface T) on the same object.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    /// The Behaviour view of this component, or nullptr for plain components.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+
+protected:
+    Component() = default;
+    void DestroyNow() override;
+
+private:
+    friend class GameObject;
+    GameObject* _gameObject = nullptr;
+};
+
+}  // namespace Engine
