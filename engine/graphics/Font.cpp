@@ -3,6 +3,7 @@
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 
@@ -41,7 +42,10 @@ struct Font::Impl {
     std::vector<bool> blank = std::vector<bool>(CodePointCount);  // no outline, such as a space
 };
 
-Font::Font() : _impl(std::make_unique<Impl>()) {}
+Font::Font() : _impl(std::make_unique<Impl>()) {
+    static std::atomic<std::uint64_t> next{1};
+    _id = next.fetch_add(1);
+}
 Font::~Font() = default;
 
 std::string Font::DefaultPath() {

@@ -36,6 +36,8 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    /// Unique for the life of the process; renderers key the atlas texture by it.
+    std::uint64_t Id() const { return _id; }
     float PixelHeight() const { return _pixelHeight; }
     /// Distance from the baseline to the top of the tallest glyphs, in pixels.
     float Ascent() const { return _ascent; }
@@ -58,6 +60,7 @@ private:
     Font();
 
     std::unique_ptr<Impl> _impl;
+    std::uint64_t _id;
     float _pixelHeight = 0.0f;
     float _ascent = 0.0f;
     float _descent = 0.0f;

@@ -1,0 +1,104 @@
+#include "engine/render/MeshPass.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/render/Gl.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/ShaderSources.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::uint64_t BlendedKeyBit = 1ULL << 63;  // keeps blended drawers apart from shared meshes
+constexpr std::uint64_t EvictAfterFrames = 120;
+
+std::string Join(const char* a, const char* b, const char* c = "") {
+    return std::string(a) + b + c;
+}
+
+}  // namespace
+
+MeshPass::MeshPass()
+    : _shader(Join(ShaderSources::Version, ShaderSources::MeshVertex),
+              Join(ShaderSources::Version, ShaderSources::LitFunctions, ShaderSources::MeshFragment)) {
+    glGenBuffers(1, &_instanceBuffer);
+}
+
+MeshPass::~MeshPass() {
+    glDeleteBuffers(1, &_instanceBuffer);
+}
+
+GpuMesh& MeshPass::Shared(const Mesh& mesh) {
+    Cached& cached = _shared[mesh.Id()];
+    if (!cached.gpu) {
+        cached.gpu = std::make_unique<GpuMesh>(mesh);
+    } else if (cached.gpu->SourceVersion() != mesh.Version()) {
+        cached.gpu->Upload(mesh);
+    }
+    cached.lastFrame = _frame;
+    return *cached.gpu;
+}
+
+void MeshPass::Draw(const Mesh& mesh, const Matrix4x4& model, Color color) {
+    if (mesh.indices.empty()) return;
+    _queue.push_back({mesh.Id(), &Shared(mesh), {model, color}});
+}
+
+void MeshPass::DrawBlended(std::uint64_t key, const Mesh& mesh, std::span<const float> weights,
+                           const Matrix4x4& model, Color color) {
+    if (mesh.indices.empty()) return;
+    Cached& cached = _blended[key];
+    if (!cached.gpu || cached.gpu->SourceVersion() != mesh.Version()) {
+        cached.gpu = std::make_unique<GpuMesh>(mesh, true);
+    }
+    cached.lastFrame = _frame;
+    _blendPositions.resize(mesh.positions.size());
+    _blendNormals.resize(mesh.positions.size());
+    mesh.ApplyBlendShapes(weights, _blendPositions, _blendNormals);
+    cached.gpu->UpdateVertices(_blendPositions, _blendNormals);
+    _queue.push_back({key | BlendedKeyBit, cached.gpu.get(), {model, color}});
+}
+
+void MeshPass::Evict(Cache& cache) {
+    std::erase_if(cache,
+                  [this](const auto& entry) { return _frame - entry.second.lastFrame > EvictAfterFrames; });
+}
+
+void MeshPass::Flush(const RenderView& view) {
+    ++_frame;
+    if (_frame % EvictAfterFrames == 0) {
+        Evict(_shared);
+        Evict(_blended);
+    }
+    if (_queue.empty()) return;
+    std::sort(_queue.begin(), _queue.end(),
+              [](const Queued& a, const Queued& b) { return a.sortKey < b.sortKey; });
+    _instances.clear();
+    for (const Queued& q : _queue) _instances.push_back(q.instance);
+
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const std::size_t bytes = _instances.size() * sizeof(GpuMesh::Instance);
+    if (bytes > _instanceCapacity) {
+        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
+
+    RenderState::Opaque();
+    _shader.Use();
+    view.Apply(_shader);
+    _shader.Set("uGloss", 0.25f);
+    for (std::size_t first = 0; first < _queue.size();) {
+        std::size_t end = first + 1;
+        while (end < _queue.size() && _queue[end].sortKey == _queue[first].sortKey) ++end;
+        _queue[first].gpu->BindInstances(_instanceBuffer, static_cast<int>(first));
+        _queue[first].gpu->DrawInstanced(static_cast<int>(end - first));
+        first = end;
+    }
+    glBindVertexArray(0);
+    _queue.clear();
+}
+
+}  // namespace Engine
