@@ -8,7 +8,9 @@ namespace Engine::Fluid {
 namespace {
 constexpr float kHuge = 1e30f;
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 SurfacePoint AroundPoint(Vector3 offset, float radius) {
     float length = offset.Magnitude();
@@ -21,7 +23,8 @@ SurfacePoint BoxSurface(Vector3 p, Vector3 half) {
     if (q.x > 0.0f || q.y > 0.0f || q.z > 0.0f) {
         Vector3 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f), std::max(q.z, 0.0f)};
         float length = outside.Magnitude();
-        Vector3 normal{std::copysign(outside.x, p.x), std::copysign(outside.y, p.y), std::copysign(outside.z, p.z)};
+        Vector3 normal{std::copysign(outside.x, p.x), std::copysign(outside.y, p.y),
+                       std::copysign(outside.z, p.z)};
         return {length, normal / length};
     }
     int axis = q.x >= q.y && q.x >= q.z ? 0 : (q.y >= q.z ? 1 : 2);

@@ -31,8 +31,8 @@ struct ColliderShape {
     /// The half-space below local y = 0; its surface faces local +y.
     static ColliderShape Plane();
 
-    /// Surface point of a local point for the shape scaled by scale (sphere and capsule radii take the largest
-    /// cross scale).
+    /// Surface point of a local point for the shape scaled by scale (sphere and capsule radii take the
+    /// largest cross scale).
     SurfacePoint Surface(Vector3 localPoint, Vector3 scale) const;
     /// Half size of a box around the scaled shape in local space (planes report a huge box).
     Vector3 LocalBounds(Vector3 scale) const;

@@ -107,7 +107,8 @@ void ColliderTable::Place(float t, float stepTime, float reach, std::vector<Plac
         placed.shape = entry.shape;
         placed.position = Vector3::LerpUnclamped(entry.from.position, entry.to.position, t);
         placed.scale = Vector3::LerpUnclamped(entry.from.scale, entry.to.scale, t);
-        placed.velocity = stepTime > 0.0f ? (entry.to.position - entry.from.position) / stepTime : Vector3::Zero();
+        placed.velocity =
+            stepTime > 0.0f ? (entry.to.position - entry.from.position) / stepTime : Vector3::Zero();
         ToMatrix(Quaternion::Lerp(entry.from.rotation, entry.to.rotation, t), placed.rotation);
         Vector3 half = entry.shape.LocalBounds(placed.scale);
         const float* m = placed.rotation;

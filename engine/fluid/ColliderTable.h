@@ -29,9 +29,9 @@ struct PlacedCollider {
     ColliderShape shape;
     Vector3 position;
     Vector3 scale;
-    float rotation[9] = {};    ///< local to world, row-major
-    Vector3 velocity;          ///< metres per second over the current step
-    Vector3 boundsMin;         ///< world box around the shape, grown by the reach
+    float rotation[9] = {};  ///< local to world, row-major
+    Vector3 velocity;        ///< metres per second over the current step
+    Vector3 boundsMin;       ///< world box around the shape, grown by the reach
     Vector3 boundsMax;
 
     /// Surface point of a world point, with the normal in world space.

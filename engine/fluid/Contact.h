@@ -8,10 +8,11 @@
 namespace Engine::Fluid {
 
 struct Contact {
-    float distance = 0.0f;   ///< gap between the particle's surface and the collider's, metres; <= 0 when touching
+    float distance =
+        0.0f;  ///< gap between the particle's surface and the collider's, metres; <= 0 when touching
     int particleSimplex = -1;  ///< particle-side body: an index into the solver's simplex list
     int colliderHandle = -1;   ///< collider-side body: an index into the collider table
-    Vector3 normal;          ///< collider surface normal at the particle, world space
+    Vector3 normal;            ///< collider surface normal at the particle, world space
 };
 
 }  // namespace Engine::Fluid

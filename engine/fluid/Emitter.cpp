@@ -9,7 +9,8 @@ namespace Engine::Fluid {
 
 namespace {
 constexpr float kGoldenAngle = 2.39996323f;
-}
+constexpr float kPi = 3.14159265f;
+}  // namespace
 
 Emitter::Emitter(Solver& solver, const EmitterSettings& settings, const void* owner)
     : _solver(solver), _settings(settings), _owner(owner) {
@@ -73,12 +74,17 @@ void Emitter::Emit(float dt) {
         _filled = true;
         return;
     }
-    _accumulator += std::max(_settings.rate, 0.0f) * dt;
+    // A nozzle cannot release more than its cross-section carries at its speed without overlap.
+    float spacing = 2.0f * _solver.Settings().particleRadius;
+    float carried = kPi * _settings.nozzleRadius * _settings.nozzleRadius * std::fabs(_settings.speed) /
+                    (spacing * spacing * spacing);
+    float rate =
+        std::min(std::max(_settings.rate, 0.0f), std::max(carried, std::fabs(_settings.speed) / spacing));
+    _accumulator += rate * dt;
     int count = static_cast<int>(_accumulator);
     _accumulator -= static_cast<float>(count);
     Vector3 right = _rotation * Vector3::Right();
     Vector3 up = _rotation * Vector3::Up();
-    float spacing = 2.0f * _solver.Settings().particleRadius;
     float ratio = _settings.nozzleRadius / spacing;
     int pattern = std::max(1, static_cast<int>(ratio * ratio * 3.0f));
     for (int i = 0; i < count && (_freeCount > 0 || _nextSlot < Capacity()); ++i) {

@@ -61,7 +61,7 @@ private:
     std::vector<int> _freeRing;      ///< recycled slots in the order they were freed
     int _freeHead = 0;
     int _freeCount = 0;
-    int _nextSlot = 0;               ///< slots below it have been used
+    int _nextSlot = 0;  ///< slots below it have been used
     int _active = 0;
     int _emittedTotal = 0;
     float _accumulator = 0.0f;

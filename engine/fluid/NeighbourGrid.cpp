@@ -12,7 +12,9 @@ constexpr int kMaxCellsPerAxis = 1500;  // keeps x * y * z cell numbers inside 3
 constexpr int kRadixBits = 8;
 constexpr int kRadixSize = 1 << kRadixBits;
 
-size_t Bytes(const auto& v) { return v.capacity() * sizeof(v[0]); }
+size_t Bytes(const auto& v) {
+    return v.capacity() * sizeof(v[0]);
+}
 }  // namespace
 
 size_t NeighbourGrid::MemoryBytes() const {
@@ -55,7 +57,8 @@ void NeighbourGrid::Sort(WorkerPool& pool, const float* x, const float* y, const
     float inv = 1.0f / cellSize;
     int dims[3];
     for (int a = 0; a < 3; ++a) {
-        dims[a] = count > 0 ? std::clamp(static_cast<int>((hi[a] - lo[a]) * inv) + 1, 1, kMaxCellsPerAxis) : 1;
+        dims[a] =
+            count > 0 ? std::clamp(static_cast<int>((hi[a] - lo[a]) * inv) + 1, 1, kMaxCellsPerAxis) : 1;
     }
     _nx = dims[0], _ny = dims[1], _nz = dims[2];
     pool.ParallelFor(count, kChunk, [&](int begin, int end) {
@@ -75,7 +78,8 @@ void NeighbourGrid::RadixSort() {
     _histogram.resize(kRadixSize);
     for (int shift = 0; shift < 32 && (maxKey >> shift) != 0; shift += kRadixBits) {
         std::fill(_histogram.begin(), _histogram.end(), 0);
-        for (int i = 0; i < _count; ++i) ++_histogram[(_keys[static_cast<size_t>(i)] >> shift) & (kRadixSize - 1)];
+        for (int i = 0; i < _count; ++i)
+            ++_histogram[(_keys[static_cast<size_t>(i)] >> shift) & (kRadixSize - 1)];
         int sum = 0;
         for (int& bucket : _histogram) {
             int c = bucket;
@@ -98,7 +102,8 @@ void NeighbourGrid::FindRuns() {
     _particleCell.resize(n);
     _cellStart.clear();
     for (int i = 0; i < _count; ++i) {
-        if (i == 0 || _keys[static_cast<size_t>(i)] != _keys[static_cast<size_t>(i) - 1]) _cellStart.push_back(i);
+        if (i == 0 || _keys[static_cast<size_t>(i)] != _keys[static_cast<size_t>(i) - 1])
+            _cellStart.push_back(i);
         _particleCell[static_cast<size_t>(i)] = static_cast<int>(_cellStart.size()) - 1;
     }
     int cells = static_cast<int>(_cellStart.size());
@@ -154,8 +159,10 @@ void NeighbourGrid::BuildLists(WorkerPool& pool, const float* x, const float* y,
                 for (int j = runs[2 * r]; j < runs[2 * r + 1]; ++j) {
                     float dx = xi - x[j], dy = yi - y[j], dz = zi - z[j];
                     bool near = dx * dx + dy * dy + dz * dz < r2 && j != i;
-                    if (near && found < limit) list[found++] = j;
-                    else if (near) ++dropped;
+                    if (near && found < limit)
+                        list[found++] = j;
+                    else if (near)
+                        ++dropped;
                 }
             }
             _counts[static_cast<size_t>(i)] = found;

@@ -44,9 +44,9 @@ private:
     std::vector<int> _order, _orderNext;
     std::vector<int> _histogram;
     std::vector<float> _chunkBounds;
-    std::vector<int> _cellStart;    ///< first sorted particle of each occupied cell, then the end
-    std::vector<int> _particleCell; ///< occupied-cell number of each sorted particle
-    std::vector<int> _runs;         ///< per occupied cell: nine [begin, end) runs of particles
+    std::vector<int> _cellStart;     ///< first sorted particle of each occupied cell, then the end
+    std::vector<int> _particleCell;  ///< occupied-cell number of each sorted particle
+    std::vector<int> _runs;          ///< per occupied cell: nine [begin, end) runs of particles
     std::vector<int> _lists;
     std::vector<int> _counts;
     std::vector<int> _chunkDropped;

@@ -70,7 +70,8 @@ public:
 
     /// Adds a particle owned by no emitter and returns its index (valid until the next Step).
     int AddParticle(Vector3 position, Vector3 velocity);
-    /// Removes a particle by solver index (through its emitter when it has one); the last particle takes its index.
+    /// Removes a particle by solver index (through its emitter when it has one); the last particle takes its
+    /// index.
     void RemoveParticle(int particle);
 
     int ParticleCount() const { return _count; }
@@ -109,11 +110,13 @@ private:
     void ComputeConstants();
 
     void Substep(float dt, float stepTime, int substep, int substepCount);
+    /// Moves particles that start a substep inside a solid out of it without adding speed beyond the solid's.
+    void DepenetrationPass();
     void Predict(float dt, float maxSpeed);
     void SortByCell();
     void DensityPass();
     void CorrectionPass();
-    void CollisionPass(const float* inX, const float* inY, const float* inZ);
+    void CollisionPass(float* x, float* y, float* z);
     void VelocityPass(float dt, float maxSpeed);
     void ViscosityPass(float dt);
     void BuildContacts();
@@ -126,17 +129,17 @@ private:
     NeighbourGrid _grid;
 
     float _kernelRadius = 0.0f;
-    float _densityNorm = 0.0f;     ///< 1 / kernel sum of a particle in the rest lattice
-    float _gradientScale = 0.0f;   ///< gradient kernel in units of the density kernel
-    float _epsilon = 0.0f;         ///< constraint softening
-    float _tensileNorm = 0.0f;     ///< 1 / kernel value at the tensile reference distance
+    float _densityNorm = 0.0f;    ///< 1 / kernel sum of a particle in the rest lattice
+    float _gradientScale = 0.0f;  ///< gradient kernel in units of the density kernel
+    float _epsilon = 0.0f;        ///< constraint softening
+    float _tensileNorm = 0.0f;    ///< 1 / kernel value at the tensile reference distance
     float _cohesionNorm = 0.0f;
 
     int _count = 0;
     int _stepCount = 0;
-    std::vector<float> _x, _y, _z;       ///< positions at the start of the substep, then the result
-    std::vector<float> _px, _py, _pz;    ///< predicted positions being solved
-    std::vector<float> _qx, _qy, _qz;    ///< next iterate of the predicted positions
+    std::vector<float> _x, _y, _z;     ///< positions at the start of the substep, then the result
+    std::vector<float> _px, _py, _pz;  ///< predicted positions being solved
+    std::vector<float> _qx, _qy, _qz;  ///< next iterate of the predicted positions
     std::vector<float> _lambda, _density, _speed, _scratch;
     std::vector<Vector4> _velocity, _velocityNext;
     std::vector<ActorEntry> _actors, _actorsNext;

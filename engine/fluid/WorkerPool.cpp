@@ -8,8 +8,12 @@ namespace {
 constexpr int kSpinRounds = 4000;
 constexpr std::uint64_t kChunkMask = 0xFFFFFFFFull;
 
-std::uint64_t Generation(std::uint64_t state) { return state >> 32; }
-int ChunkOf(std::uint64_t state) { return static_cast<int>(std::min<std::uint64_t>(state & kChunkMask, 0x7FFFFFFF)); }
+std::uint64_t Generation(std::uint64_t state) {
+    return state >> 32;
+}
+int ChunkOf(std::uint64_t state) {
+    return static_cast<int>(std::min<std::uint64_t>(state & kChunkMask, 0x7FFFFFFF));
+}
 }  // namespace
 
 WorkerPool::WorkerPool(int threadCount) {

@@ -18,7 +18,8 @@ namespace Engine::Fluid {
 
 class WorkerPool {
 public:
-    /// A pool running loops on `threadCount` threads in total (the caller counts as one); 0 picks the default.
+    /// A pool running loops on `threadCount` threads in total (the caller counts as one); 0 picks the
+    /// default.
     explicit WorkerPool(int threadCount = 0);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;

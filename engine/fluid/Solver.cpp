@@ -1,0 +1,258 @@
+#include "engine/fluid/Solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace Engine::Fluid {
+
+namespace {
+constexpr int kChunk = 256;
+constexpr float kPoly6ToSpiky = 45.0f * 64.0f / 315.0f;  // spiky gradient over poly6 constants, times h^-3
+
+size_t Bytes(const auto& v) {
+    return v.capacity() * sizeof(v[0]);
+}
+
+template <typename T>
+void Gather(WorkerPool& pool, std::span<const int> order, std::vector<T>& values, std::vector<T>& scratch) {
+    scratch.resize(values.size());
+    pool.ParallelFor(static_cast<int>(order.size()), kChunk, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            scratch[static_cast<size_t>(i)] = values[static_cast<size_t>(order[i])];
+    });
+    values.swap(scratch);
+}
+}  // namespace
+
+Solver::Solver(const SolverSettings& settings) : _settings(settings) {
+    _settings.particleRadius = std::max(_settings.particleRadius, 1e-4f);
+    _settings.restDensity = std::max(_settings.restDensity, 1e-3f);
+    _settings.smoothingFactor = std::clamp(_settings.smoothingFactor, 1.2f, 3.0f);
+    _settings.substeps = std::max(_settings.substeps, 1);
+    _settings.iterations = std::max(_settings.iterations, 1);
+    _settings.viscosity = std::clamp(_settings.viscosity, 0.0f, 1.0f);
+    _settings.friction = std::clamp(_settings.friction, 0.0f, 1.0f);
+    _pool = std::make_unique<WorkerPool>(_settings.threadCount);
+    ComputeConstants();
+}
+
+Solver::~Solver() {
+    for (auto& emitter : _emitters) emitter->ForgetParticles();
+}
+
+void Solver::ComputeConstants() {
+    float spacing = 2.0f * _settings.particleRadius;
+    float h = _settings.smoothingFactor * spacing;
+    _kernelRadius = h;
+    float h2 = h * h;
+    int reach = static_cast<int>(std::ceil(_settings.smoothingFactor));
+    double kernelSum = 0.0, neighbours = 0.0;
+    std::vector<Vector3> lattice;
+    for (int i = -reach; i <= reach; ++i) {
+        for (int j = -reach; j <= reach; ++j) {
+            for (int k = -reach; k <= reach; ++k) {
+                Vector3 offset(i * spacing, j * spacing, k * spacing);
+                float r2 = offset.SqrMagnitude();
+                if (r2 >= h2) continue;
+                kernelSum += std::pow(static_cast<double>(h2 - r2), 3.0);
+                if (r2 > 0.0f) {
+                    lattice.push_back(offset);
+                    neighbours += 1.0;
+                }
+            }
+        }
+    }
+    _densityNorm = static_cast<float>(1.0 / kernelSum);
+    _gradientScale = kPoly6ToSpiky * h * h * h * _densityNorm;
+    double gradientSum = 0.0;
+    for (Vector3 offset : lattice) {
+        double t = h - offset.Magnitude();
+        gradientSum += std::pow(_gradientScale * t * t, 2.0);
+    }
+    _epsilon = static_cast<float>(std::max(_settings.relaxation, 1e-6f) * gradientSum);
+    float dq = _settings.tensileDistance * spacing;
+    _tensileNorm = 1.0f / std::pow(h2 - dq * dq, 3.0f);
+    _cohesionNorm = static_cast<float>(1.0 / std::max(neighbours, 1.0));
+}
+
+void Solver::SetThreadCount(int threadCount) {
+    _settings.threadCount = threadCount;
+    _pool = std::make_unique<WorkerPool>(threadCount);
+}
+
+void Solver::SetSubsteps(int substeps) {
+    _settings.substeps = std::max(substeps, 1);
+}
+void Solver::SetIterations(int iterations) {
+    _settings.iterations = std::max(iterations, 1);
+}
+void Solver::SetViscosity(float viscosity) {
+    _settings.viscosity = std::clamp(viscosity, 0.0f, 1.0f);
+}
+
+Emitter* Solver::AddEmitter(const EmitterSettings& settings, const void* owner) {
+    _emitters.push_back(std::make_unique<Emitter>(*this, settings, owner));
+    return _emitters.back().get();
+}
+
+void Solver::RemoveEmitter(Emitter* emitter) {
+    auto it = std::find_if(_emitters.begin(), _emitters.end(), [&](auto& e) { return e.get() == emitter; });
+    if (it == _emitters.end()) {
+        Log::Warning("Fluid Solver: RemoveEmitter was given an emitter of another solver");
+        return;
+    }
+    emitter->ForgetParticles();
+    _emitters.erase(it);
+}
+
+void Solver::Resize(int count) {
+    _count = count;
+    size_t n = Size();
+    for (auto* v :
+         {&_x, &_y, &_z, &_px, &_py, &_pz, &_qx, &_qy, &_qz, &_lambda, &_density, &_speed, &_scratch}) {
+        v->resize(n);
+    }
+    _velocity.resize(n);
+    _velocityNext.resize(n);
+    _actors.resize(n);
+    _actorsNext.resize(n);
+    size_t known = _simplices.size();
+    _simplices.resize(std::max(known, n));
+    for (size_t i = known; i < _simplices.size(); ++i) _simplices[i] = static_cast<int>(i);
+}
+
+int Solver::AddParticle(Vector3 position, Vector3 velocity) {
+    return AddOwnedParticle(position, velocity, {});
+}
+
+int Solver::AddOwnedParticle(Vector3 position, Vector3 velocity, ActorEntry owner) {
+    int index = _count;
+    Resize(_count + 1);
+    size_t i = static_cast<size_t>(index);
+    _x[i] = position.x, _y[i] = position.y, _z[i] = position.z;
+    _velocity[i] = {velocity.x, velocity.y, velocity.z, 0.0f};
+    _speed[i] = velocity.Magnitude();
+    _density[i] = _settings.restDensity;
+    _actors[i] = owner;
+    return index;
+}
+
+void Solver::RemoveParticle(int particle) {
+    if (particle < 0 || particle >= _count) {
+        Log::Warning("Fluid Solver: no particle " + std::to_string(particle) + " to remove (count " +
+                     std::to_string(_count) + ")");
+        return;
+    }
+    ActorEntry owner = _actors[static_cast<size_t>(particle)];
+    if (owner.actor)
+        owner.actor->RemoveParticle(owner.indexInActor);
+    else
+        RemoveParticleAt(particle);
+}
+
+void Solver::RemoveParticleAt(int particle) {
+    size_t i = static_cast<size_t>(particle), last = Size() - 1;
+    if (i != last) {
+        _x[i] = _x[last], _y[i] = _y[last], _z[i] = _z[last];
+        _velocity[i] = _velocity[last];
+        _speed[i] = _speed[last];
+        _density[i] = _density[last];
+        _actors[i] = _actors[last];
+        if (Emitter* moved = _actors[i].actor) moved->MoveParticle(_actors[i].indexInActor, particle);
+    }
+    Resize(_count - 1);
+}
+
+Vector3 Solver::Position(int particle) const {
+    size_t i = static_cast<size_t>(particle);
+    return {_x[i], _y[i], _z[i]};
+}
+
+void Solver::Step(float dt) {
+    if (!(dt > 0.0f)) return;
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    for (auto& emitter : _emitters) emitter->Emit(dt);
+    _times.emission += std::chrono::duration<double>(Clock::now() - start).count();
+    int substeps = _settings.substeps;
+    for (int s = 0; s < substeps; ++s) Substep(dt / static_cast<float>(substeps), dt, s, substeps);
+    start = Clock::now();
+    BuildContacts();
+    _times.collisions += std::chrono::duration<double>(Clock::now() - start).count();
+    _colliders.CommitPoses();
+    ++_stepCount;
+    ++_times.steps;
+}
+
+void Solver::Substep(float dt, float stepTime, int substep, int substepCount) {
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point from) {
+        return std::chrono::duration<double>(Clock::now() - from).count();
+    };
+    float maxSpeed = _settings.maxSpeed > 0.0f ? _settings.maxSpeed : _settings.particleRadius / dt;
+    float reach = _settings.particleRadius + _settings.contactMargin;
+    _colliders.Place(static_cast<float>(substep + 1) / static_cast<float>(substepCount), stepTime, reach,
+                     _placed);
+    if (_count == 0) return;
+
+    auto start = Clock::now();
+    DepenetrationPass();
+    _times.collisions += seconds(start);
+    start = Clock::now();
+    Predict(dt, maxSpeed);
+    SortByCell();
+    _grid.BuildLists(*_pool, _px.data(), _py.data(), _pz.data(), _kernelRadius, _settings.maxNeighbours);
+    _times.neighbours += seconds(start);
+
+    for (int iteration = 0; iteration < _settings.iterations; ++iteration) {
+        start = Clock::now();
+        DensityPass();
+        CorrectionPass();
+        _times.density += seconds(start);
+        start = Clock::now();
+        CollisionPass(_qx.data(), _qy.data(), _qz.data());
+        _px.swap(_qx), _py.swap(_qy), _pz.swap(_qz);
+        _times.collisions += seconds(start);
+    }
+
+    start = Clock::now();
+    VelocityPass(dt, maxSpeed);
+    ViscosityPass(dt);
+    _times.viscosity += seconds(start);
+}
+
+void Solver::SortByCell() {
+    _grid.Sort(*_pool, _px.data(), _py.data(), _pz.data(), _count, _kernelRadius);
+    std::span<const int> order = _grid.Order();
+    Gather(*_pool, order, _x, _scratch);
+    Gather(*_pool, order, _y, _scratch);
+    Gather(*_pool, order, _z, _scratch);
+    Gather(*_pool, order, _px, _scratch);
+    Gather(*_pool, order, _py, _scratch);
+    Gather(*_pool, order, _pz, _scratch);
+    Gather(*_pool, order, _velocity, _velocityNext);
+    Gather(*_pool, order, _actors, _actorsNext);
+    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            const ActorEntry& owner = _actors[static_cast<size_t>(i)];
+            if (owner.actor) owner.actor->MoveParticle(owner.indexInActor, i);
+        }
+    });
+}
+
+size_t Solver::MemoryBytes() const {
+    size_t bytes = _grid.MemoryBytes() + Bytes(_velocity) + Bytes(_velocityNext) + Bytes(_actors) +
+                   Bytes(_actorsNext) + Bytes(_simplices) + Bytes(_contacts) + Bytes(_placed);
+    for (auto* v :
+         {&_x, &_y, &_z, &_px, &_py, &_pz, &_qx, &_qy, &_qz, &_lambda, &_density, &_speed, &_scratch}) {
+        bytes += Bytes(*v);
+    }
+    for (const auto& chunk : _chunkContacts) bytes += Bytes(chunk);
+    return bytes;
+}
+
+}  // namespace Engine::Fluid
