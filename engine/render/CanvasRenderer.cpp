@@ -25,9 +25,8 @@ CanvasRenderer::CanvasRenderer()
               std::string(ShaderSources::Version) + ShaderSources::CanvasFragment) {
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
-    glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     const int sizes[] = {2, 2, 4, 2, 4, 4};
     std::size_t offset = 0;
@@ -42,7 +41,6 @@ CanvasRenderer::CanvasRenderer()
 
 CanvasRenderer::~CanvasRenderer() {
     glDeleteVertexArrays(1, &_vertexArray);
-    glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
 }
 
@@ -131,13 +129,7 @@ void CanvasRenderer::FlushBatch() {
     const std::size_t quads = _vertices.size() / (4 * FloatsPerVertex);
     if (quads == 0) return;
     glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    const std::size_t bytes = _vertices.size() * sizeof(float);
-    if (bytes > _vertexCapacity) {
-        _vertexCapacity = std::max(bytes, _vertexCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
+    _vertexBuffer.Upload(_vertices.data(), _vertices.size() * sizeof(float));
     if (quads > _quadCapacity) {
         _quadCapacity = std::max(quads, _quadCapacity * 2);
         std::vector<std::uint32_t> indices;

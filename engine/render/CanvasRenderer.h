@@ -14,6 +14,7 @@
 
 #include "engine/graphics/Font.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StreamBuffer.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -76,9 +77,8 @@ private:
     std::unordered_map<std::uint64_t, std::unique_ptr<Texture>> _fontTextures;
     const Texture* _batchTexture = nullptr;
     unsigned _vertexArray = 0;
-    unsigned _vertexBuffer = 0;
+    StreamBuffer _vertexBuffer;
     unsigned _indexBuffer = 0;
-    std::size_t _vertexCapacity = 0;
     std::size_t _quadCapacity = 0;
 };
 

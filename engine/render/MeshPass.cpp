@@ -22,13 +22,9 @@ std::string Join(const char* a, const char* b, const char* c = "") {
 
 MeshPass::MeshPass()
     : _shader(Join(ShaderSources::Version, ShaderSources::MeshVertex),
-              Join(ShaderSources::Version, ShaderSources::LitFunctions, ShaderSources::MeshFragment)) {
-    glGenBuffers(1, &_instanceBuffer);
-}
+              Join(ShaderSources::Version, ShaderSources::LitFunctions, ShaderSources::MeshFragment)) {}
 
-MeshPass::~MeshPass() {
-    glDeleteBuffers(1, &_instanceBuffer);
-}
+MeshPass::~MeshPass() = default;
 
 GpuMesh& MeshPass::Shared(const Mesh& mesh) {
     Cached& cached = _shared[mesh.Id()];
@@ -78,13 +74,7 @@ void MeshPass::Flush(const RenderView& view) {
     _instances.clear();
     for (const Queued& q : _queue) _instances.push_back(q.instance);
 
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const std::size_t bytes = _instances.size() * sizeof(GpuMesh::Instance);
-    if (bytes > _instanceCapacity) {
-        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
+    _instanceBuffer.Upload(_instances.data(), _instances.size() * sizeof(GpuMesh::Instance));
 
     RenderState::Opaque();
     _shader.Use();
@@ -93,7 +83,7 @@ void MeshPass::Flush(const RenderView& view) {
     for (std::size_t first = 0; first < _queue.size();) {
         std::size_t end = first + 1;
         while (end < _queue.size() && _queue[end].sortKey == _queue[first].sortKey) ++end;
-        _queue[first].gpu->BindInstances(_instanceBuffer, static_cast<int>(first));
+        _queue[first].gpu->BindInstances(_instanceBuffer.Id(), static_cast<int>(first));
         _queue[first].gpu->DrawInstanced(static_cast<int>(end - first));
         first = end;
     }

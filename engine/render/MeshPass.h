@@ -13,6 +13,7 @@
 #include "engine/render/GpuMesh.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StreamBuffer.h"
 
 namespace Engine {
 
@@ -57,8 +58,7 @@ private:
     std::vector<GpuMesh::Instance> _instances;
     std::vector<Vector3> _blendPositions;
     std::vector<Vector3> _blendNormals;
-    unsigned _instanceBuffer = 0;
-    std::size_t _instanceCapacity = 0;
+    StreamBuffer _instanceBuffer;
     std::uint64_t _frame = 0;
 };
 

@@ -15,25 +15,15 @@ ParticlePass::ParticlePass(int segments, int rings)
           std::string(ShaderSources::Version) + ShaderSources::SphereVertex,
           std::string(ShaderSources::Version) + ShaderSources::LitFunctions + ShaderSources::SphereFragment),
       _sphere(Primitives::Sphere(1.0f, segments, rings)),
-      _gpu(_sphere) {
-    glGenBuffers(1, &_instanceBuffer);
-}
+      _gpu(_sphere) {}
 
-ParticlePass::~ParticlePass() {
-    glDeleteBuffers(1, &_instanceBuffer);
-}
+ParticlePass::~ParticlePass() = default;
 
 void ParticlePass::Draw(std::span<const Vector4> spheres, Color color, const RenderView& view) {
     if (spheres.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const std::size_t bytes = spheres.size_bytes();
-    if (bytes > _capacity) {
-        _capacity = std::max(bytes, _capacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), spheres.data());
+    _instanceBuffer.Upload(spheres.data(), spheres.size_bytes());
 
-    _gpu.BindInstances(_instanceBuffer, 0, GpuMesh::InstanceLayout::Sphere);
+    _gpu.BindInstances(_instanceBuffer.Id(), 0, GpuMesh::InstanceLayout::Sphere);
     RenderState::Opaque();
     _shader.Use();
     view.Apply(_shader);

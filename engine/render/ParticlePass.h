@@ -8,6 +8,7 @@
 #include "engine/render/GpuMesh.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StreamBuffer.h"
 
 namespace Engine {
 
@@ -27,8 +28,7 @@ private:
     ShaderProgram _shader;
     Mesh _sphere;
     GpuMesh _gpu;
-    unsigned _instanceBuffer = 0;
-    std::size_t _capacity = 0;
+    StreamBuffer _instanceBuffer;
 };
 
 }  // namespace Engine

@@ -26,8 +26,7 @@ ShadowPass::ShadowPass()
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glGenBuffers(1, &_instanceBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Id());
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Blob), nullptr);
     glVertexAttribDivisor(1, 1);
@@ -41,7 +40,6 @@ ShadowPass::ShadowPass()
 ShadowPass::~ShadowPass() {
     glDeleteVertexArrays(1, &_vertexArray);
     glDeleteBuffers(1, &_cornerBuffer);
-    glDeleteBuffers(1, &_instanceBuffer);
 }
 
 void ShadowPass::Add(Vector3 groundPoint, float radius, float strength) {
@@ -52,14 +50,7 @@ void ShadowPass::Add(Vector3 groundPoint, float radius, float strength) {
 void ShadowPass::Flush(const RenderView& view) {
     if (_blobs.empty()) return;
     glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    const std::size_t bytes = _blobs.size() * sizeof(Blob);
-    if (bytes > _capacity) {
-        // Growing re-specifies the store; the attribute pointers keep referring to this buffer.
-        _capacity = std::max(bytes, _capacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _blobs.data());
+    _instanceBuffer.Upload(_blobs.data(), _blobs.size() * sizeof(Blob));
     RenderState::Decal();
     _shader.Use();
     _shader.Set("uViewProjection", view.viewProjection);

@@ -7,6 +7,7 @@
 
 #include "engine/render/RenderView.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StreamBuffer.h"
 
 namespace Engine {
 
@@ -36,8 +37,7 @@ private:
     std::vector<Blob> _blobs;
     unsigned _vertexArray = 0;
     unsigned _cornerBuffer = 0;
-    unsigned _instanceBuffer = 0;
-    std::size_t _capacity = 0;
+    StreamBuffer _instanceBuffer;
 };
 
 }  // namespace Engine

@@ -1,0 +1,100 @@
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/CharacterMeshes.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/ParticlePass.h"
+#include "engine/render/RenderStats.h"
+
+namespace Engine {
+namespace {
+
+using PassesTest = RenderFixture;
+
+TEST_F(PassesTest, MeshesOfOneKindShareOneDrawCall) {
+    MeshPass meshes;
+    const Mesh box = Primitives::Box();
+    const Mesh ball = Primitives::Sphere(0.5f, 12, 8);
+    BeginFrame();
+    for (int i = 0; i < 200; ++i) {
+        const Vector3 at(static_cast<float>(i % 20) - 10.0f, 0.0f, static_cast<float>(i / 20));
+        meshes.Draw(i % 4 == 0 ? ball : box, Matrix4x4::TRS(at, Quaternion::Identity(), Vector3::One()),
+                    Color::Grey());
+    }
+    meshes.Flush(LookingAtOrigin());
+    EndFrame();
+    EXPECT_EQ(RenderStats::DrawCalls(), 2);
+    EXPECT_EQ(RenderStats::Triangles(), 150 * box.TriangleCount() + 50 * ball.TriangleCount());
+}
+
+TEST_F(PassesTest, ParticleDrawCallsDoNotGrowWithTheCount) {
+    ParticlePass particles;
+    ASSERT_TRUE(particles.IsValid());
+    const Color honey(1.0f, 0.7f, 0.1f);
+    for (int count : {100, 8000}) {
+        std::vector<Vector4> spheres;
+        for (int i = 0; i < count; ++i) spheres.push_back({0.0f, 1.0f, 0.0f, 0.6f});
+        BeginFrame();
+        particles.Draw(spheres, honey, LookingAtOrigin());
+        EndFrame();
+        EXPECT_EQ(RenderStats::DrawCalls(), 1) << count;
+        const Color centre = shot.Average(42, 64, 48, 70);
+        EXPECT_GT(centre.r, 0.7f) << count;
+        EXPECT_LT(centre.b, 0.3f) << count;
+    }
+}
+
+TEST_F(PassesTest, BlendShapeWeightsReachTheScreen) {
+    MeshPass meshes;
+    const Mesh body = CharacterMeshes::Body();
+    const Color skin(0.95f, 0.8f, 0.6f);
+    const Vector3 eye(0.0f, 1.0f, -4.0f);
+    const RenderView front =
+        RenderView::FromCamera(eye, Quaternion::Identity(), 40.0f, 9.0f / 16.0f, 0.3f, 20.0f);
+    int covered[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const float weights[] = {0.0f, i == 0 ? 0.0f : 120.0f};
+        BeginFrame();
+        meshes.DrawBlended(7, body, weights, Matrix4x4::Identity(), skin);
+        meshes.Flush(front);
+        EndFrame();
+        covered[i] = Width * Height - CountNear(Sky, 0, 0, Width, Height, 0.02f);
+    }
+    EXPECT_GT(covered[0], 500);
+    EXPECT_GT(covered[1], covered[0] * 1.15f);
+    EXPECT_EQ(meshes.CachedCopyCount(), 1);
+}
+
+TEST_F(PassesTest, EditedMeshesAreUploadedAgainAndUnusedCopiesFreed) {
+    MeshPass meshes;
+    Mesh box = Primitives::Box({4, 4, 4});
+    const Matrix4x4 model = Matrix4x4::TRS({0, 1, 0}, Quaternion::Identity(), Vector3::One());
+    const auto centre = [this] { return shot.Average(40, 70, 50, 80); };
+    BeginFrame();
+    meshes.Draw(box, model, Color::White());
+    meshes.Flush(LookingAtOrigin());
+    EndFrame();
+    EXPECT_GT(centre().g, 0.5f);
+    box.SetColor(Color::Red());  // marks the mesh changed
+    BeginFrame();
+    meshes.Draw(box, model, Color::White());
+    meshes.Flush(LookingAtOrigin());
+    EndFrame();
+    EXPECT_LT(centre().g, 0.2f);
+    EXPECT_EQ(meshes.CachedCopyCount(), 1);
+    for (int i = 0; i < 300; ++i) meshes.Flush(LookingAtOrigin());
+    EXPECT_EQ(meshes.CachedCopyCount(), 0);
+}
+
+TEST_F(PassesTest, BrokenShaderIsReportedNotFatal) {
+    CaptureLogSink capture;
+    ShaderProgram broken("#version 330 core\nvoid main() { nonsense; }", "#version 330 core\nvoid main() {}");
+    EXPECT_FALSE(broken.IsValid());
+    EXPECT_NE(broken.Error().find("vertex shader"), std::string::npos);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "ShaderProgram"));
+}
+
+}  // namespace
+}  // namespace Engine
