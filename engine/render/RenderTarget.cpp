@@ -49,6 +49,13 @@ void RenderTarget::Bind() const {
     glViewport(0, 0, _width, _height);
 }
 
+void RenderTarget::Clear(Color color) const {
+    Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void RenderTarget::ReadPixels(Image& image) const {
     if (image.Width() != _width || image.Height() != _height) image = Image(_width, _height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);

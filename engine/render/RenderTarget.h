@@ -24,6 +24,8 @@ public:
     void Resize(int width, int height);
     /// Makes this the framebuffer drawn into, with a viewport covering it.
     void Bind() const;
+    /// Binds, then clears colour to color and depth to far (whatever the depth mask was).
+    void Clear(Color color) const;
     /// Copies the colour buffer into image (resized to fit), rows from the top.
     void ReadPixels(Image& image) const;
     /// Copies the colour buffer, scaled, onto the default framebuffer of the current context.

@@ -26,9 +26,7 @@ void RenderFixture::SetUp() {
 }
 
 void RenderFixture::BeginFrame() {
-    frame->Bind();
-    glClearColor(Sky.r, Sky.g, Sky.b, Sky.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    frame->Clear(Sky);
     RenderStats::Reset();
 }
 

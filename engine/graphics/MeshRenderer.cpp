@@ -1,0 +1,12 @@
+#include "engine/graphics/MeshRenderer.h"
+
+#include "engine/graphics/MeshFilter.h"
+
+namespace Engine {
+
+const Mesh* MeshRenderer::DrawnMesh() const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    return filter != nullptr ? filter->sharedMesh().get() : nullptr;
+}
+
+}  // namespace Engine
