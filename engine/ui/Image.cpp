@@ -1,0 +1,38 @@
+#include "engine/ui/Image.h"
+
+#include "engine/math/Mathf.h"
+
+namespace Engine {
+
+void Image::SetFillAmount(float amount) {
+    _fillAmount = Mathf::Clamp01(amount);
+}
+
+Rect Image::FilledRect() const {
+    Rect r = ScreenRect();
+    if (type != ImageType::Filled || fillMethod == FillMethod::Radial360) return r;
+    if (fillMethod == FillMethod::Horizontal) {
+        float w = r.width * _fillAmount;
+        return {fillOrigin == 1 ? r.x + r.width - w : r.x, r.y, w, r.height};
+    }
+    float h = r.height * _fillAmount;
+    return {r.x, fillOrigin == 1 ? r.y + r.height - h : r.y, r.width, h};
+}
+
+float Image::RadialStartDegrees() const {
+    static constexpr float OriginDegrees[] = {270.0f, 0.0f, 90.0f, 180.0f};
+    return OriginDegrees[Mathf::Clamp(fillOrigin, 0, 3)];
+}
+
+bool Image::IsRaycastLocationValid(Vector2 screenPoint) const {
+    bool round = shape == ImageShape::Circle || shape == ImageShape::Ring || shape == ImageShape::Coin;
+    Rect r = ScreenRect();
+    if (!round) return r.Contains(screenPoint);
+    if (r.width <= 0.0f || r.height <= 0.0f) return false;
+    Vector2 d = screenPoint - r.center();
+    float nx = d.x / (r.width * 0.5f);
+    float ny = d.y / (r.height * 0.5f);
+    return nx * nx + ny * ny <= 1.0f;
+}
+
+}  // namespace Engine

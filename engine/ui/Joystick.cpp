@@ -1,0 +1,70 @@
+#include "engine/ui/Joystick.h"
+
+#include "engine/core/Input.h"
+
+namespace Engine {
+
+namespace {
+
+float Axis(KeyCode negative, KeyCode negativeAlt, KeyCode positive, KeyCode positiveAlt) {
+    float value = 0.0f;
+    if (Input::GetKey(negative) || Input::GetKey(negativeAlt)) value -= 1.0f;
+    if (Input::GetKey(positive) || Input::GetKey(positiveAlt)) value += 1.0f;
+    return value;
+}
+
+}  // namespace
+
+Vector2 Joystick::Direction() const {
+    if (IsHeld()) return _pointerValue;
+    if (keyboardInput) {
+        Vector2 keys{Axis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D),
+                     Axis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W)};
+        if (keys != Vector2::Zero()) return keys.Normalized();
+    }
+    return _codeValue;
+}
+
+void Joystick::SetValue(Vector2 value) {
+    _codeValue = Vector2::ClampMagnitude(value, 1.0f);
+}
+
+void Joystick::OnPointerDown(PointerEventData& eventData) {
+    if (IsHeld()) return;
+    _pointerId = eventData.pointerId;
+    Follow(eventData.position);
+}
+
+void Joystick::OnDrag(PointerEventData& eventData) {
+    if (eventData.pointerId == _pointerId) Follow(eventData.position);
+}
+
+void Joystick::OnPointerUp(PointerEventData& eventData) {
+    if (eventData.pointerId == _pointerId) Release();
+}
+
+void Joystick::OnDisable() {
+    Release();
+}
+
+void Joystick::Follow(Vector2 screenPosition) {
+    Rect area = RectTransform::ScreenRectOf(gameObject());
+    Vector2 radius = area.size() * 0.5f;
+    if (radius.x <= 0.0f || radius.y <= 0.0f) return;
+    Vector2 offset = screenPosition - area.center();
+    Vector2 value = Vector2::ClampMagnitude({offset.x / radius.x, offset.y / radius.y}, 1.0f);
+    _pointerValue = value.Magnitude() < deadZone ? Vector2::Zero() : value;
+    if (RectTransform* knob = handle.get()) {
+        Vector2 scale = RectTransform::ScreenScaleOf(gameObject());
+        knob->anchoredPosition = {_pointerValue.x * radius.x / scale.x * handleRange,
+                                  _pointerValue.y * radius.y / scale.y * handleRange};
+    }
+}
+
+void Joystick::Release() {
+    _pointerId = NoPointer;
+    _pointerValue = Vector2::Zero();
+    if (RectTransform* knob = handle.get()) knob->anchoredPosition = Vector2::Zero();
+}
+
+}  // namespace Engine
