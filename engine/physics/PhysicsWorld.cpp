@@ -131,13 +131,8 @@ void PhysicsWorld::Register(Collider& collider) {
     if (collider._registered) return;
     collider._registered = true;
     _colliders.push_back(&collider);
-    if (collider._shapeDirty || !collider._shape) RebuildShape(collider);
     collider._role = kNone;
     collider._attached = nullptr;
-    if (collider._probe) {
-        collider._probe->setWorldTransform(PoseOf(collider));
-        _bt->probes.addCollisionObject(collider._probe.get(), kStaticProbe, kMovingProbe);
-    }
     _dirty = true;
 }
 
@@ -220,10 +215,11 @@ void PhysicsWorld::Reattach(Collider& c) {
         return;
     }
     Role role = RoleOf(c, body);
-    if (!rebuilt && body == c._attached.get() && role == c._role) return;
+    bool placed = c._probe->getBroadphaseHandle() != nullptr;
+    if (!rebuilt && placed && body == c._attached.get() && role == c._role) return;
     c._attached = body;
     c._role = role;
-    if (c._probe->getBroadphaseHandle()) _bt->probes.removeCollisionObject(c._probe.get());
+    if (placed) _bt->probes.removeCollisionObject(c._probe.get());
     c._probe->setWorldTransform(PoseOf(c));
     _bt->probes.addCollisionObject(c._probe.get(), body ? kMovingProbe : kStaticProbe,
                                    body ? btBroadphaseProxy::AllFilter : kMovingProbe);
@@ -317,6 +313,7 @@ void PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                            TriggerQuery triggers, bool closestOnly, std::vector<RaycastHit>& out) {
     Vector3 dir = direction.Normalized();
     if (dir == Vector3::Zero() || maxDistance <= 0.0f) return;
+    Refresh();
     btVector3 from = ToBullet(origin);
     btVector3 to = ToBullet(origin + dir * maxDistance);
     RayFilter filter{layerMask, triggers};

@@ -2,6 +2,9 @@
 // The runtime's physics service: the Bullet worlds, the registered colliders and
 // bodies, and the contact callbacks. Made on first use by the first collider or body.
 //
+// Colliders and bodies are set up lazily, so a component configured right after it
+// was added warns only about its final settings.
+//
 // One fixed step: colliders and bodies changed since the last step are re-attached,
 // static and kinematic bodies take their transforms' poses, Bullet steps once by the
 // fixed step, dynamic bodies write their poses back, then every collider's detection
@@ -50,7 +53,7 @@ public:
     Vector3 gravity() const { return _gravity; }
     void SetGravity(Vector3 gravity);
 
-    /// Adds hits along the ray to out (unsorted); see Physics::Raycast.
+    /// Adds hits along the ray to out (unsorted), after applying pending changes; see Physics::Raycast.
     void Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, TriggerQuery triggers,
                  bool closestOnly, std::vector<RaycastHit>& out);
 
