@@ -1,0 +1,31 @@
+#pragma once
+// One designer-set field of a registered type: its name, its type description
+// and the type-erased access that writes, prints and scans the member.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/ContentValue.h"
+#include "engine/content/FieldType.h"
+
+namespace Engine {
+
+/// Type-erased access to one member of an owner object (a component, an asset or a record).
+class FieldAccess {
+public:
+    virtual ~FieldAccess() = default;
+    /// Writes a loaded value into the member of owner.
+    virtual void Apply(void* owner, const ContentValue& value, const ResolveContext& context) const = 0;
+    /// Appends the member's value text (member summaries, inspector).
+    virtual void AppendText(const void* owner, std::string& out) const = 0;
+    /// Appends the handles of every asset the member references.
+    virtual void CollectAssets(const void* owner, std::vector<ObjectHandle>& out) const = 0;
+};
+
+struct FieldInfo {
+    std::string name;
+    const FieldType* type = nullptr;
+    std::shared_ptr<const FieldAccess> access;
+};
+
+}  // namespace Engine

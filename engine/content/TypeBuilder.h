@@ -1,0 +1,195 @@
+#pragma once
+// Adds fields and methods to a registered type; returned by the TypeRegistry
+// registration calls so that a registration reads as a few chained lines:
+//
+//   registry.Component<Bee>("Bee")
+//       .Field("speed", &Bee::speed)
+//       .Field("dollarPrefab", &Bee::dollarPrefab)
+//       .Method("Sting", &Bee::Sting);
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "engine/content/FieldTraits.h"
+#include "engine/content/TypeInfo.h"
+
+namespace Engine {
+
+namespace BuilderDetail {
+
+/// Access to member `member` of class C inside an Owner (Owner is C or derives from it).
+template <class Owner, class C, class M>
+class MemberAccess final : public FieldAccess {
+public:
+    explicit MemberAccess(M C::*member) : _member(member) {}
+    void Apply(void* owner, const ContentValue& value, const ResolveContext& context) const override {
+        FieldTraits<M>::Apply(value, static_cast<Owner*>(owner)->*_member, context);
+    }
+    void AppendText(const void* owner, std::string& out) const override {
+        FieldTraits<M>::Text(static_cast<const Owner*>(owner)->*_member, out);
+    }
+    void CollectAssets(const void* owner, std::vector<ObjectHandle>& out) const override {
+        FieldTraits<M>::Collect(static_cast<const Owner*>(owner)->*_member, out);
+    }
+
+private:
+    M C::*_member;
+};
+
+/// A base type's field access used from a derived owner.
+template <class Derived, class Base>
+class UpcastAccess final : public FieldAccess {
+public:
+    explicit UpcastAccess(std::shared_ptr<const FieldAccess> inner) : _inner(std::move(inner)) {}
+    void Apply(void* owner, const ContentValue& value, const ResolveContext& context) const override {
+        _inner->Apply(Up(owner), value, context);
+    }
+    void AppendText(const void* owner, std::string& out) const override {
+        _inner->AppendText(Up(const_cast<void*>(owner)), out);
+    }
+    void CollectAssets(const void* owner, std::vector<ObjectHandle>& out) const override {
+        _inner->CollectAssets(Up(const_cast<void*>(owner)), out);
+    }
+
+private:
+    static void* Up(void* owner) { return static_cast<Base*>(static_cast<Derived*>(owner)); }
+    std::shared_ptr<const FieldAccess> _inner;
+};
+
+/// Calls a member function of C with no argument or one argument A.
+template <class C, class Fn, class... A>
+class MethodCall final : public MethodInvoker {
+public:
+    explicit MethodCall(Fn fn) : _fn(fn) {}
+    void Invoke(Object& target, const EventArgument& argument) const override {
+        C* self = dynamic_cast<C*>(&target);
+        if (!self) return;
+        if constexpr (sizeof...(A) == 0) {
+            (self->*_fn)();
+        } else {
+            CallWith<A...>(*self, argument);
+        }
+    }
+
+private:
+    template <class Arg>
+    void CallWith(C& self, const EventArgument& argument) const {
+        using D = std::remove_cvref_t<Arg>;
+        constexpr ArgKind kind = ArgKindOf<Arg>();
+        if constexpr (kind == ArgKind::Bool) {
+            (self.*_fn)(argument.boolean);
+        } else if constexpr (kind == ArgKind::Int) {
+            (self.*_fn)(argument.integer);
+        } else if constexpr (kind == ArgKind::Float) {
+            (self.*_fn)(argument.number);
+        } else if constexpr (kind == ArgKind::String) {
+            (self.*_fn)(D(argument.text));
+        } else {
+            using T = ArgDetail::ObjectOf<Arg>;
+            T* object = dynamic_cast<T*>(Object::Resolve(argument.object));
+            if constexpr (std::is_pointer_v<D>) {
+                (self.*_fn)(object);
+            } else if (object) {
+                (self.*_fn)(*object);
+            }
+        }
+    }
+    Fn _fn;
+};
+
+}  // namespace BuilderDetail
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : _info(info) {}
+
+    /// Registers a designer field; member may belong to a base class of T.
+    template <class M, class C>
+    TypeBuilder& Field(std::string_view name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>,
+                      "the member must belong to T or a base");
+        AddField(name, &FieldTraits<M>::Type(),
+                 std::make_shared<BuilderDetail::MemberAccess<T, C, M>>(member));
+        return *this;
+    }
+
+    /// Registers a method without argument that event lists may call (its result is ignored).
+    template <class C, class R>
+    TypeBuilder& Method(std::string_view name, R (C::*fn)()) {
+        return AddMethod<C, R (C::*)()>(name, fn);
+    }
+    template <class C, class R>
+    TypeBuilder& Method(std::string_view name, R (C::*fn)() const) {
+        return AddMethod<C, R (C::*)() const>(name, fn);
+    }
+    /// Registers a method with one argument: bool, int, float, a string, or an object pointer/reference.
+    template <class C, class R, class A>
+    TypeBuilder& Method(std::string_view name, R (C::*fn)(A)) {
+        return AddMethod<C, R (C::*)(A), A>(name, fn);
+    }
+    template <class C, class R, class A>
+    TypeBuilder& Method(std::string_view name, R (C::*fn)(A) const) {
+        return AddMethod<C, R (C::*)(A) const, A>(name, fn);
+    }
+
+    /// Copies the fields and methods of a registered base type (register the base first).
+    template <class Base>
+    TypeBuilder& Inherit() {
+        static_assert(std::is_base_of_v<Base, T>, "Inherit needs a base class of T");
+        const TypeInfo* base = FindTypeInfo(std::type_index(typeid(Base)));
+        if (!InheritFrom(base, FieldDetail::NameOfType<Base>())) return *this;
+        for (const FieldInfo& field : base->fields)
+            AddField(field.name, field.type,
+                     std::make_shared<BuilderDetail::UpcastAccess<T, Base>>(field.access));
+        for (const MethodInfo& method : base->methods) _info.methods.push_back(method);
+        return *this;
+    }
+
+    TypeInfo& info() { return _info; }
+
+private:
+    template <class C, class Fn, class... A>
+    TypeBuilder& AddMethod(std::string_view name, Fn fn) {
+        MethodInfo method;
+        method.name = name;
+        if constexpr (sizeof...(A) == 1) {
+            method.argument = ArgKindOf<A...>();
+            if constexpr (ArgKindOf<A...>() == ArgKind::Object)
+                method.acceptsObject = &AcceptsArgumentObject<A...>;
+        }
+        method.invoker = std::make_shared<BuilderDetail::MethodCall<C, Fn, A...>>(fn);
+        AddMethodInfo(std::move(method));
+        return *this;
+    }
+    void AddField(std::string_view name, const FieldType* type, std::shared_ptr<const FieldAccess> access);
+    void AddMethodInfo(MethodInfo method);
+    bool InheritFrom(const TypeInfo* base, const std::string& baseName);
+
+    TypeInfo& _info;
+};
+
+/// Shared checks of the builder (duplicate and reserved names), independent of T.
+namespace BuilderDetail {
+void AddField(TypeInfo& info, std::string_view name, const FieldType* type,
+              std::shared_ptr<const FieldAccess> access);
+void AddMethod(TypeInfo& info, MethodInfo method);
+bool SetBase(TypeInfo& info, const TypeInfo* base, const std::string& baseName);
+}  // namespace BuilderDetail
+
+template <class T>
+void TypeBuilder<T>::AddField(std::string_view name, const FieldType* type,
+                              std::shared_ptr<const FieldAccess> access) {
+    BuilderDetail::AddField(_info, name, type, std::move(access));
+}
+template <class T>
+void TypeBuilder<T>::AddMethodInfo(MethodInfo method) {
+    BuilderDetail::AddMethod(_info, std::move(method));
+}
+template <class T>
+bool TypeBuilder<T>::InheritFrom(const TypeInfo* base, const std::string& baseName) {
+    return BuilderDetail::SetBase(_info, base, baseName);
+}
+
+}  // namespace Engine
