@@ -3,7 +3,9 @@
 namespace Engine {
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    onClickCalls.Invoke();
+    onClick.Invoke();
 }
 
 }  // namespace Engine

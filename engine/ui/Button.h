@@ -1,8 +1,11 @@
 #pragma once
 // A selectable that calls its click listeners when a pointer goes down and up on
-// it while it is interactable.
+// it while it is interactable: first the calls wired in content, then the
+// listeners added from code.
 //
 //   button->onClick.AddListener<&DieCanvas::OnTryAgainButtonClicked>(this);
+//   In content: "onClick": [{"target": "#panel/GameCanvas", "method": "PlayerChangeSizeButton"}]
+#include "engine/content/EventList.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -11,7 +14,8 @@ namespace Engine {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    UIEvent<> onClick;  ///< called on every accepted click
+    UIEvent<> onClick;         ///< listeners from code, called on every accepted click
+    EventList<> onClickCalls;  ///< the calls wired in content (field "onClick"), made before the listeners
 
     void OnPointerClick(PointerEventData& eventData) override;
 };

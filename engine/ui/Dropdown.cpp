@@ -36,7 +36,9 @@ int Dropdown::Clamped(int index) const {
 void Dropdown::SetValue(int index) {
     int previous = _value;
     SetValueWithoutNotify(index);
-    if (_value != previous) onValueChanged.Invoke(_value);
+    if (_value == previous) return;
+    onValueChangedCalls.Invoke(_value);
+    onValueChanged.Invoke(_value);
 }
 
 void Dropdown::SetValueWithoutNotify(int index) {

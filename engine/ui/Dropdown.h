@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/EventList.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
@@ -18,12 +19,15 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     std::vector<std::string> options;  ///< the option texts, in list order
     Ref<TextLabel> captionText;        ///< shows the selected option's text
     float itemHeight = 80.0f;          ///< height of one row of the open list, in canvas units
-    UIEvent<int> onValueChanged;       ///< called with the new index when the value changes
+    UIEvent<int> onValueChanged;  ///< listeners from code, called with the new index when the value changes
+    EventList<int> onValueChangedCalls;  ///< the calls wired in content (field "onValueChanged"), made first
 
     /// Index of the selected option (0 when there are none).
     int value() const { return _value; }
@@ -49,6 +53,7 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
     int Clamped(int index) const;
     void AddItem(GameObject& list, int index, Rect dropdownRect, Vector2 scale, bool below);
 

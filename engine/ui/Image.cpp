@@ -12,10 +12,10 @@ Rect Image::FilledRect() const {
     Rect r = ScreenRect();
     if (type != ImageType::Filled || fillMethod == FillMethod::Radial360) return r;
     if (fillMethod == FillMethod::Horizontal) {
-        float w = r.width * _fillAmount;
+        float w = r.width * fillAmount();
         return {fillOrigin == 1 ? r.x + r.width - w : r.x, r.y, w, r.height};
     }
-    float h = r.height * _fillAmount;
+    float h = r.height * fillAmount();
     return {r.x, fillOrigin == 1 ? r.y + r.height - h : r.y, r.width, h};
 }
 

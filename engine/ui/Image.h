@@ -7,9 +7,12 @@
 //   image->type = ImageType::Filled;
 //   image->fillMethod = FillMethod::Radial360;
 //   image->SetFillAmount(0.25f);   // a quarter of the disc, clamped to 0..1
+#include "engine/math/Mathf.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
+
+class TypeRegistry;
 
 /// The built-in shapes an image draws inside its rect.
 enum class ImageShape { Rectangle, RoundedRectangle, Circle, Ring, Coin, Heart };
@@ -29,8 +32,8 @@ public:
     float cornerRadius = 16.0f;  ///< corner radius of a rounded rectangle, in canvas units
     float ringThickness = 8.0f;  ///< width of a ring, and of a coin's rim, in canvas units
 
-    /// How much of the shape is drawn when filled, 0..1.
-    float fillAmount() const { return _fillAmount; }
+    /// How much of the shape is drawn when filled, 0..1 (content values outside read clamped).
+    float fillAmount() const { return Mathf::Clamp01(_fillAmount); }
     /// Sets the fill amount, held within 0..1.
     void SetFillAmount(float amount);
     /// The part of the rect a horizontal or vertical fill shows (the whole rect otherwise).
@@ -41,6 +44,7 @@ public:
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
     float _fillAmount = 1.0f;
 };
 

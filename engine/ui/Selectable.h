@@ -16,6 +16,8 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 /// What a selectable shows.
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 /// How a selectable shows its state.
@@ -54,6 +56,7 @@ protected:
     void RefreshTint();
 
 private:
+    friend void RegisterUiTypes(TypeRegistry& registry);
     bool _interactable = true;
     int _pressCount = 0;  // pointers that pressed it and are still down
     int _hoverCount = 0;  // pointers over it
