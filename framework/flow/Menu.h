@@ -3,14 +3,17 @@
 //
 //   class WinCanvas : public Menu<WinCanvas> {};
 //   Menu<WinCanvas>::Open();      // through MenuManager: the open menu closes first
-//   winCanvas->OpenEvent.push_back([](WinCanvas& menu) { ... });
+//   winCanvas->OpenEvent.AddListener([](WinCanvas& menu) { ... });
 //
 // One menu per type is registered; a second one of the same type removes its
-// component when created.
-#include <functional>
+// component when created. A concrete menu registers its designer event lists
+// with RegisterMenuFields:
+//
+//   Menu<WinCanvas>::RegisterMenuFields(registry.Component<WinCanvas>("WinCanvas"));
 #include <type_traits>
-#include <vector>
 
+#include "engine/content/EventList.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/core/Ref.h"
 #include "framework/flow/MenuBase.h"
 #include "framework/flow/MenuManager.h"
@@ -20,13 +23,15 @@ namespace Brisklet::Tavoro::Common {
 template <class T>
 class Menu : public Menu<void> {
 public:
-    /// Listeners of one menu event, called with the menu itself.
-    using EventList = std::vector<std::function<void(T&)>>;
+    /// Invoked with the menu itself when it opens (designer-wired).
+    Engine::EventList<T&> OpenEvent;
+    /// Invoked with the menu itself when it closes (designer-wired).
+    Engine::EventList<T&> CloseEvent;
 
-    /// Invoked when the menu opens.
-    EventList OpenEvent;
-    /// Invoked when the menu closes.
-    EventList CloseEvent;
+    /// Adds the OpenEvent and CloseEvent fields to the registration of T.
+    static Engine::TypeBuilder<T> RegisterMenuFields(Engine::TypeBuilder<T> builder) {
+        return builder.Field("OpenEvent", &Menu<T>::OpenEvent).Field("CloseEvent", &Menu<T>::CloseEvent);
+    }
 
     /// The registered menu of type T, searched for in the loaded scenes (inactive included) when there is
     /// none.
@@ -43,8 +48,8 @@ public:
         if (MenuManager* manager = MenuManager::Instance()) manager->CloseMenu(Instance());
     }
 
-    void OnOpen() override { Invoke(OpenEvent); }
-    void OnClose() override { Invoke(CloseEvent); }
+    void OnOpen() override { OpenEvent.Invoke(*Self()); }
+    void OnClose() override { CloseEvent.Invoke(*Self()); }
 
     void Awake() override {
         static_assert(std::is_base_of_v<Menu<T>, T>, "T must derive from Menu<T>");
@@ -55,15 +60,12 @@ public:
         _instance = Self();
     }
     void OnDestroy() override {
-        OpenEvent.clear();
-        CloseEvent.clear();
+        OpenEvent.RemoveAllListeners();
+        CloseEvent.RemoveAllListeners();
     }
 
 private:
     T* Self() { return static_cast<T*>(this); }
-    void Invoke(const EventList& event) {
-        for (const auto& listener : event) listener(*Self());
-    }
 
     static inline Engine::Ref<T> _instance;
 };

@@ -26,8 +26,8 @@ void Record(Menu<T>& menu, const std::string& label) {
                                 (m.gameObject().activeSelf() ? "(active)" : "(inactive)"));
         };
     };
-    menu.OpenEvent.push_back(note("open"));
-    menu.CloseEvent.push_back(note("close"));
+    menu.OpenEvent.AddListener(note("open"));
+    menu.CloseEvent.AddListener(note("close"));
 }
 
 class MainMenu : public Menu<MainMenu> {};
