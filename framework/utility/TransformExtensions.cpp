@@ -13,17 +13,51 @@ namespace {
 Vector3 Lerp(Vector3 from, Vector3 to, float t) {
     return from + (to - from) * Engine::Mathf::Clamp01(t);
 }
+
+void SetLocalAxis(Transform& transform, int axis, float value) {
+    Vector3 p = transform.localPosition();
+    p[axis] = value;
+    transform.SetLocalPosition(p);
+}
+
+void SetWorldAxis(Transform& transform, int axis, float value) {
+    Vector3 p = transform.position();
+    p[axis] = value;
+    transform.SetPosition(p);
+}
+
+void MoveLocalAxisTowardsZero(Transform& transform, int axis, float delta) {
+    SetLocalAxis(transform, axis, MoveTowardsZero(transform.localPosition()[axis], delta));
+}
 }  // namespace
 
-void SetLocalPosX(Transform& transform, float x) { SetLocalAxis(transform, 0, x); }
-void SetLocalPosY(Transform& transform, float y) { SetLocalAxis(transform, 1, y); }
-void SetLocalPosZ(Transform& transform, float z) { SetLocalAxis(transform, 2, z); }
-void SetWorldPosX(Transform& transform, float x) { SetWorldAxis(transform, 0, x); }
-void SetWorldPosY(Transform& transform, float y) { SetWorldAxis(transform, 1, y); }
-void SetWorldPosZ(Transform& transform, float z) { SetWorldAxis(transform, 2, z); }
-void MoveLocalXTowardsZero(Transform& transform, float delta) { MoveLocalAxisTowardsZero(transform, 0, delta); }
-void MoveLocalYTowardsZero(Transform& transform, float delta) { MoveLocalAxisTowardsZero(transform, 1, delta); }
-void MoveLocalZTowardsZero(Transform& transform, float delta) { MoveLocalAxisTowardsZero(transform, 2, delta); }
+void SetLocalPosX(Transform& transform, float x) {
+    SetLocalAxis(transform, 0, x);
+}
+void SetLocalPosY(Transform& transform, float y) {
+    SetLocalAxis(transform, 1, y);
+}
+void SetLocalPosZ(Transform& transform, float z) {
+    SetLocalAxis(transform, 2, z);
+}
+void SetWorldPosX(Transform& transform, float x) {
+    SetWorldAxis(transform, 0, x);
+}
+void SetWorldPosY(Transform& transform, float y) {
+    SetWorldAxis(transform, 1, y);
+}
+void SetWorldPosZ(Transform& transform, float z) {
+    SetWorldAxis(transform, 2, z);
+}
+void MoveLocalXTowardsZero(Transform& transform, float delta) {
+    MoveLocalAxisTowardsZero(transform, 0, delta);
+}
+void MoveLocalYTowardsZero(Transform& transform, float delta) {
+    MoveLocalAxisTowardsZero(transform, 1, delta);
+}
+void MoveLocalZTowardsZero(Transform& transform, float delta) {
+    MoveLocalAxisTowardsZero(transform, 2, delta);
+}
 
 Vector3 LerpPosition(Transform& transform, Vector3 target, float t) {
     Vector3 result = Lerp(transform.position(), target, t);
