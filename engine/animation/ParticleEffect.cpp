@@ -1,0 +1,26 @@
+#include "engine/animation/ParticleEffect.h"
+
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+void ParticleEffect::Awake() {
+    if (playOnAwake) Play();
+}
+
+void ParticleEffect::Play() {
+    _playing = true;
+    _time = 0.0f;
+}
+
+void ParticleEffect::Stop() {
+    _playing = false;
+}
+
+void ParticleEffect::Update() {
+    if (!_playing) return;
+    _time += Time::deltaTime();
+    if (!loop && _time >= duration) _playing = false;
+}
+
+}  // namespace Engine
