@@ -1,0 +1,43 @@
+#include "framework/input/demo/RunnerController.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+
+namespace Brisklet::Common::Input::Demo::Drag {
+
+void RunnerController::Awake() {
+    _targetPosX = transform().position().x;
+    if (SinglePointerRunnerInputHandler* handler = singlePointerRunnerInputHandler.get()) handler->AddListener(this);
+}
+
+void RunnerController::Update() {
+    Engine::Vector3 position = transform().position();
+    const float t = Engine::Mathf::Clamp01(lerpSpeed * Engine::Time::deltaTime());
+    position.x += (_targetPosX - position.x) * t;
+    transform().SetPosition(position);
+}
+
+void RunnerController::OnInputStart() {
+    _pivotPosX = transform().position().x;
+    _pivotDragX = 0.0f;
+}
+
+void RunnerController::OnDrag(Engine::Vector2 cumulativeDrag) {
+    const float candidate = _pivotPosX + (cumulativeDrag.x - _pivotDragX) * inputSensitivity;
+    if (candidate < platformLimits.x) {
+        PivotAt(platformLimits.x, cumulativeDrag.x);
+    } else if (candidate > platformLimits.y) {
+        PivotAt(platformLimits.y, cumulativeDrag.x);
+    } else {
+        _targetPosX = candidate;
+    }
+}
+
+void RunnerController::PivotAt(float limit, float dragX) {
+    _pivotPosX = limit;
+    _pivotDragX = dragX;
+    _targetPosX = limit;
+}
+
+}  // namespace Brisklet::Common::Input::Demo::Drag
