@@ -56,8 +56,8 @@ void RenderTarget::Clear(Color color) const {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void RenderTarget::ReadPixels(Image& image) const {
-    if (image.Width() != _width || image.Height() != _height) image = Image(_width, _height);
+void RenderTarget::ReadPixels(Bitmap& image) const {
+    if (image.Width() != _width || image.Height() != _height) image = Bitmap(_width, _height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, image.Bytes().data());

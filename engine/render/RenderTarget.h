@@ -5,7 +5,7 @@
 //   target.Bind();          // draw...
 //   target.ReadPixels(shot);
 //   target.BlitToScreen(windowWidth, windowHeight);
-#include "engine/graphics/Image.h"
+#include "engine/graphics/Bitmap.h"
 
 namespace Engine {
 
@@ -27,7 +27,7 @@ public:
     /// Binds, then clears colour to color and depth to far (whatever the depth mask was).
     void Clear(Color color) const;
     /// Copies the colour buffer into image (resized to fit), rows from the top.
-    void ReadPixels(Image& image) const;
+    void ReadPixels(Bitmap& image) const;
     /// Copies the colour buffer, scaled, onto the default framebuffer of the current context.
     void BlitToScreen(int screenWidth, int screenHeight) const;
 

@@ -19,7 +19,7 @@ GLuint MakeTexture() {
 
 }  // namespace
 
-Texture::Texture(const Image& image) : _texture(MakeTexture()) {
+Texture::Texture(const Bitmap& image) : _texture(MakeTexture()) {
     Update(image);
 }
 
@@ -34,7 +34,7 @@ Texture::~Texture() {
     glDeleteTextures(1, &_texture);
 }
 
-void Texture::Update(const Image& image) {
+void Texture::Update(const Bitmap& image) {
     _width = image.Width();
     _height = image.Height();
     glBindTexture(GL_TEXTURE_2D, _texture);

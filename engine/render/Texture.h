@@ -1,19 +1,19 @@
 #pragma once
-// A 2D GPU texture, RGBA from an Image or single-channel coverage (font atlases), linearly filtered.
+// A 2D GPU texture, RGBA from a Bitmap or single-channel coverage (font atlases), linearly filtered.
 //
 //   Engine::Texture logo(image);
 //   logo.Bind(0);
 #include <cstdint>
 #include <vector>
 
-#include "engine/graphics/Image.h"
+#include "engine/graphics/Bitmap.h"
 
 namespace Engine {
 
 class Texture {
 public:
     /// An RGBA texture holding image.
-    explicit Texture(const Image& image);
+    explicit Texture(const Bitmap& image);
     /// A one-channel texture (read as red) of width x height coverage bytes, rows from the top.
     Texture(int width, int height, const std::vector<std::uint8_t>& coverage);
     ~Texture();
@@ -25,7 +25,7 @@ public:
     /// True for one-channel coverage textures.
     bool IsCoverage() const { return _coverage; }
     /// Replaces the pixels of an RGBA texture (the size may change).
-    void Update(const Image& image);
+    void Update(const Bitmap& image);
     /// Binds to a texture unit.
     void Bind(int unit) const;
 

@@ -6,13 +6,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Font.h"
-#include "engine/graphics/Image.h"
+#include "engine/graphics/Bitmap.h"
 
 namespace Engine {
 namespace {
 
-TEST(ImageTest, PixelsRoundTripAverageAndFlip) {
-    Image image(4, 3, Color::Black());
+TEST(BitmapTest, PixelsRoundTripAverageAndFlip) {
+    Bitmap image(4, 3, Color::Black());
     image.SetPixel(1, 0, Color::Red());
     EXPECT_EQ(image.GetPixel(1, 0), Color::Red());
     EXPECT_EQ(image.GetPixel(0, 0), Color::Black());
@@ -24,9 +24,9 @@ TEST(ImageTest, PixelsRoundTripAverageAndFlip) {
     EXPECT_EQ(image.GetPixel(1, 0), Color::Black());
 }
 
-TEST(ImageTest, WritesAPngAndReportsAFailure) {
+TEST(BitmapTest, WritesAPngAndReportsAFailure) {
     const std::string path = (std::filesystem::temp_directory_path() / "honey_image_test.png").string();
-    Image image(8, 8, Color::Blue());
+    Bitmap image(8, 8, Color::Blue());
     ASSERT_TRUE(image.WritePng(path));
     std::ifstream file(path, std::ios::binary);
     char signature[8] = {};

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/graphics/Image.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderView.h"
@@ -32,7 +32,7 @@ protected:
 
     static std::unique_ptr<OffscreenContext> context;
     static std::unique_ptr<RenderTarget> frame;
-    Image shot;
+    Bitmap shot;
 };
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/graphics/Image.h"
+#include "engine/graphics/Bitmap.h"
 
 #include <stb_image_write.h>
 
@@ -18,7 +18,7 @@ std::uint8_t ToByte(float v) {
 
 }  // namespace
 
-Image::Image(int width, int height, Color fill)
+Bitmap::Bitmap(int width, int height, Color fill)
     : _width(std::max(width, 0)),
       _height(std::max(height, 0)),
       _bytes(static_cast<std::size_t>(_width) * _height * 4) {
@@ -27,12 +27,12 @@ Image::Image(int width, int height, Color fill)
     }
 }
 
-Color Image::GetPixel(int x, int y) const {
+Color Bitmap::GetPixel(int x, int y) const {
     const std::uint8_t* p = &_bytes[(static_cast<std::size_t>(y) * _width + x) * 4];
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 
-void Image::SetPixel(int x, int y, Color color) {
+void Bitmap::SetPixel(int x, int y, Color color) {
     std::uint8_t* p = &_bytes[(static_cast<std::size_t>(y) * _width + x) * 4];
     p[0] = ToByte(color.r);
     p[1] = ToByte(color.g);
@@ -40,7 +40,7 @@ void Image::SetPixel(int x, int y, Color color) {
     p[3] = ToByte(color.a);
 }
 
-Color Image::Average(int x0, int y0, int x1, int y1) const {
+Color Bitmap::Average(int x0, int y0, int x1, int y1) const {
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, _width);
@@ -56,7 +56,7 @@ Color Image::Average(int x0, int y0, int x1, int y1) const {
     return count > 0 ? sum * (1.0f / static_cast<float>(count)) : Color::Clear();
 }
 
-void Image::FlipVertically() {
+void Bitmap::FlipVertically() {
     const std::size_t stride = static_cast<std::size_t>(_width) * 4;
     for (int y = 0; y < _height / 2; ++y) {
         std::swap_ranges(_bytes.begin() + static_cast<std::ptrdiff_t>(y * stride),
@@ -65,10 +65,10 @@ void Image::FlipVertically() {
     }
 }
 
-bool Image::WritePng(const std::string& path) const {
+bool Bitmap::WritePng(const std::string& path) const {
     if (_width == 0 || _height == 0 ||
         stbi_write_png(path.c_str(), _width, _height, 4, _bytes.data(), _width * 4) == 0) {
-        Log::Error("Image: cannot write PNG " + path);
+        Log::Error("Bitmap: cannot write PNG " + path);
         return false;
     }
     return true;

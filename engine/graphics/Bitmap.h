@@ -1,7 +1,7 @@
 #pragma once
-// An 8-bit RGBA image in memory, rows from the top, with PNG output.
+// An 8-bit RGBA picture in memory (pixels, not the UI image component), rows from the top, with PNG output.
 //
-//   Engine::Image shot(320, 568);
+//   Engine::Bitmap shot(320, 568);
 //   shot.SetPixel(0, 0, Engine::Color::Red());
 //   shot.WritePng("shot.png");
 #include <cstdint>
@@ -12,11 +12,11 @@
 
 namespace Engine {
 
-class Image {
+class Bitmap {
 public:
-    Image() = default;
+    Bitmap() = default;
     /// A width x height image filled with fill.
-    Image(int width, int height, Color fill = Color::Clear());
+    Bitmap(int width, int height, Color fill = Color::Clear());
 
     int Width() const { return _width; }
     int Height() const { return _height; }
