@@ -18,6 +18,11 @@ constexpr float NoTexture = 0.0f;
 constexpr float CoverageTexture = 1.0f;
 constexpr float ColorTexture = 2.0f;
 
+Vector2 QuarterTurnsCounterClockwise(Vector2 p, int turns) {
+    for (int i = 0; i < turns; ++i) p = {-p.y, p.x};
+    return p;
+}
+
 }  // namespace
 
 CanvasRenderer::CanvasRenderer()
@@ -57,14 +62,17 @@ void CanvasRenderer::Begin(const Matrix4x4& canvasToClip) {
 void CanvasRenderer::Quad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const Shape& shape,
                           float textureMode) {
     const Vector2 centre = (shape.min + shape.min + shape.size) * 0.5f;
-    const Vector2 half = shape.size * 0.5f;
+    // A radial fill that begins elsewhere than the top turns the shape's own frame by quarter turns, which
+    // leaves a box's distance field unchanged once its half sizes are swapped on odd turns.
+    const int turns = shape.fillMethod == FillMethod::Radial360 ? ((shape.radialStart % 4) + 4) % 4 : 0;
+    const Vector2 half = turns % 2 == 1 ? Vector2(shape.size.y, shape.size.x) * 0.5f : shape.size * 0.5f;
     const float radius = std::clamp(shape.cornerRadius, 0.0f, std::min(half.x, half.y));
     const float fill = shape.fillMethod == FillMethod::None ? 1.0f : Mathf::Clamp01(shape.fillAmount);
     const Vector2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
     // Texture rows run from the top, so the quad's bottom edge samples uvMax.y.
     const Vector2 uvs[4] = {{uvMin.x, uvMax.y}, uvMax, {uvMax.x, uvMin.y}, uvMin};
     for (int i = 0; i < 4; ++i) {
-        const Vector2 local = corners[i] - centre;
+        const Vector2 local = QuarterTurnsCounterClockwise(corners[i] - centre, turns);
         _vertices.insert(
             _vertices.end(),
             {corners[i].x, corners[i].y, uvs[i].x, uvs[i].y, shape.color.r, shape.color.g, shape.color.b,

@@ -39,6 +39,7 @@ public:
         FillMethod fillMethod = FillMethod::None;  ///< how fillAmount cuts the shape
         float fillAmount = 1.0f;                   ///< clamped to 0..1
         int fillOrigin = 0;                        ///< which side the kept part starts from
+        int radialStart = 0;  ///< quarter turns clockwise from the top where a radial fill begins (1 right)
     };
 
     CanvasRenderer();

@@ -30,6 +30,7 @@ struct FillCase {
     int origin;
     std::vector<std::pair<int, int>> inked;  // canvas points inside the 60 x 60 square at (10, 10)
     std::vector<std::pair<int, int>> clear;
+    int radialStart = 0;
 };
 
 class CanvasFillTest : public CanvasTest, public ::testing::WithParamInterface<FillCase> {};
@@ -40,6 +41,7 @@ TEST_P(CanvasFillTest, CutsTheShapeFromItsOrigin) {
     shape.fillMethod = c.method;
     shape.fillAmount = c.amount;
     shape.fillOrigin = c.origin;
+    shape.radialStart = c.radialStart;
     Draw(shape);
     for (auto [x, y] : c.inked) EXPECT_TRUE(Inked(x, y)) << x << "," << y;
     for (auto [x, y] : c.clear) EXPECT_FALSE(Inked(x, y)) << x << "," << y;
@@ -55,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"ClampedAboveOne", Fill::Vertical, 3.0f, 0, {{40, 68}, {40, 12}}, {}},
         FillCase{"Empty", Fill::Horizontal, 0.0f, 0, {}, {{12, 40}, {40, 40}, {68, 40}}},
         FillCase{"RadialQuarter", Fill::Radial360, 0.25f, 0, {{60, 60}}, {{20, 60}, {20, 20}, {60, 20}}},
-        FillCase{"RadialBack", Fill::Radial360, 0.25f, 1, {{20, 60}}, {{60, 60}, {20, 20}, {60, 20}}}),
+        FillCase{"RadialBack", Fill::Radial360, 0.25f, 1, {{20, 60}}, {{60, 60}, {20, 20}, {60, 20}}},
+        FillCase{"RadialFromRight", Fill::Radial360, 0.25f, 0, {{60, 20}}, {{60, 60}, {20, 20}, {20, 60}}, 1},
+        FillCase{"RadialFromBottomBack", Fill::Radial360, 0.25f, 1, {{60, 20}}, {{20, 20}, {20, 60}, {60, 60}}, 2},
+        FillCase{"RadialHalfFromLeft", Fill::Radial360, 0.5f, 0, {{20, 60}, {60, 60}}, {{20, 20}, {60, 20}}, 3}),
     [](const ::testing::TestParamInfo<FillCase>& fill) { return std::string(fill.param.name); });
 
 TEST_F(CanvasTest, RoundedCornersCirclesAndRings) {
@@ -80,7 +85,7 @@ TEST_F(CanvasTest, RoundedCornersCirclesAndRings) {
 }
 
 TEST_F(CanvasTest, ImagesKeepTheirTopRowUpAndBatchWithShapes) {
-    Image checker(2, 2);
+    Bitmap checker(2, 2);
     checker.SetPixel(0, 0, Color::Red());  // top-left
     checker.SetPixel(1, 0, Color::Green());
     checker.SetPixel(0, 1, Color::Blue());
