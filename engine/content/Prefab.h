@@ -17,7 +17,7 @@ namespace Engine {
 
 class Prefab final : public Object {
 public:
-    Prefab(std::string assetPath, TemplateData data);
+    explicit Prefab(std::string assetPath, TemplateData data = {});
 
     /// Asset path of the file without extension ("Prefabs/Bee").
     const std::string& assetPath() const { return _assetPath; }
@@ -26,6 +26,7 @@ public:
     int nodeCount() const { return static_cast<int>(_data.nodes.size()); }
 
 private:
+    friend class AssetDatabase;
     std::string _assetPath;
     TemplateData _data;
 };
