@@ -19,6 +19,8 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class NavMeshSurface;
 
 class NavMeshAgent final : public Behaviour {
@@ -74,6 +76,7 @@ protected:
     void Update() override;
 
 private:
+    friend void RegisterNavigationTypes(TypeRegistry& registry);
     struct Walker;
     bool EnsurePlaced();
     bool Place(Vector3 position);

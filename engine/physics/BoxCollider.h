@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class BoxCollider final : public Collider {
 public:
     /// Edge lengths in local space; each must be positive.
@@ -16,6 +18,7 @@ protected:
     std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale) const override;
 
 private:
+    friend void RegisterPhysicsTypes(TypeRegistry& registry);
     Vector3 _size = Vector3::One();
 };
 

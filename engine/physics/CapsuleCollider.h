@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class CapsuleCollider final : public Collider {
 public:
     /// Axis the capsule runs along: 0 = x, 1 = y, 2 = z.
@@ -25,6 +27,7 @@ protected:
     std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale) const override;
 
 private:
+    friend void RegisterPhysicsTypes(TypeRegistry& registry);
     float _radius = 0.5f;
     float _height = 2.0f;
     Direction _direction = Direction::Y;

@@ -22,6 +22,8 @@ class btRigidBody;
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Rigidbody;
 class PhysicsWorld;
 
@@ -56,6 +58,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactTracker;
+    friend void RegisterPhysicsTypes(TypeRegistry& registry);
 
     bool _isTrigger = false;
     Vector3 _center;

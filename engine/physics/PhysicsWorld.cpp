@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
@@ -159,6 +160,10 @@ void PhysicsWorld::Unregister(Collider& collider) {
 
 void PhysicsWorld::Register(Rigidbody& body) {
     if (body._registered) return;
+    if (!(body._mass > 0.0f)) {
+        Log::Warning("Rigidbody on '" + body.gameObject().name() + "': mass must be positive; using 1");
+        body._mass = 1.0f;
+    }
     body._registered = true;
     _bodies.push_back(&body);
     if (!body._body) {

@@ -19,6 +19,8 @@ class btCompoundShape;
 
 namespace Engine {
 
+class TypeRegistry;
+
 class PhysicsWorld;
 
 class Rigidbody final : public Behaviour {
@@ -48,6 +50,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend void RegisterPhysicsTypes(TypeRegistry& registry);
 
     bool _isKinematic = false;
     float _mass = 1.0f;

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class SphereCollider final : public Collider {
 public:
     /// Radius in local space; must be positive.
@@ -16,6 +18,7 @@ protected:
     std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale) const override;
 
 private:
+    friend void RegisterPhysicsTypes(TypeRegistry& registry);
     float _radius = 0.5f;
 };
 
