@@ -1,0 +1,64 @@
+#include "engine/render/FrameRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/fluid/FluidSolver.h"
+#include "engine/render/GraphicsContext.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/UiPass.h"
+
+namespace Engine {
+
+FrameRenderer::FrameRenderer() = default;
+
+FrameRenderer::~FrameRenderer() {
+    Detach();
+}
+
+bool FrameRenderer::Attach(GraphicsContext& context) {
+    Detach();
+    context.MakeCurrent();
+    auto scene = std::make_unique<SceneRenderer>();
+    if (!scene->IsValid()) {
+        Log::Error("FrameRenderer: the renderer's shaders do not build on this context");
+        return false;
+    }
+    _context = &context;
+    _scene = std::move(scene);
+    _ui = std::make_unique<UiPass>();
+    return true;
+}
+
+void FrameRenderer::Detach() {
+    if (_context == nullptr) return;
+    _context->MakeCurrent();
+    _frame.reset();
+    _ui.reset();
+    _scene.reset();
+    _context = nullptr;
+}
+
+void FrameRenderer::Render() {
+    if (_context == nullptr) return;
+    _context->MakeCurrent();
+    const Vector2 size = _context->DrawableSize();
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    if (width <= 0 || height <= 0) return;  // minimised
+    if (!_frame) {
+        _frame = std::make_unique<RenderTarget>(width, height);
+    } else {
+        _frame->Resize(width, height);
+    }
+    _solvers.clear();
+    GameObject::FindObjectsOfType<FluidSolver>(_solvers);
+    for (FluidSolver* solver : _solvers) {
+        if (solver->isActiveAndEnabled()) _scene->QueueFluid(solver->Simulation(), HoneyColor);
+    }
+    const bool hasView = _scene->Render(*_frame);
+    _ui->Draw(_scene->Canvas(), hasView ? &_scene->LastView() : nullptr, width, height);
+    _context->Present(*_frame);
+}
+
+}  // namespace Engine

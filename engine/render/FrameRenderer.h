@@ -1,0 +1,55 @@
+#pragma once
+// The runtime's drawing service: in the render phase of every frame it draws the loaded scenes from the
+// main camera (meshes, blob shadows, every enabled fluid solver's particles), then the UI canvases, into
+// an offscreen frame the size of the context's drawable, and presents it. Until a context is attached it
+// draws nothing, so headless runs never touch GL.
+//
+//   auto window = Engine::Window::Create({});
+//   runtime.Service<Engine::FrameRenderer>().Attach(*window);
+//   runtime.Step();                                   // draws and presents
+//   runtime.Service<Engine::FrameRenderer>().Frame()->ReadPixels(shot);
+#include <memory>
+#include <vector>
+
+#include "engine/core/RuntimeService.h"
+#include "engine/math/Color.h"
+
+namespace Engine {
+
+class FluidSolver;
+class GraphicsContext;
+class RenderTarget;
+class SceneRenderer;
+class UiPass;
+
+class FrameRenderer : public RuntimeService {
+public:
+    /// The colour fluid particles are drawn in.
+    static inline const Color HoneyColor{1.0f, 0.68f, 0.08f, 1.0f};
+
+    FrameRenderer();
+    ~FrameRenderer() override;
+
+    /// Draws into frames shown on context from now on (made current here; it must outlive the attachment).
+    /// False, with an error line, when the renderer's shaders do not build on it.
+    bool Attach(GraphicsContext& context);
+    /// Stops drawing and frees the GPU objects (the context must still be alive).
+    void Detach();
+    /// Whether a context is attached.
+    bool IsAttached() const { return _context != nullptr; }
+    /// The last drawn frame, or nullptr before the first.
+    const RenderTarget* Frame() const { return _frame.get(); }
+
+    int Order() const override { return 1000; }
+    void Render() override;
+    void Shutdown() override { Detach(); }
+
+private:
+    GraphicsContext* _context = nullptr;
+    std::unique_ptr<SceneRenderer> _scene;
+    std::unique_ptr<UiPass> _ui;
+    std::unique_ptr<RenderTarget> _frame;
+    std::vector<FluidSolver*> _solvers;
+};
+
+}  // namespace Engine
