@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
-#include "engine/animation/SkinnedMeshRenderer.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Engine {

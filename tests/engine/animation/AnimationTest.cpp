@@ -3,7 +3,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
-#include "engine/animation/SkinnedMeshRenderer.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/graphics/Mesh.h"
@@ -56,7 +56,7 @@ TEST_F(AnimationTest, BlendShapeWeightsByIndexAboveHundredKept) {
     auto mesh = std::make_shared<Engine::Mesh>(Engine::Primitives::Sphere());
     mesh->AddBlendShape("Fat", mesh->positions);
     mesh->AddBlendShape("Thin", mesh->positions);
-    renderer->sharedMesh = mesh;
+    renderer->SetSharedMesh(mesh);
     renderer->SetBlendShapeWeight(1, 140.0f);
     EXPECT_EQ(renderer->GetBlendShapeWeight(1), 140.0f);
     EXPECT_EQ(renderer->GetBlendShapeWeight(0), 0.0f);
@@ -64,7 +64,7 @@ TEST_F(AnimationTest, BlendShapeWeightsByIndexAboveHundredKept) {
     renderer->SetBlendShapeWeight(-1, 50.0f);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "'Player'"), 2);
     EXPECT_EQ(renderer->GetBlendShapeWeight(2), 0.0f);
-    EXPECT_EQ(renderer->weights().size(), 2u);
+    EXPECT_EQ(renderer->BlendShapeWeights().size(), 2u);
 }
 
 TEST_F(AnimationTest, ParticleEffectPlaysStopsAndEndsWhenNotLooping) {
