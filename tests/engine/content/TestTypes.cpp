@@ -29,6 +29,7 @@ void RegisterTestTypes() {
         .Field("fallback", &Settings::fallback)
         .Field("nextScene", &Settings::nextScene)
         .Field("seed", &Settings::seed);
+    registry.Configuration<Palette>("Palette").Field("colors", &Palette::colors);
     registry.Component<Counter>("Counter")
         .Field("count", &Counter::count)
         .Method("Add", &Counter::Add)

@@ -41,6 +41,12 @@ public:
     void Awake() override { awoken = true; }
 };
 
+/// A second configuration type, for references of the wrong asset type.
+class Palette : public Engine::ScriptableObject {
+public:
+    std::vector<Engine::Color> colors;
+};
+
 class Counter : public Engine::Behaviour {
 public:
     int count = 0;

@@ -1,0 +1,160 @@
+// Bad content: each broken fixture fails to load as a whole with one clear
+// error naming its file, JSON pointer and reason, and nothing is left behind.
+#include <gtest/gtest.h>
+
+#include "engine/content/AssetValidator.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "tests/engine/content/ContentFixture.h"
+
+namespace {
+
+using namespace ContentTest;
+using Engine::AssetKind;
+using Engine::ContentErrors;
+
+struct BrokenCase {
+    const char* load;  // asset path loaded
+    AssetKind kind;
+    const char* errorFile;  // file the error names
+    const char* pointer;
+    const char* reason;  // part of the reason
+};
+
+const BrokenCase kCases[] = {
+    {"Prefabs/UnknownType", AssetKind::Template, "Prefabs/UnknownType.prefab.json", "/components/1/type",
+     "unknown type 'Nope'"},
+    {"Prefabs/UnknownField", AssetKind::Template, "Prefabs/UnknownField.prefab.json", "/components/0/cnt",
+     "unknown field 'cnt' on Counter"},
+    {"Prefabs/UnknownKey", AssetKind::Template, "Prefabs/UnknownKey.prefab.json", "/colour",
+     "unknown key 'colour'"},
+    {"Prefabs/WrongValueType", AssetKind::Template, "Prefabs/WrongValueType.prefab.json",
+     "/components/0/speed", "wrong value type: expected a number, got a string"},
+    {"Prefabs/NotAnInteger", AssetKind::Template, "Prefabs/NotAnInteger.prefab.json",
+     "/components/0/stage/bees", "expected an integer, got a number"},
+    {"Prefabs/BadEnum", AssetKind::Template, "Prefabs/BadEnum.prefab.json", "/components/0/flavour",
+     "'Purple' is not a member of Flavour (Clover, Acacia, Heather)"},
+    {"Prefabs/BadEnumKey", AssetKind::Template, "Prefabs/BadEnumKey.prefab.json", "/components/0/stock/Lemon",
+     "'Lemon' is not a member of Flavour"},
+    {"Prefabs/MissingId", AssetKind::Template, "Prefabs/MissingId.prefab.json", "/components/0/target",
+     "reference to a missing local id '#nobody'"},
+    {"Prefabs/MissingAsset", AssetKind::Template, "Prefabs/MissingAsset.prefab.json", "/components/0/spawn",
+     "reference to a missing asset 'Prefabs/Ghost'"},
+    {"Prefabs/WrongComponent", AssetKind::Template, "Prefabs/WrongComponent.prefab.json",
+     "/components/1/counter", "wrong component type: Pickup is not a Counter"},
+    {"Prefabs/NoSuchComponent", AssetKind::Template, "Prefabs/NoSuchComponent.prefab.json",
+     "/components/0/counter", "the object has no Counter component"},
+    {"Prefabs/WrongAssetType", AssetKind::Template, "Prefabs/WrongAssetType.prefab.json",
+     "/components/0/settings", "wrong asset type: 'Resources/Palette' is a Palette, expected a Settings"},
+    {"Prefabs/NotAComponent", AssetKind::Template, "Prefabs/NotAComponent.prefab.json", "/components/0/type",
+     "'Settings' is not a component type"},
+    {"Prefabs/DuplicateId", AssetKind::Template, "Prefabs/DuplicateId.prefab.json", "/children/1/id",
+     "duplicate id 'a'"},
+    {"Prefabs/ContainsItself", AssetKind::Template, "Prefabs/ContainsItself.prefab.json",
+     "/children/0/prefab",
+     "a template that contains itself: Prefabs/ContainsItself -> Prefabs/ContainsItself"},
+    {"Prefabs/LoopA", AssetKind::Template, "Prefabs/LoopB.prefab.json", "/children/0/prefab",
+     "contains itself: Prefabs/LoopA -> Prefabs/LoopB -> Prefabs/LoopA"},
+    {"Prefabs/MissingNested", AssetKind::Template, "Prefabs/MissingNested.prefab.json", "/children/0/prefab",
+     "reference to a missing template 'Prefabs/Nope'"},
+    {"Prefabs/BrokenNested", AssetKind::Template, "Prefabs/BrokenNested.prefab.json", "/children/0/prefab",
+     "the nested template 'Prefabs/UnknownField' failed to load"},
+    {"Prefabs/BadOverride", AssetKind::Template, "Prefabs/BadOverride.prefab.json",
+     "/children/0/overrides/#nobody~1Counter", "reference to a missing local id '#nobody'"},
+    {"Prefabs/BadMethod", AssetKind::Template, "Prefabs/BadMethod.prefab.json",
+     "/components/1/onFire/0/method", "Counter has no registered method 'Explode'"},
+    {"Prefabs/MissingArgument", AssetKind::Template, "Prefabs/MissingArgument.prefab.json",
+     "/components/1/onFire/0", "method AddAmount takes integer and this event list passes no argument"},
+    {"Prefabs/InvalidJson", AssetKind::Template, "Prefabs/InvalidJson.prefab.json", "",
+     "invalid JSON at line 2, column 15"},
+    {"Prefabs/Outside", AssetKind::Template, "Prefabs/Outside.prefab.json", "/components/0/spawn",
+     "'..' is not allowed"},
+    {"Prefabs/Absolute", AssetKind::Template, "Prefabs/Absolute.prefab.json", "/children/0/prefab",
+     "absolute paths are not allowed"},
+    {"Resources/NotAnAssetType", AssetKind::Configuration, "Resources/NotAnAssetType.asset.json", "/type",
+     "'Counter' is not a creatable configuration-asset type"},
+    {"Resources/ScenePointer", AssetKind::Configuration, "Resources/ScenePointer.asset.json", "/nextScene",
+     "reference to a missing scene 'Scenes/Nowhere'"},
+    {"Scenes/Bad", AssetKind::Scene, "Scenes/Bad.scene.json", "/objects/1/components/0/count",
+     "expected an integer, got a string"},
+};
+
+class BrokenContentTest : public ::testing::TestWithParam<BrokenCase> {
+protected:
+    void SetUp() override {
+        RegisterTestTypes();
+        Engine::AssetDatabase::Global().Open(FixturePath("broken"));
+    }
+    void TearDown() override { Engine::AssetDatabase::Global().Close(); }
+    Engine::Runtime runtime;
+};
+
+TEST_P(BrokenContentTest, FailsWholeWithOneClearError) {
+    const BrokenCase& c = GetParam();
+    Engine::AssetDatabase& assets = Engine::AssetDatabase::Global();
+    auto liveNotAssets = [&] {
+        return Engine::Object::LiveCount() - static_cast<size_t>(assets.loadedCount());
+    };
+    size_t liveBefore = liveNotAssets();
+    ContentErrors errors;
+    bool loaded = c.kind == AssetKind::Scene ? assets.LoadScene(c.load, errors) != nullptr
+                                             : assets.LoadAsset(c.load, c.kind, errors) != nullptr;
+    EXPECT_FALSE(loaded);
+    int inFile = 0;
+    bool found = false;
+    for (const auto& e : errors) {
+        if (e.file != c.errorFile) continue;
+        ++inFile;
+        found = found || (e.pointer == c.pointer && e.reason.find(c.reason) != std::string::npos);
+    }
+    EXPECT_TRUE(found) << "expected " << c.errorFile << ": " << c.pointer << ": " << c.reason << "\ngot:\n"
+                       << Engine::JoinErrors(errors);
+    EXPECT_EQ(inFile, 1) << Engine::JoinErrors(errors);
+    EXPECT_EQ(liveNotAssets(),
+              liveBefore);  // nothing half-built survives (valid assets it named stay cached)
+    ContentErrors again;
+    EXPECT_EQ(assets.LoadAsset(c.load, c.kind, again), nullptr);  // the failure is cached, not retried
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenContentTest, ::testing::ValuesIn(kCases), [](const auto& param) {
+    std::string name = param.param.load;
+    return name.substr(name.find('/') + 1);
+});
+
+TEST_F(BrokenContentTest, ABrokenSceneLoadsNothingAndTheGameGoesOn) {
+    Engine::CaptureLogSink log;
+    int scenesBefore = Engine::SceneManager::sceneCount();
+    bool succeeded = true;
+    Engine::SceneManager::LoadSceneAsync("Scenes/Bad", Engine::LoadSceneMode::Additive)
+        ->AddCompletedHandler([&](Engine::AsyncOperation& op) { succeeded = op.succeeded(); });
+    runtime.StepFrames(2);
+    EXPECT_FALSE(succeeded);
+    EXPECT_EQ(Engine::SceneManager::sceneCount(), scenesBefore);
+    EXPECT_EQ(Engine::GameObject::Find("Fine"), nullptr);
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "Scenes/Bad.scene.json: /objects/1/components/0/count"));
+}
+
+TEST_F(BrokenContentTest, BuildListKeepsTheScenesThatExist) {
+    ContentErrors errors;
+    EXPECT_FALSE(Engine::AssetDatabase::Global().Open(FixturePath("broken-build"), &errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].ToString(), "build.json: /scenes/1: reference to a missing scene 'Scenes/Missing'");
+    EXPECT_EQ(Engine::SceneManager::sceneCountInBuildSettings(), 1);
+}
+
+TEST_F(BrokenContentTest, ValidatorReportsEveryBrokenFileAtOnce) {
+    ContentErrors errors = Engine::AssetValidator::Validate(FixturePath("broken"));
+    for (const BrokenCase& c : kCases) {
+        bool named = false;
+        for (const auto& e : errors) named = named || e.file == c.errorFile;
+        EXPECT_TRUE(named) << c.errorFile;
+    }
+    for (const auto& e : errors) {
+        EXPECT_NE(e.file, "Prefabs/Good.prefab.json");
+        EXPECT_NE(e.file, "Resources/Palette.asset.json");
+    }
+    EXPECT_TRUE(Engine::AssetValidator::Validate(FixturePath("valid")).empty());
+}
+
+}  // namespace
