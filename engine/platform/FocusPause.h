@@ -1,0 +1,36 @@
+#pragma once
+// What losing and regaining the focus does: losing it pauses game time (time scale 0), tells every
+// behaviour (OnApplicationFocus(false)) and asks for the preferences to be written; regaining it
+// restores the time scale the game had and tells the behaviours again. Repeated losses or gains count once.
+//
+//   Engine::FocusPause focus({.flushPreferences = [] { store.Flush(); }});
+//   focus.Lose();      // Time::timeScale() == 0
+//   focus.Regain();    // the previous scale is back
+#include <functional>
+
+namespace Engine {
+
+class FocusPause {
+public:
+    /// Hooks called on focus changes.
+    struct Settings {
+        std::function<void()> flushPreferences;  ///< writes the preferences store now (empty: nothing to flush)
+    };
+
+    FocusPause() = default;
+    explicit FocusPause(Settings settings) : _settings(std::move(settings)) {}
+
+    /// The window or app lost the focus.
+    void Lose();
+    /// The window or app has the focus again.
+    void Regain();
+    /// True between a loss and the next gain.
+    bool paused() const { return _paused; }
+
+private:
+    Settings _settings;
+    bool _paused = false;
+    float _savedTimeScale = 1.0f;
+};
+
+}  // namespace Engine

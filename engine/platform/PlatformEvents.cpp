@@ -1,0 +1,133 @@
+#include "engine/platform/PlatformEvents.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Application.h"
+#include "engine/platform/KeyMapping.h"
+#include "engine/ui/Screen.h"
+
+namespace Engine {
+
+namespace {
+
+void UpdateDpi(SDL_Window* window) {
+    float dpi = 0.0f;
+    const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : -1;
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) Screen::SetDpi(dpi);
+}
+
+}  // namespace
+
+PlatformEvents::PlatformEvents(Settings settings) : _focus(std::move(settings)) {}
+
+void PlatformEvents::SetWindowSizes(Vector2 points, Vector2 pixels) {
+    if (points.x <= 0.0f || points.y <= 0.0f || pixels.x <= 0.0f || pixels.y <= 0.0f) return;
+    _points = points;
+    _pixels = pixels;
+    Screen::SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+}
+
+int PlatformEvents::Pump() {
+    int count = 0;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        Handle(event);
+        ++count;
+    }
+    return count;
+}
+
+Vector2 PlatformEvents::MousePixels(int x, int y) const {
+    const float sx = _pixels.x / _points.x;
+    const float sy = _pixels.y / _points.y;
+    return {static_cast<float>(x) * sx, _pixels.y - static_cast<float>(y) * sy};
+}
+
+Vector2 PlatformEvents::TouchPixels(float x, float y) const {
+    return {x * _pixels.x, (1.0f - y) * _pixels.y};
+}
+
+int PlatformEvents::FingerPointer(int64_t finger, bool claim) {
+    for (int i = 0; i < FingerSlots; ++i)
+        if (_fingerUsed[i] && _fingers[i] == finger) return i + 1;
+    if (!claim) return -1;
+    for (int i = 0; i < FingerSlots; ++i) {
+        if (_fingerUsed[i]) continue;
+        _fingerUsed[i] = true;
+        _fingers[i] = finger;
+        return i + 1;
+    }
+    return -1;  // more fingers than pointer slots: ignored
+}
+
+void PlatformEvents::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: Application::Quit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: _focus.Lose(); break;
+        case SDL_APP_DIDENTERFOREGROUND: _focus.Regain(); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat != 0) break;
+            if (const KeyCode key = KeyFromSdl(event.key.keysym.sym); key != KeyCode::None) {
+                event.type == SDL_KEYDOWN ? Input::FeedKeyDown(key) : Input::FeedKeyUp(key);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                Input::FeedPointerMove(0, MousePixels(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            event.type == SDL_MOUSEBUTTONDOWN
+                ? Input::FeedPointerDown(0, MousePixels(event.button.x, event.button.y))
+                : Input::FeedPointerUp(0, MousePixels(event.button.x, event.button.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleTouch(event); break;
+        default: break;
+    }
+}
+
+void PlatformEvents::HandleTouch(const SDL_Event& event) {
+    if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, already fed as pointer 0
+    const int pointer = FingerPointer(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+    if (pointer < 0) return;
+    const Vector2 at = TouchPixels(event.tfinger.x, event.tfinger.y);
+    if (event.type == SDL_FINGERDOWN) {
+        Input::FeedPointerDown(pointer, at);
+    } else if (event.type == SDL_FINGERMOTION) {
+        Input::FeedPointerMove(pointer, at);
+    } else {
+        Input::FeedPointerUp(pointer, at);
+        _fingerUsed[pointer - 1] = false;
+    }
+}
+
+void PlatformEvents::HandleWindowEvent(const SDL_Event& event) {
+    SDL_Window* window = SDL_GetWindowFromID(event.window.windowID);
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            const Vector2 points{static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)};
+            Vector2 pixels = points;
+            if (window != nullptr) {
+                int width = 0, height = 0;
+                SDL_GL_GetDrawableSize(window, &width, &height);
+                if (width > 0 && height > 0) pixels = {static_cast<float>(width), static_cast<float>(height)};
+            }
+            SetWindowSizes(points, pixels);
+            UpdateDpi(window);
+            break;
+        }
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateDpi(window); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: _focus.Lose(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: _focus.Regain(); break;
+        case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
+        default: break;
+    }
+}
+
+}  // namespace Engine
