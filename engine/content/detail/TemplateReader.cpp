@@ -2,6 +2,7 @@
 // nested templates with their overrides. Values are read after every node and
 // component is known, so references may point forwards.
 #include "engine/content/AssetDatabase.h"
+#include "engine/content/FieldTraits.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/content/detail/ContentReader.h"
@@ -138,54 +139,24 @@ private:
     }
 
     void ReadNodeProperties(const Json& json, TemplateNode& node, const std::string& pointer) {
-        Context& c = _c;
-        auto text = [&](const char* key, std::string& out) {
-            if (!json.contains(key)) return;
-            if (json[key].is_string()) {
-                out = json[key].get<std::string>();
-            } else {
-                Fail(Child(pointer, key), "wrong value type: expected a string, got " + Describe(json[key]));
-            }
-        };
-        text("name", node.name);
-        text("tag", node.tag);
-        if (json.contains("active")) {
-            if (json["active"].is_boolean()) {
-                node.active = json["active"].get<bool>();
-            } else {
-                Fail(Child(pointer, "active"),
-                     "wrong value type: expected a bool, got " + Describe(json["active"]));
-            }
-        }
-        if (json.contains("layer")) {
-            if (json["layer"].is_number_integer()) {
-                node.layer = json["layer"].get<int>();
-            } else {
-                Fail(Child(pointer, "layer"),
-                     "wrong value type: expected an integer, got " + Describe(json["layer"]));
-            }
-        }
-        std::array<float, 4> f{};
-        if (json.contains("position")) {
-            if (ReadFloats(json["position"], FieldKind::Vector3, c, Child(pointer, "position"), f)) {
-                node.position = {f[0], f[1], f[2]};
-            } else {
-                _ok = false;
-            }
-        }
-        if (json.contains("rotation")) {
-            if (ReadFloats(json["rotation"], FieldKind::Quaternion, c, Child(pointer, "rotation"), f)) {
-                node.rotation = Quaternion(f[0], f[1], f[2], f[3]);
-            } else {
-                _ok = false;
-            }
-        }
-        if (json.contains("scale")) {
-            if (ReadFloats(json["scale"], FieldKind::Vector3, c, Child(pointer, "scale"), f)) {
-                node.scale = {f[0], f[1], f[2]};
-            } else {
-                _ok = false;
-            }
+        Property(json, "name", pointer, node.name);
+        Property(json, "tag", pointer, node.tag);
+        Property(json, "active", pointer, node.active);
+        Property(json, "layer", pointer, node.layer);
+        Property(json, "position", pointer, node.position);
+        Property(json, "rotation", pointer, node.rotation);
+        Property(json, "scale", pointer, node.scale);
+    }
+
+    // An optional node property, read and written through the same traits as component fields.
+    template <class T>
+    void Property(const Json& json, const char* key, const std::string& pointer, T& out) {
+        if (!json.contains(key)) return;
+        ContentValue value;
+        if (ReadValue(json[key], FieldTraits<T>::Type(), _c, Child(pointer, key), value)) {
+            FieldTraits<T>::Apply(value, out, ResolveContext{});
+        } else {
+            _ok = false;
         }
     }
 
