@@ -12,7 +12,8 @@ struct DebugMenuEventBase {
     /// The menu component the record is about.
     explicit DebugMenuEventBase(Engine::Ref<Engine::Behaviour> debugMenu) : DebugMenu(debugMenu) {}
 
-    Engine::Ref<Engine::Behaviour> DebugMenu;  ///< the debug menu component (GetComponent reaches its object's others)
+    Engine::Ref<Engine::Behaviour>
+        DebugMenu;  ///< the debug menu component (GetComponent reaches its object's others)
 
     /// Members printed by the bus's argument log.
     static constexpr auto SummaryMembers() {

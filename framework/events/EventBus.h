@@ -59,7 +59,7 @@ public:
         auto found = std::find(_listeners.begin(), _listeners.end(), listener);
         if (found == _listeners.end()) return;
         if (_emitDepth > 0) {
-            *found = EventListener<TEvent>();
+            *found = EventListener<TEvent>::Removed();
             ++_marked;
         } else {
             _listeners.erase(found);
@@ -71,10 +71,9 @@ public:
         const EventBusConfigModule& config = Config();
         if (config.LogEmit()) LogEmit(e, config.LogArguments());
         EmissionScope scope;
-        for (size_t i = _listeners.size(); i-- > 0;) {
-            EventListener<TEvent> listener = _listeners[i];
-            if (listener) listener(sender, e);
-        }
+        // Removed slots hold a stub that does nothing, so the walk needs no test. The call reads
+        // the slot before it runs, so a listener that adds (and reallocates) is safe.
+        for (size_t i = _listeners.size(); i-- > 0;) _listeners[i](sender, e);
     }
 
     /// Number of listeners currently added.
@@ -86,7 +85,7 @@ private:
         EmissionScope() { ++_emitDepth; }
         ~EmissionScope() {
             if (--_emitDepth == 0 && _marked > 0) {
-                std::erase_if(_listeners, [](const EventListener<TEvent>& l) { return !l; });
+                std::erase(_listeners, EventListener<TEvent>::Removed());
                 _marked = 0;
             }
         }

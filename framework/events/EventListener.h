@@ -55,10 +55,13 @@ public:
         return EventListener(nullptr, &CallFunction<Function>);
     }
 
+    /// The placeholder of a slot removed during an emission: calling it does nothing.
+    static constexpr EventListener Removed() { return EventListener(nullptr, &Ignore); }
+
     /// Calls the handler with sender and its own copy of e.
     void operator()(Engine::Object* sender, const TEvent& e) const { _stub(_target, sender, e); }
-    /// Whether it holds a handler.
-    explicit operator bool() const { return _stub != nullptr; }
+    /// Whether it holds a handler (neither empty nor Removed()).
+    explicit operator bool() const { return _stub != nullptr && _stub != &Ignore; }
     /// Equal when both the target and the method are the same.
     bool operator==(const EventListener&) const = default;
     /// The target object, or nullptr for a free function.
@@ -84,6 +87,7 @@ private:
     static void CallFunction(void*, Engine::Object* sender, const TEvent& e) {
         Invoke(Function, sender, e);
     }
+    static void Ignore(void*, Engine::Object*, const TEvent&) {}
 
     void* _target = nullptr;
     Stub _stub = nullptr;
