@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     Engine::Log::SetConsoleEnabled(false);  // errors are printed below, once each
     Engine::ContentErrors errors = Engine::AssetValidator::Validate(root);
     for (const Engine::ContentError& error : errors) std::printf("%s\n", error.ToString().c_str());
-    std::printf("validate-assets: %s: %zu error%s\n", root.c_str(), errors.size(), errors.size() == 1 ? "" : "s");
+    std::printf("validate-assets: %s: %zu error%s\n", root.c_str(), errors.size(),
+                errors.size() == 1 ? "" : "s");
     return errors.empty() ? 0 : 1;
 }

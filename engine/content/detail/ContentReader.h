@@ -37,6 +37,17 @@ std::string Child(const std::string& pointer, size_t index);
 /// "a string", "an array", ... for messages.
 std::string Describe(const Json& json);
 
+/// Records an error; returns false.
+bool Fail(const Context& context, const std::string& pointer, std::string reason);
+/// Records "wrong value type: expected ..., got ..."; returns false.
+bool WrongType(const Context& context, const std::string& pointer, const std::string& expected,
+               const Json& json);
+/// The string member of a one-member object {"key": "..."}, or nullptr.
+const Json* Member(const Json& json, const char* key);
+/// Reads one event list entry of an event list of type.
+bool ReadEventCall(const Json& json, const FieldType& type, const Context& context,
+                   const std::string& pointer, ContentValue& out);
+
 /// Reads and parses a JSON file (comments allowed); an error names line and column.
 bool ParseFile(const std::string& fullPath, const std::string& file, ContentErrors& errors, Json& out);
 
