@@ -1,0 +1,53 @@
+#pragma once
+// The game's preferences store: one PrefsStore per process, in the user's data folder.
+//
+//   Engine::PlayerPrefs::SetInt("Coin", 12);   // flushed at the end of this frame
+//   int coins = Engine::PlayerPrefs::GetInt("Coin");
+//
+// The file is, first match wins: the path given to SetFilePath (a run setting),
+// $HONEY_PREFS_FILE, $XDG_DATA_HOME/HoneyVac/prefs.json, ~/.local/share/HoneyVac/prefs.json.
+// A change made while a Runtime runs is saved at the end of that frame (PrefsFlushService)
+// and unsaved values are saved at the runtime's shutdown; without a runtime call Save.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class PrefsStore;
+
+class PlayerPrefs {
+public:
+    /// Uses path for the store from now on (saving unsaved values of the previous file first).
+    static void SetFilePath(const std::string& path);
+    /// The file the store is kept in.
+    static const std::string& FilePath();
+    /// The default file when no run setting is given (environment, then the user's data folder).
+    static std::string DefaultFilePath();
+
+    /// Whether key holds a value of any type.
+    static bool HasKey(std::string_view key);
+    /// Removes key.
+    static void DeleteKey(std::string_view key);
+    /// Removes every key.
+    static void DeleteAll();
+    /// The integer at key, or defaultValue.
+    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);
+    /// The float at key, or defaultValue.
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    /// The string at key, or defaultValue.
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    /// Stores an integer at key.
+    static void SetInt(std::string_view key, int32_t value);
+    /// Stores a float at key.
+    static void SetFloat(std::string_view key, float value);
+    /// Stores a string at key.
+    static void SetString(std::string_view key, std::string_view value);
+    /// Writes the store now; false when the file cannot be written.
+    static bool Save();
+
+    /// The process-wide store (opened on first use).
+    static PrefsStore& Store();
+};
+
+}  // namespace Engine

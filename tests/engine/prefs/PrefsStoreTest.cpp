@@ -1,0 +1,153 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder per test under the system's temporary folder.
+class PrefsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path() /
+            ("honey_prefs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        path = (folder / "prefs.json").string();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    void WriteFile(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    std::string ReadFile() {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path folder;
+    std::string path;
+};
+
+TEST_F(PrefsStoreTest, TypedValuesSurviveASaveAndReopen) {
+    {
+        Engine::PrefsStore store(path);
+        EXPECT_FALSE(store.HasKey("Coin"));
+        store.SetInt("Coin", -2147483647 - 1);
+        store.SetFloat("Volume", 0.1f);
+        store.SetFloat("Odd", INFINITY);
+        store.SetString("Name", "Bee \"queen\"\n\xc3\xa9");
+        store.SetInt("Gone", 1);
+        store.DeleteKey("Gone");
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+    Engine::PrefsStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("Coin"), -2147483647 - 1);
+    EXPECT_EQ(reopened.GetFloat("Volume"), 0.1f);
+    EXPECT_TRUE(std::isinf(reopened.GetFloat("Odd")));
+    EXPECT_EQ(reopened.GetString("Name"), "Bee \"queen\"\n\xc3\xa9");
+    EXPECT_FALSE(reopened.HasKey("Gone"));
+    reopened.DeleteAll();
+    EXPECT_FALSE(reopened.HasKey("Coin"));
+    EXPECT_EQ(reopened.GetInt("Coin", 5), 5);
+}
+
+TEST_F(PrefsStoreTest, ReadingWithAnotherTypeGivesTheDefaultAndAWarning) {
+    Engine::PrefsStore store(path);
+    store.SetFloat("Speed", 2.5f);
+    Engine::CaptureLogSink capture;
+    EXPECT_EQ(store.GetInt("Speed", 7), 7);
+    EXPECT_EQ(store.GetString("Speed"), "");
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning, "'Speed' holds float, read as int"), 1);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 2);
+    EXPECT_EQ(store.GetFloat("Speed"), 2.5f);
+}
+
+TEST_F(PrefsStoreTest, BadFilesAreKeptAsideAndTheStoreStartsEmpty) {
+    const char* bad[] = {
+        "{\"version\": 1, \"values\": {\"Coin\": {\"int\": 5}",  // truncated
+        "\x01\x02garbage",
+        "[1, 2, 3]",
+        "{\"version\": 99, \"values\": {}}",
+        "{\"version\": 1, \"values\": {\"Coin\": {\"int\": \"five\"}}}",
+        "{\"version\": 1, \"values\": {\"Coin\": {\"colour\": 5}}}",
+        "",
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        WriteFile(text);
+        Engine::CaptureLogSink capture;
+        Engine::PrefsStore store(path);
+        EXPECT_FALSE(store.HasKey("Coin"));
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, path));
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, path + ".corrupt"));
+        EXPECT_FALSE(fs::exists(path));
+        std::ifstream aside(path + ".corrupt", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text);
+        store.SetInt("Coin", 1);
+        EXPECT_TRUE(store.Save());
+    }
+}
+
+TEST_F(PrefsStoreTest, AFailedSaveKeepsTheOldFileAndTheValues) {
+    Engine::PrefsStore store(path);
+    store.SetInt("Coin", 1);
+    ASSERT_TRUE(store.Save());
+    const std::string saved = ReadFile();
+    fs::create_directories(path + ".tmp");  // the temporary file cannot be created (even as root)
+    store.SetInt("Coin", 2);
+    Engine::CaptureLogSink capture;
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, path + ".tmp"));
+    EXPECT_EQ(ReadFile(), saved);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    store.SaveIfChanged();  // nothing changed since the failed attempt: no retry, no second error
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1);
+    fs::remove(path + ".tmp");
+    store.SetString("Name", "x");
+    store.SaveIfChanged();
+    EXPECT_EQ(Engine::PrefsStore(path).GetInt("Coin"), 2);
+}
+
+TEST_F(PrefsStoreTest, PlayerPrefsFlushesAtTheEndOfAChangingFrameAndAtShutdown) {
+    Engine::PlayerPrefs::SetFilePath(path);
+    {
+        Engine::Runtime runtime;
+        Engine::PlayerPrefs::SetInt("Coin", 3);
+        EXPECT_FALSE(fs::exists(path));
+        runtime.Step();
+        EXPECT_EQ(Engine::PrefsStore(path).GetInt("Coin"), 3);
+        fs::remove(path);
+        runtime.Step();  // nothing changed: no write
+        EXPECT_FALSE(fs::exists(path));
+        Engine::PlayerPrefs::SetInt("Coin", 3);  // the same value: not a change
+        runtime.Step();
+        EXPECT_FALSE(fs::exists(path));
+        Engine::PlayerPrefs::SetFloat("Volume", 0.5f);
+    }
+    EXPECT_EQ(Engine::PrefsStore(path).GetFloat("Volume"), 0.5f);
+    Engine::PlayerPrefs::SetFilePath((folder / "other.json").string());
+}
+
+TEST(PlayerPrefsPath, EnvironmentChoosesTheDefaultFile) {
+    setenv("HONEY_PREFS_FILE", "/tmp/x/prefs.json", 1);
+    EXPECT_EQ(Engine::PlayerPrefs::DefaultFilePath(), "/tmp/x/prefs.json");
+    unsetenv("HONEY_PREFS_FILE");
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(Engine::PlayerPrefs::DefaultFilePath(), "/data/HoneyVac/prefs.json");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_NE(Engine::PlayerPrefs::DefaultFilePath().find("/.local/share/HoneyVac/prefs.json"),
+              std::string::npos);
+}
+
+}  // namespace
