@@ -1,0 +1,162 @@
+#include "App.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "TitleScene.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/EngineTypes.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/PlatformEvents.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiTypes.h"
+#include "framework/modules/Bootstrapper.h"
+#include "framework/modules/ModuleRegistry.h"
+
+namespace HoneyVac {
+
+namespace {
+
+using namespace Engine;
+namespace Modules = Brisklet::Tavoro::Common::ModuleManagement;
+
+constexpr float DefaultFrameTime = 1.0f / 60.0f;
+constexpr int ProgressEveryFrames = 120;
+
+void RegisterTypes() {
+    TypeRegistry& registry = TypeRegistry::Global();
+    RegisterEngineTypes(registry);
+    RegisterUiTypes(registry);
+    RegisterPhysicsTypes(registry);
+    RegisterNavigationTypes(registry);
+    RegisterAnimationTypes(registry);
+    Modules::ModuleRegistry::RegisterType(registry);
+}
+
+bool HasDisplay() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
+           std::getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+RuntimeSettings RuntimeSettingsFor(const AppSettings& settings, bool headless) {
+    return {.frameTime = DefaultFrameTime, .seed = settings.seed, .headless = headless};
+}
+
+}  // namespace
+
+float App::HeadlessFrameTime() {
+    const int fps = Application::targetFrameRate();
+    return fps > 0 ? 1.0f / static_cast<float>(fps) : DefaultFrameTime;
+}
+
+int App::Run() {
+    if (!_settings.screenshotPath.empty()) return RunScreenshot();
+    if (!_settings.headless && !HasDisplay()) {
+        std::puts("honeyvac: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
+        _settings.headless = true;
+    }
+    if (!_settings.headless) return RunWindowed();
+    Runtime runtime(RuntimeSettingsFor(_settings, true));
+    return Boot(runtime) ? RunHeadless(runtime) : 1;
+}
+
+bool App::Boot(Runtime& runtime) {
+    RegisterTypes();
+    AssetDatabase& assets = AssetDatabase::Global();
+    if (!assets.Open(_settings.assetsPath))
+        std::fprintf(stderr, "honeyvac: the content in %s has errors (see above)\n", _settings.assetsPath.c_str());
+    if (!assets.LoadAll<Modules::ModuleRegistry>("ModuleRegistry").empty()) Modules::Bootstrapper::Install();
+    try {
+        runtime.Start();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "honeyvac: start-up failed: %s\n", e.what());
+        return false;
+    }
+    if (SceneManager::sceneCountInBuildSettings() == 0) {
+        std::printf("honeyvac: no scene in %s/build.json; showing the title scene\n", _settings.assetsPath.c_str());
+        BuildTitleScene();
+    }
+    return true;
+}
+
+int App::RunHeadless(Runtime& runtime) {
+    const int frames = _settings.frames.value_or(DefaultHeadlessFrames);
+    const float frameTime = HeadlessFrameTime();
+    int frame = 0;
+    for (; frame < frames && !Application::quitRequested(); ++frame) {
+        runtime.Step(frameTime);
+        if ((frame + 1) % ProgressEveryFrames == 0)
+            std::printf("honeyvac: frame %d of %d, %.1f s of game time\n", frame + 1, frames, Time::time());
+    }
+    std::printf("honeyvac: headless run done after %d frames\n", frame);
+    return 0;
+}
+
+int App::RunWindowed() {
+    auto window = Window::Create({.title = "HoneyVac", .width = _settings.windowWidth, .height = _settings.windowHeight});
+    if (!window) {
+        std::puts("honeyvac: cannot open a window; running headless");
+        _settings.headless = true;
+        Runtime runtime(RuntimeSettingsFor(_settings, true));
+        return Boot(runtime) ? RunHeadless(runtime) : 1;
+    }
+    Runtime runtime(RuntimeSettingsFor(_settings, false));
+    PlatformEvents events;
+    events.SetWindowSizes(window->Size(), window->DrawableSize());
+    Screen::SetDpi(window->Dpi());
+    if (!runtime.Service<FrameRenderer>().Attach(*window) || !Boot(runtime)) return 1;
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    for (int frame = 0; !Application::quitRequested() && (!_settings.frames || frame < *_settings.frames); ++frame) {
+        events.Pump();
+        const uint64_t now = SDL_GetPerformanceCounter();
+        runtime.Step(static_cast<float>(static_cast<double>(now - last) / ticksPerSecond));
+        last = now;
+        if (const int fps = Application::targetFrameRate(); fps > 0) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+            const double left = 1.0 / fps - spent;
+            if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        }
+    }
+    return 0;
+}
+
+int App::RunScreenshot() {
+    auto context = OffscreenContext::Create(_settings.windowWidth, _settings.windowHeight);
+    if (!context) {
+        std::fprintf(stderr, "honeyvac: no offscreen OpenGL context for the screenshot\n");
+        return 1;
+    }
+    Screen::SetSize(_settings.windowWidth, _settings.windowHeight);
+    Runtime runtime(RuntimeSettingsFor(_settings, true));
+    if (!Boot(runtime)) return 1;
+    const int frames = std::max(1, _settings.frames.value_or(DefaultScreenshotFrames));
+    const float frameTime = HeadlessFrameTime();
+    for (int frame = 1; frame < frames; ++frame) runtime.Step(frameTime);
+    FrameRenderer& renderer = runtime.Service<FrameRenderer>();
+    if (!renderer.Attach(*context)) return 1;
+    runtime.Step(frameTime);  // the last frame is drawn
+    Bitmap shot;
+    renderer.Frame()->ReadPixels(shot);
+    if (!shot.WritePng(_settings.screenshotPath)) return 1;
+    std::printf("honeyvac: wrote %s (%dx%d) after %d frames\n", _settings.screenshotPath.c_str(), shot.Width(),
+                shot.Height(), frames);
+    return 0;
+}
+
+}  // namespace HoneyVac

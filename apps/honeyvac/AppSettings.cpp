@@ -1,0 +1,94 @@
+#include "AppSettings.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace HoneyVac {
+
+namespace {
+
+constexpr int MaxWindowSide = 16384;
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseWindow(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= MaxWindowSide && height <= MaxWindowSide;
+}
+
+// Applies one flag that takes a value; false when the value is malformed.
+bool ApplyValue(std::string_view flag, std::string_view value, AppSettings& s) {
+    if (flag == "--frames") {
+        int frames = 0;
+        if (!ParseNumber(value, frames) || frames < 0) return false;
+        s.frames = frames;
+        return true;
+    }
+    if (flag == "--seed") return ParseNumber(value, s.seed);
+    if (flag == "--window") return ParseWindow(value, s.windowWidth, s.windowHeight);
+    if (value.empty()) return false;
+    if (flag == "--prefs") s.prefsPath = value;
+    if (flag == "--screenshot") s.screenshotPath = value;
+    if (flag == "--assets") s.assetsPath = value;
+    return true;
+}
+
+bool TakesValue(std::string_view flag) {
+    for (std::string_view known : {"--frames", "--seed", "--window", "--prefs", "--screenshot", "--assets"})
+        if (flag == known) return true;
+    return false;
+}
+
+CommandLine Fail(std::string message) {
+    CommandLine line;
+    line.action = CommandLine::Action::Error;
+    line.message = "honeyvac: " + std::move(message) + " (try --help)";
+    return line;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(int argc, const char* const* argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            line.action = Action::Help;
+        } else if (arg == "--version") {
+            line.action = Action::Version;
+        } else if (arg == "--headless") {
+            line.settings.headless = true;
+        } else if (TakesValue(arg)) {
+            if (i + 1 >= argc) return Fail("missing value after " + std::string(arg));
+            const std::string_view value = argv[++i];
+            if (!ApplyValue(arg, value, line.settings))
+                return Fail("bad value '" + std::string(value) + "' for " + std::string(arg));
+        } else {
+            return Fail("unknown flag '" + std::string(arg) + "'");
+        }
+    }
+    return line;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: honeyvac [flags]\n"
+           "  --help             print this help and exit\n"
+           "  --version          print the version and exit\n"
+           "  --headless         run without a window (same simulation, fixed frame time)\n"
+           "  --frames N         stop after N frames (headless default: 600)\n"
+           "  --seed N           seed of the random source (default 1)\n"
+           "  --prefs PATH       preferences file to use instead of the user's data folder\n"
+           "  --screenshot FILE  render offscreen and write a PNG of the last frame (default 60 frames)\n"
+           "  --window WxH       window and screenshot size (default 540x960, portrait)\n"
+           "  --assets DIR       content folder (default: the source tree's assets/)\n"
+           "Without a display the game says so and runs headless.\n";
+}
+
+}  // namespace HoneyVac

@@ -1,0 +1,144 @@
+// Runs the built executable as a player would, without a display unless a test starts Xvfb.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "TitleScene.h"
+
+namespace HoneyVac {
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr
+};
+
+// Runs the game with args and no display server in its environment.
+Result RunGame(const std::string& args, const std::string& prefix = "env -u DISPLAY -u WAYLAND_DISPLAY") {
+    const std::string command = prefix + " " + HONEYVAC_EXE + " " + args + " 2>&1";
+    Result result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::filesystem::path TempPath(const char* name) {
+    return std::filesystem::temp_directory_path() / name;
+}
+
+TEST(HoneyvacRunTest, InformationFlagsAndBadFlagsExitAtOnce) {
+    const Result help = RunGame("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--screenshot FILE"), std::string::npos);
+    const Result version = RunGame("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.output.find("honeyvac 0.1.0"), std::string::npos);
+    const Result bad = RunGame("--frames 3 --turbo");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.output.find("unknown flag '--turbo'"), std::string::npos) << bad.output;
+}
+
+TEST(HoneyvacRunTest, WithoutADisplayItSaysSoAndRunsHeadlessForTheGivenFrames) {
+    const Result run = RunGame("--frames 150");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("frame 120 of 150"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("done after 150 frames"), std::string::npos) << run.output;
+}
+
+TEST(HoneyvacRunTest, AMissingAssetsFolderIsReportedAndTheTitleSceneShown) {
+    const Result run = RunGame("--headless --frames 2 --assets /nonexistent/honey-assets");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("/nonexistent/honey-assets"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("showing the title scene"), std::string::npos) << run.output;
+}
+
+// The screenshot of the title scene, read back from its PNG.
+class HoneyvacScreenshotTest : public ::testing::Test {
+protected:
+    static constexpr int Width = 180;
+    static constexpr int Height = 320;
+    struct Pixels {
+        int width = 0, height = 0;
+        std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
+    };
+
+    static Pixels Load(const std::filesystem::path& path) {
+        Pixels p;
+        int channels = 0;
+        p.data.reset(stbi_load(path.c_str(), &p.width, &p.height, &channels, 4));
+        return p;
+    }
+    // Mean colour of a rectangle (x from the left, y from the top).
+    static Engine::Color Average(const Pixels& p, int x0, int y0, int x1, int y1) {
+        float sum[3] = {0, 0, 0};
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                for (int c = 0; c < 3; ++c) sum[c] += p.data.get()[(y * p.width + x) * 4 + c] / 255.0f;
+        const float n = static_cast<float>((x1 - x0) * (y1 - y0));
+        return {sum[0] / n, sum[1] / n, sum[2] / n, 1.0f};
+    }
+    static int CountNear(const Pixels& p, Engine::Color c, int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Engine::Color q = Average(p, x, y, x + 1, y + 1);
+                if (std::abs(q.r - c.r) < 0.12f && std::abs(q.g - c.g) < 0.12f && std::abs(q.b - c.b) < 0.12f)
+                    ++count;
+            }
+        return count;
+    }
+};
+
+TEST_F(HoneyvacScreenshotTest, TheTitleSceneShowsGroundCrateBarAndTitleOffscreen) {
+    const std::filesystem::path shot = TempPath("honeyvac_title.png");
+    std::filesystem::remove(shot);
+    const Result run = RunGame("--screenshot " + shot.string() + " --frames 3 --window 180x320");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Pixels p = Load(shot);
+    ASSERT_NE(p.data, nullptr) << "not a PNG: " << shot;
+    ASSERT_EQ(p.width, Width);
+    ASSERT_EQ(p.height, Height);
+
+    // The bar covers the top 300/1920 of the screen; the title's white glyphs sit in its middle.
+    const Engine::Color bar = Average(p, 0, 2, 12, 40);
+    EXPECT_NEAR(bar.b, TitleSceneColors::Bar.b, 0.05f);
+    EXPECT_NEAR(bar.r, TitleSceneColors::Bar.r, 0.05f);
+    const int title = CountNear(p, TitleSceneColors::Title, 30, 10, 150, 40);
+    EXPECT_GT(title, 100);
+    EXPECT_LT(title, 120 * 30 / 2);
+    // Lit ground at the bottom, the crate in the middle.
+    const Engine::Color ground = Average(p, 10, 280, 170, 310);
+    EXPECT_GT(ground.g, 0.5f);
+    EXPECT_LT(ground.r, ground.g * 0.8f);
+    const Engine::Color crate = Average(p, 80, 150, 100, 170);
+    EXPECT_GT(crate.r, 0.7f);
+    EXPECT_GT(crate.r, crate.b * 3.0f);
+    EXPECT_GT(crate.g, 0.35f);
+}
+
+TEST(HoneyvacRunTest, AnUnwritableScreenshotFails) {
+    const Result run = RunGame("--screenshot /nonexistent/dir/shot.png --frames 1 --window 90x160");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+}
+
+TEST(HoneyvacRunTest, UnderXvfbItOpensTheWindowAndRunsTheGivenFrames) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const Result run = RunGame("--frames 20", "xvfb-run -a");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("running headless"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace HoneyVac
