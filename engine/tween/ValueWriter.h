@@ -1,0 +1,45 @@
+#pragma once
+// The setter of a tween: a small callable (at most 16 bytes of trivially copyable
+// captures, such as a reference and an axis) stored inline and called through one
+// function pointer, or a plain float variable that the manager may write without
+// the call. Writing a value neither allocates nor chases pointers.
+#include <new>
+#include <type_traits>
+
+namespace Engine::TweenDetail {
+
+class ValueWriter {
+public:
+    static constexpr size_t Capacity = 16;
+
+    /// Stores f, a callable taking const float*.
+    template <class F>
+    void Bind(F f) {
+        static_assert(
+            sizeof(F) <= Capacity && alignof(F) <= alignof(void*) && std::is_trivially_copyable_v<F>,
+            "a tween setter captures at most 16 bytes of trivially copyable state (pointers, refs)");
+        new (_storage) F(f);
+        _call = [](void* storage, const float* value) { (*std::launder(static_cast<F*>(storage)))(value); };
+    }
+    /// Writes the first count floats of each value to variable.
+    void BindDirect(float* variable, int count) { Bind(Direct{variable, count}); }
+    /// The variable of a writer made by BindDirect (only meaningful for those).
+    float* variable() const { return std::launder(reinterpret_cast<const Direct*>(_storage))->variable; }
+    void Reset() { _call = nullptr; }
+    explicit operator bool() const { return _call != nullptr; }
+    void operator()(const float* value) { _call(_storage, value); }
+
+private:
+    struct Direct {
+        float* variable;
+        int count;
+        void operator()(const float* value) const {
+            for (int i = 0; i < count; ++i) variable[i] = value[i];
+        }
+    };
+
+    alignas(void*) unsigned char _storage[Capacity];
+    void (*_call)(void*, const float*) = nullptr;
+};
+
+}  // namespace Engine::TweenDetail
