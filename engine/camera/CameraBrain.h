@@ -1,0 +1,51 @@
+#pragma once
+// Sits on the real camera and shows the virtual cameras: each frame it picks the enabled virtual
+// camera with the highest priority (the latest enabled among equals), blends from the view it
+// showed to the new camera over defaultBlend seconds of game time (eased in and out) when that
+// changes, and writes the result into its object's transform and its Camera's field of view. The
+// first camera it ever shows is cut to at once. Headless runs keep all of this; only drawing is
+// missing.
+//
+//   auto* brain = cameraObject->AddComponent<Engine::CameraBrain>();   // adds a Camera if there is none
+//   brain->defaultBlend = 1.0f;
+//   if (brain->ActiveVirtualCamera() == playCamera) ...
+#include "engine/camera/CameraPose.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+class VirtualCamera;
+
+class CameraBrain final : public Behaviour {
+public:
+    float defaultBlend = 2.0f;  ///< seconds a change of live camera blends over; 0 cuts
+
+    /// The live virtual camera: the one shown or blended towards, or nullptr before any was shown.
+    VirtualCamera* ActiveVirtualCamera() const { return _active.get(); }
+    /// Whether a blend to the live camera is under way.
+    bool IsBlending() const { return _blending; }
+    /// How far the current blend has got, 0..1 (1 when not blending).
+    float BlendProgress() const;
+    /// The pose written into the real camera last frame.
+    const CameraPose& ShownPose() const { return _shown; }
+    /// Picks, blends and writes for a frame of deltaTime seconds (the camera system calls it).
+    void UpdateBrain(float deltaTime);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Show(const CameraPose& pose);
+
+    Ref<VirtualCamera> _active;
+    CameraPose _from;
+    CameraPose _shown;
+    float _blendElapsed = 0.0f;
+    bool _blending = false;
+    bool _hasShown = false;
+};
+
+}  // namespace Engine
