@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/VectorAsserts.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -11,12 +13,7 @@ namespace {
 using Engine::GameObject;
 using Engine::Quaternion;
 using Engine::Vector3;
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using HoneyTest::ExpectNear;
 
 struct IGreeter {
     virtual ~IGreeter() = default;

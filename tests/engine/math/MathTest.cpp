@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/VectorAsserts.h"
+
 #include <set>
 
 #include "engine/core/Random.h"
@@ -12,11 +14,7 @@ namespace {
 using Engine::Quaternion;
 using Engine::Vector3;
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+void ExpectNear(Vector3 a, Vector3 b) { HoneyTest::ExpectNear(a, b, 1e-3f); }
 
 TEST(Quaternion, EulerRoundTripsAndRotatesLeftHanded) {
     const Vector3 cases[] = {{0, 0, 0}, {30, 45, 60}, {10, 200, 350}, {89, 10, 0}, {0, 90, 0}};
