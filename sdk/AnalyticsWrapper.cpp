@@ -1,0 +1,71 @@
+#include "sdk/AnalyticsWrapper.h"
+
+#include <cstdio>
+
+#include "framework/events/EventBus.h"
+#include "sdk/WrapperCreation.h"
+#include "sdk/adapters/SdkAdapters.h"
+
+namespace Brisklet::SDK {
+
+namespace {
+
+namespace Bus = Tavoro::Common::EventBus;
+using Tavoro::Common::LevelStartEvent;
+using Tavoro::Common::LevelManagement::Events::LevelCompletedEvent;
+
+auto StartListener(AnalyticsWrapper* self) {
+    return Bus::EventListener<LevelStartEvent>::Of<&AnalyticsWrapper::OnLevelStart>(self);
+}
+
+auto CompletedListener(AnalyticsWrapper* self) {
+    return Bus::EventListener<LevelCompletedEvent>::Of<&AnalyticsWrapper::OnLevelCompleted>(self);
+}
+
+}  // namespace
+
+std::string AnalyticsWrapper::ProgressionName(int levelIndex) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", levelIndex + 1);
+    return std::string("level_") + digits;
+}
+
+void AnalyticsWrapper::Awake() {
+    GlobalSingleton::Awake();
+    if (!ContinueCreation(*this, enableInEditor)) return;
+    Engine::Instantiate(analyticsSdkTemplate);
+    SdkAdapters::Analytics().Initialize();
+    _running = true;
+}
+
+void AnalyticsWrapper::OnEnable() {
+    if (!_running) return;
+    Bus::EventBus<LevelStartEvent>::AddListener(StartListener(this));
+    Bus::EventBus<LevelCompletedEvent>::AddListener(CompletedListener(this));
+}
+
+void AnalyticsWrapper::OnDisable() {
+    if (!_running) return;
+    Bus::EventBus<LevelStartEvent>::RemoveListener(StartListener(this));
+    Bus::EventBus<LevelCompletedEvent>::RemoveListener(CompletedListener(this));
+    if (_uncompletedLevelIndex >= 0) {
+        FireProgressionEvent(ProgressionStatus::Fail, _uncompletedLevelIndex);
+        _uncompletedLevelIndex = -1;
+    }
+}
+
+void AnalyticsWrapper::OnLevelStart(Engine::Object*, const LevelStartEvent& e) {
+    _uncompletedLevelIndex = e.LevelIndex;
+    FireProgressionEvent(ProgressionStatus::Start, e.LevelIndex);
+}
+
+void AnalyticsWrapper::OnLevelCompleted(Engine::Object*, const LevelCompletedEvent& e) {
+    _uncompletedLevelIndex = -1;
+    FireProgressionEvent(e.IsSuccess() ? ProgressionStatus::Complete : ProgressionStatus::Fail, e.LevelIndex());
+}
+
+void AnalyticsWrapper::FireProgressionEvent(ProgressionStatus status, int levelIndex) {
+    SdkAdapters::Analytics().NewProgressionEvent(status, ProgressionName(levelIndex));
+}
+
+}  // namespace Brisklet::SDK
