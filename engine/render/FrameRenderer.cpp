@@ -1,8 +1,11 @@
 #include "engine/render/FrameRenderer.h"
 
+#include "engine/animation/ParticleEffect.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/fluid/FluidSolver.h"
+#include "engine/render/EffectParticles.h"
 #include "engine/render/GraphicsContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
@@ -56,6 +59,14 @@ void FrameRenderer::Render() {
     for (FluidSolver* solver : _solvers) {
         if (solver->isActiveAndEnabled()) _scene->QueueFluid(solver->Simulation(), HoneyColor);
     }
+    _effects.clear();
+    _effectSpheres.clear();
+    GameObject::FindObjectsOfType<ParticleEffect>(_effects);
+    for (const ParticleEffect* effect : _effects) {
+        if (effect->isActiveAndEnabled() && effect->isPlaying())
+            EffectParticles::Append(effect->transform().position(), effect->time(), _effectSpheres);
+    }
+    _scene->QueueParticles(_effectSpheres, EffectColor);
     const bool hasView = _scene->Render(*_frame);
     _ui->Draw(_scene->Canvas(), hasView ? &_scene->LastView() : nullptr, width, height);
     _context->Present(*_frame);

@@ -1,8 +1,8 @@
 #pragma once
 // The runtime's drawing service: in the render phase of every frame it draws the loaded scenes from the
-// main camera (meshes, blob shadows, every enabled fluid solver's particles), then the UI canvases, into
-// an offscreen frame the size of the context's drawable, and presents it. Until a context is attached it
-// draws nothing, so headless runs never touch GL.
+// main camera (meshes, blob shadows, every enabled fluid solver's particles, playing particle effects),
+// then the UI canvases, into an offscreen frame the size of the context's drawable, and presents it.
+// Until a context is attached it draws nothing, so headless runs never touch GL.
 //
 //   auto window = Engine::Window::Create({});
 //   runtime.Service<Engine::FrameRenderer>().Attach(*window);
@@ -13,10 +13,12 @@
 
 #include "engine/core/RuntimeService.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
 
 namespace Engine {
 
 class FluidSolver;
+class ParticleEffect;
 class GraphicsContext;
 class RenderTarget;
 class SceneRenderer;
@@ -26,6 +28,8 @@ class FrameRenderer : public RuntimeService {
 public:
     /// The colour fluid particles are drawn in.
     static inline const Color HoneyColor{1.0f, 0.68f, 0.08f, 1.0f};
+    /// The colour particle effects are drawn in.
+    static inline const Color EffectColor{1.0f, 0.95f, 0.8f, 1.0f};
 
     FrameRenderer();
     ~FrameRenderer() override;
@@ -50,6 +54,8 @@ private:
     std::unique_ptr<UiPass> _ui;
     std::unique_ptr<RenderTarget> _frame;
     std::vector<FluidSolver*> _solvers;
+    std::vector<ParticleEffect*> _effects;
+    std::vector<Vector4> _effectSpheres;
 };
 
 }  // namespace Engine
