@@ -74,7 +74,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Component<Image>("Image")
         .Inherit<Graphic>()
         .Field("shape", &Image::shape)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::_fillAmount)
         .Field("fillOrigin", &Image::fillOrigin)
