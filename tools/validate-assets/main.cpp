@@ -8,6 +8,8 @@
 #include "engine/content/EngineTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "framework/events/EventBusTypes.h"
+#include "framework/modules/ModuleManagementTypes.h"
 
 int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))) {
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
     std::string root = argc == 2 ? argv[1] : "assets";
     // Every layer that defines content types registers them here.
     Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
+    Brisklet::Tavoro::Common::ModuleManagement::RegisterModuleManagementTypes();
+    Brisklet::Tavoro::Common::EventBus::RegisterEventBusTypes();
     Engine::Log::SetConsoleEnabled(false);  // errors are printed below, once each
     Engine::ContentErrors errors = Engine::AssetValidator::Validate(root);
     for (const Engine::ContentError& error : errors) std::printf("%s\n", error.ToString().c_str());
