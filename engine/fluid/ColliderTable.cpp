@@ -21,6 +21,8 @@ void ToMatrix(Quaternion q, float m[9]) {
 SurfacePoint PlacedCollider::Surface(Vector3 p) const {
     const float* m = rotation;
     Vector3 d = p - position;
+    // A plane is local y = 0: its distance is the local y and its normal the world image of local +y.
+    if (shape.type == ColliderShapeType::Plane) return {m[1] * d.x + m[4] * d.y + m[7] * d.z, {m[1], m[4], m[7]}};
     Vector3 local{m[0] * d.x + m[3] * d.y + m[6] * d.z, m[1] * d.x + m[4] * d.y + m[7] * d.z,
                   m[2] * d.x + m[5] * d.y + m[8] * d.z};
     SurfacePoint s = shape.Surface(local, scale);

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/fluid/Float4.h"
+
 namespace Engine::Fluid {
 
 namespace {
 constexpr int kChunk = 512;
 constexpr int kMaxCellsPerAxis = 1500;  // keeps x * y * z cell numbers inside 32 bits
 constexpr int kRadixBits = 8;
+constexpr int kPadding = 4;  // list entries past the end naming the particle itself
 constexpr int kRadixSize = 1 << kRadixBits;
 
 size_t Bytes(const auto& v) {
@@ -141,31 +144,45 @@ void NeighbourGrid::BuildLists(WorkerPool& pool, const float* x, const float* y,
                                int maxNeighbours) {
     FindRuns();
     size_t n = static_cast<size_t>(_count);
-    _stride = static_cast<size_t>(std::max(maxNeighbours, 1));
+    int limit = std::max(maxNeighbours, 1);
+    // A spare slot takes the writes of a full list, and three more pad it to a multiple of four.
+    _stride = static_cast<size_t>(limit) + kPadding;
     _lists.resize(n * _stride);
     _counts.resize(n);
     int chunks = (_count + kChunk - 1) / kChunk;
     _chunkDropped.assign(static_cast<size_t>(chunks), 0);
-    float r2 = radius * radius;
-    int limit = static_cast<int>(_stride);
+    const float r2 = radius * radius;
     pool.ParallelFor(_count, kChunk, [&](int begin, int end) {
         int dropped = 0;
         for (int i = begin; i < end; ++i) {
             const int* runs = &_runs[static_cast<size_t>(_particleCell[static_cast<size_t>(i)]) * 18];
             int* list = &_lists[static_cast<size_t>(i) * _stride];
-            float xi = x[i], yi = y[i], zi = z[i];
+            const float xi = x[i], yi = y[i], zi = z[i];
+            const Float4 xs = Splat(xi), ys = Splat(yi), zs = Splat(zi);
             int found = 0;
+            // Every candidate is written at the next free slot and kept only when near, so the
+            // loop never branches on a candidate; the spare slot absorbs writes past the limit.
+            auto take = [&](int j, bool near) {
+                list[std::min(found, limit)] = j;
+                found += near && j != i;
+            };
             for (int r = 0; r < 9; ++r) {
-                for (int j = runs[2 * r]; j < runs[2 * r + 1]; ++j) {
+                int j = runs[2 * r];
+                const int last = runs[2 * r + 1];
+                for (; j + 4 <= last; j += 4) {
+                    Float4 dx = xs - Load4(x + j), dy = ys - Load4(y + j), dz = zs - Load4(z + j);
+                    Float4 d2 = dx * dx + dy * dy + dz * dz;
+                    for (int lane = 0; lane < 4; ++lane) take(j + lane, d2[lane] < r2);
+                }
+                for (; j < last; ++j) {
                     float dx = xi - x[j], dy = yi - y[j], dz = zi - z[j];
-                    bool near = dx * dx + dy * dy + dz * dz < r2 && j != i;
-                    if (near && found < limit)
-                        list[found++] = j;
-                    else if (near)
-                        ++dropped;
+                    take(j, dx * dx + dy * dy + dz * dz < r2);
                 }
             }
-            _counts[static_cast<size_t>(i)] = found;
+            int kept = std::min(found, limit);
+            dropped += found - kept;
+            std::fill(list + kept, list + kept + kPadding, i);
+            _counts[static_cast<size_t>(i)] = kept;
         }
         _chunkDropped[static_cast<size_t>(begin / kChunk)] = dropped;
     });

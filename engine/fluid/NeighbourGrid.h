@@ -8,7 +8,8 @@
 //
 // Cells are as wide as the kernel radius and numbered x-fastest inside the particles' bounding
 // box, so the three cells of a row are one contiguous run of sorted particles: a particle scans
-// nine runs. Lists have a fixed stride (maxNeighbours) and hold other particles only.
+// nine runs. Lists have a fixed stride and hold other particles only, in run order; each list is
+// followed by four entries naming its own particle, so loops may read neighbours four at a time.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     /// Neighbours of particle i.
     const int* List(int i) const { return _lists.data() + static_cast<size_t>(i) * _stride; }
     int Count(int i) const { return _counts[static_cast<size_t>(i)]; }
+    /// Distance between the starts of two consecutive lists, for arrays laid out like the lists.
+    size_t Stride() const { return _stride; }
     /// Neighbour pairs found that did not fit a full list in the last build.
     int Dropped() const { return _dropped; }
     /// Bytes held by the grid's arrays.

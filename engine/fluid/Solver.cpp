@@ -16,16 +16,6 @@ constexpr float kPoly6ToSpiky = 45.0f * 64.0f / 315.0f;  // spiky gradient over 
 size_t Bytes(const auto& v) {
     return v.capacity() * sizeof(v[0]);
 }
-
-template <typename T>
-void Gather(WorkerPool& pool, std::span<const int> order, std::vector<T>& values, std::vector<T>& scratch) {
-    scratch.resize(values.size());
-    pool.ParallelFor(static_cast<int>(order.size()), kChunk, [&](int begin, int end) {
-        for (int i = begin; i < end; ++i)
-            scratch[static_cast<size_t>(i)] = values[static_cast<size_t>(order[i])];
-    });
-    values.swap(scratch);
-}
 }  // namespace
 
 Solver::Solver(const SolverSettings& settings) : _settings(settings) {
@@ -113,7 +103,7 @@ void Solver::Resize(int count) {
     _count = count;
     size_t n = Size();
     for (auto* v :
-         {&_x, &_y, &_z, &_px, &_py, &_pz, &_qx, &_qy, &_qz, &_lambda, &_density, &_speed, &_scratch}) {
+         {&_x, &_y, &_z, &_px, &_py, &_pz, &_qx, &_qy, &_qz, &_lambda, &_lambdaScale, &_density, &_speed}) {
         v->resize(n);
     }
     _velocity.resize(n);
@@ -204,20 +194,17 @@ void Solver::Substep(float dt, float stepTime, int substep, int substepCount) {
     _times.collisions += seconds(start);
     start = Clock::now();
     Predict(dt, maxSpeed);
-    SortByCell();
+    SortByCell(dt);
     _grid.BuildLists(*_pool, _px.data(), _py.data(), _pz.data(), _kernelRadius, _settings.maxNeighbours);
     _times.neighbours += seconds(start);
 
+    start = Clock::now();
     for (int iteration = 0; iteration < _settings.iterations; ++iteration) {
-        start = Clock::now();
-        DensityPass();
+        DensityPass(iteration == 0);
         CorrectionPass();
-        _times.density += seconds(start);
-        start = Clock::now();
-        CollisionPass(_qx.data(), _qy.data(), _qz.data());
         _px.swap(_qx), _py.swap(_qy), _pz.swap(_qz);
-        _times.collisions += seconds(start);
     }
+    _times.density += seconds(start);
 
     start = Clock::now();
     VelocityPass(dt, maxSpeed);
@@ -225,33 +212,35 @@ void Solver::Substep(float dt, float stepTime, int substep, int substepCount) {
     _times.viscosity += seconds(start);
 }
 
-void Solver::SortByCell() {
+void Solver::SortByCell(float dt) {
     _grid.Sort(*_pool, _px.data(), _py.data(), _pz.data(), _count, _kernelRadius);
     std::span<const int> order = _grid.Order();
-    Gather(*_pool, order, _x, _scratch);
-    Gather(*_pool, order, _y, _scratch);
-    Gather(*_pool, order, _z, _scratch);
-    Gather(*_pool, order, _px, _scratch);
-    Gather(*_pool, order, _py, _scratch);
-    Gather(*_pool, order, _pz, _scratch);
-    Gather(*_pool, order, _velocity, _velocityNext);
-    Gather(*_pool, order, _actors, _actorsNext);
+    // One gather moves every per-particle array (the next-iterate arrays serve as scratch); the
+    // predicted positions are derived again from the moved positions and velocities exactly as
+    // Predict derived them.
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
-            const ActorEntry& owner = _actors[static_cast<size_t>(i)];
+            size_t k = static_cast<size_t>(i), from = static_cast<size_t>(order[i]);
+            const Vector4& v = _velocity[from];
+            _qx[k] = _x[from], _qy[k] = _y[from], _qz[k] = _z[from];
+            _px[k] = _x[from] + v.x * dt, _py[k] = _y[from] + v.y * dt, _pz[k] = _z[from] + v.z * dt;
+            _velocityNext[k] = v;
+            const ActorEntry& owner = _actorsNext[k] = _actors[from];
             if (owner.actor) owner.actor->MoveParticle(owner.indexInActor, i);
         }
     });
+    _x.swap(_qx), _y.swap(_qy), _z.swap(_qz);
+    _velocity.swap(_velocityNext);
+    _actors.swap(_actorsNext);
 }
 
 size_t Solver::MemoryBytes() const {
     size_t bytes = _grid.MemoryBytes() + Bytes(_velocity) + Bytes(_velocityNext) + Bytes(_actors) +
-                   Bytes(_actorsNext) + Bytes(_simplices) + Bytes(_contacts) + Bytes(_placed);
+                   Bytes(_actorsNext) + Bytes(_simplices) + Bytes(_contacts) + Bytes(_chunkContactCounts) + Bytes(_placed);
     for (auto* v :
-         {&_x, &_y, &_z, &_px, &_py, &_pz, &_qx, &_qy, &_qz, &_lambda, &_density, &_speed, &_scratch}) {
+         {&_x, &_y, &_z, &_px, &_py, &_pz, &_qx, &_qy, &_qz, &_lambda, &_lambdaScale, &_density, &_speed}) {
         bytes += Bytes(*v);
     }
-    for (const auto& chunk : _chunkContacts) bytes += Bytes(chunk);
     return bytes;
 }
 

@@ -93,7 +93,7 @@ public:
     /// The particle-to-actor table, in particle order.
     std::span<const ActorEntry> ParticleActors() const { return {_actors.data(), Size()}; }
     /// Contacts of the last step, ordered by particle then collider handle.
-    std::span<const Contact> Contacts() const { return _contacts; }
+    std::span<const Contact> Contacts() const { return {_contacts.data(), _contactCount}; }
 
     /// Time spent per phase since the last reset.
     const PhaseTimes& Times() const { return _times; }
@@ -113,10 +113,11 @@ private:
     /// Moves particles that start a substep inside a solid out of it without adding speed beyond the solid's.
     void DepenetrationPass();
     void Predict(float dt, float maxSpeed);
-    void SortByCell();
-    void DensityPass();
+    void SortByCell(float dt);
+    /// Densities and multipliers; the first iteration of a substep also sets the multipliers' scale.
+    void DensityPass(bool first);
+    /// Moves each particle by its density correction into the next iterate, then out of solid colliders.
     void CorrectionPass();
-    void CollisionPass(float* x, float* y, float* z);
     void VelocityPass(float dt, float maxSpeed);
     void ViscosityPass(float dt);
     void BuildContacts();
@@ -139,13 +140,15 @@ private:
     int _stepCount = 0;
     std::vector<float> _x, _y, _z;     ///< positions at the start of the substep, then the result
     std::vector<float> _px, _py, _pz;  ///< predicted positions being solved
-    std::vector<float> _qx, _qy, _qz;  ///< next iterate of the predicted positions
-    std::vector<float> _lambda, _density, _speed, _scratch;
+    std::vector<float> _qx, _qy, _qz;  ///< next iterate of the predicted positions; scratch of the cell sort
+    std::vector<float> _lambda, _density, _speed;
+    std::vector<float> _lambdaScale;  ///< 1 / constraint gradient norm at the substep's predicted positions
     std::vector<Vector4> _velocity, _velocityNext;
     std::vector<ActorEntry> _actors, _actorsNext;
     std::vector<int> _simplices;
-    std::vector<std::vector<Contact>> _chunkContacts;
-    std::vector<Contact> _contacts;
+    std::vector<Contact> _contacts;           ///< the step's contacts first, then room for more
+    std::vector<size_t> _chunkContactCounts;  ///< contacts each chunk wrote into its share
+    size_t _contactCount = 0;
     PhaseTimes _times;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/fluid/Float4.h"
 #include "engine/fluid/Solver.h"
 
 namespace Engine::Fluid {
@@ -55,41 +56,54 @@ void Solver::Predict(float dt, float maxSpeed) {
     });
 }
 
-void Solver::DensityPass() {
+void Solver::DensityPass(bool first) {
     const float h = _kernelRadius, h2 = h * h, self = h2 * h2 * h2;
     const float norm = _densityNorm, gs = _gradientScale, eps = _epsilon, rest = _settings.restDensity;
     const float* px = _px.data();
     const float* py = _py.data();
     const float* pz = _pz.data();
-    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
+    // The gradient norm scaling each multiplier changes little over the iterations of a substep, so
+    // only the first pays for its square roots and divisions; later passes only sum kernel weights.
+    auto rows = [&]<bool kGradients>(int begin, int end) {
         for (int i = begin; i < end; ++i) {
             const int* list = _grid.List(i);
             int count = _grid.Count(i);
-            float xi = px[i], yi = py[i], zi = pz[i];
-            float sumW = self, gx = 0.0f, gy = 0.0f, gz = 0.0f, sumSq = 0.0f;
-            for (int k = 0; k < count; ++k) {
-                int j = list[k];
-                float dx = xi - px[j], dy = yi - py[j], dz = zi - pz[j];
-                float r2 = dx * dx + dy * dy + dz * dz;
-                float q = std::max(h2 - r2, 0.0f);
-                float r = std::sqrt(r2);
-                float t = std::max(h - r, 0.0f);
-                float gm = gs * t * t;
-                float c = gm / std::max(r, kTinyDistance);
+            Float4 xi = Splat(px[i]), yi = Splat(py[i]), zi = Splat(pz[i]);
+            Float4 sumW{}, gx{}, gy{}, gz{}, sumSq{};
+            for (int k = 0; k < count; k += 4) {
+                const int* j = list + k;
+                Float4 valid = LaneMask(count - k);
+                Float4 dx = xi - Gather(px, j), dy = yi - Gather(py, j), dz = zi - Gather(pz, j);
+                Float4 r2 = dx * dx + dy * dy + dz * dz;
+                Float4 q = Max(Splat(h2) - r2, Float4{}) * valid;
                 sumW += q * q * q;
-                gx -= c * dx, gy -= c * dy, gz -= c * dz;
-                sumSq += gm * gm;
+                if constexpr (kGradients) {
+                    Float4 r = Sqrt(r2);
+                    Float4 t = Max(Splat(h) - r, Float4{}) * valid;
+                    Float4 gm = Splat(gs) * t * t;
+                    Float4 c = gm / Max(r, Splat(kTinyDistance));
+                    gx -= c * dx, gy -= c * dy, gz -= c * dz;
+                    sumSq += gm * gm;
+                }
             }
-            float density = sumW * norm;
-            float constraint = std::max(density - 1.0f, 0.0f);
-            _lambda[static_cast<size_t>(i)] = -constraint / (gx * gx + gy * gy + gz * gz + sumSq + eps);
-            _density[static_cast<size_t>(i)] = density * rest;
+            size_t m = static_cast<size_t>(i);
+            if constexpr (kGradients) {
+                float x = Sum4(gx), y = Sum4(gy), z = Sum4(gz);
+                _lambdaScale[m] = 1.0f / (x * x + y * y + z * z + Sum4(sumSq) + eps);
+            }
+            float density = (self + Sum4(sumW)) * norm;
+            _lambda[m] = -std::max(density - 1.0f, 0.0f) * _lambdaScale[m];
+            _density[m] = density * rest;
         }
-    });
+    };
+    if (first)
+        _pool->ParallelFor(_count, kChunk, [&](int begin, int end) { rows.template operator()<true>(begin, end); });
+    else
+        _pool->ParallelFor(_count, kChunk, [&](int begin, int end) { rows.template operator()<false>(begin, end); });
 }
 
 void Solver::CorrectionPass() {
-    const float h = _kernelRadius, h2 = h * h;
+    const float h = _kernelRadius, h2 = h * h, radius = _settings.particleRadius;
     const float gs = _gradientScale, tensileNorm = _tensileNorm, k = _settings.tensileStrength;
     const float* px = _px.data();
     const float* py = _py.data();
@@ -99,42 +113,31 @@ void Solver::CorrectionPass() {
         for (int i = begin; i < end; ++i) {
             const int* list = _grid.List(i);
             int count = _grid.Count(i);
-            float xi = px[i], yi = py[i], zi = pz[i], li = lambda[i];
-            float dx_ = 0.0f, dy_ = 0.0f, dz_ = 0.0f;
-            for (int n = 0; n < count; ++n) {
-                int j = list[n];
-                float dx = xi - px[j], dy = yi - py[j], dz = zi - pz[j];
-                float r2 = dx * dx + dy * dy + dz * dz;
-                float q = std::max(h2 - r2, 0.0f);
-                float r = std::sqrt(r2);
-                float t = std::max(h - r, 0.0f);
-                float w = q * q * q * tensileNorm;
-                float w2 = w * w;
-                float s = li + lambda[j] - k * std::max(w2 * w2 - 1.0f, 0.0f);
-                float c = s * gs * t * t / std::max(r, kTinyDistance);
-                dx_ -= c * dx, dy_ -= c * dy, dz_ -= c * dz;
+            Float4 xi = Splat(px[i]), yi = Splat(py[i]), zi = Splat(pz[i]), li = Splat(lambda[i]);
+            Float4 ax{}, ay{}, az{};
+            // Padding lanes are the particle itself: their zero offset adds nothing.
+            for (int n = 0; n < count; n += 4) {
+                const int* j = list + n;
+                Float4 dx = xi - Gather(px, j), dy = yi - Gather(py, j), dz = zi - Gather(pz, j);
+                Float4 r2 = dx * dx + dy * dy + dz * dz;
+                Float4 q = Max(Splat(h2) - r2, Float4{});
+                Float4 r = Sqrt(r2);
+                Float4 t = Max(Splat(h) - r, Float4{});
+                Float4 w = q * q * q * Splat(tensileNorm);
+                Float4 w2 = w * w;
+                Float4 s = li + Gather(lambda, j) - Splat(k) * Max(w2 * w2 - Splat(1.0f), Float4{});
+                Float4 c = s * Splat(gs) * t * t / Max(r, Splat(kTinyDistance));
+                ax -= c * dx, ay -= c * dy, az -= c * dz;
             }
-            size_t m = static_cast<size_t>(i);
-            _qx[m] = xi + dx_;
-            _qy[m] = yi + dy_;
-            _qz[m] = zi + dz_;
-        }
-    });
-}
-
-void Solver::CollisionPass(float* x, float* y, float* z) {
-    float radius = _settings.particleRadius;
-    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
-        for (const PlacedCollider& collider : _placed) {
-            if (!collider.solid) continue;
-            for (int i = begin; i < end; ++i) {
-                Vector3 p(x[i], y[i], z[i]);
-                if (!collider.Near(p)) continue;
+            Vector3 p(px[i] + Sum4(ax), py[i] + Sum4(ay), pz[i] + Sum4(az));
+            for (const PlacedCollider& collider : _placed) {
+                if (!collider.solid || !collider.Near(p)) continue;
                 SurfacePoint s = collider.Surface(p);
                 if (s.distance >= radius) continue;
                 p += s.normal * (radius - s.distance);
-                x[i] = p.x, y[i] = p.y, z[i] = p.z;
             }
+            size_t m = static_cast<size_t>(i);
+            _qx[m] = p.x, _qy[m] = p.y, _qz[m] = p.z;
         }
     });
 }
@@ -178,55 +181,64 @@ void Solver::ViscosityPass(float dt) {
         for (int i = begin; i < end; ++i) {
             const int* list = _grid.List(i);
             int count = _grid.Count(i);
-            float xi = x[i], yi = y[i], zi = z[i];
-            Vector4 vi = velocity[i];
-            float sumW = self, ax = 0.0f, ay = 0.0f, az = 0.0f, cx = 0.0f, cy = 0.0f, cz = 0.0f;
-            for (int n = 0; n < count; ++n) {
-                int j = list[n];
-                float dx = x[j] - xi, dy = y[j] - yi, dz = z[j] - zi;
-                float r2 = dx * dx + dy * dy + dz * dz;
-                float q = std::max(h2 - r2, 0.0f);
-                float w = q * q * q;
-                const Vector4& vj = velocity[j];
+            Float4 xi = Splat(x[i]), yi = Splat(y[i]), zi = Splat(z[i]);
+            Float4 vi = Load4(velocity[i]);
+            Float4 sumW{}, blend{}, cx{}, cy{}, cz{};
+            for (int n = 0; n < count; n += 4) {
+                const int* j = list + n;
+                Float4 dx = Gather(x, j) - xi, dy = Gather(y, j) - yi, dz = Gather(z, j) - zi;
+                Float4 r2 = dx * dx + dy * dy + dz * dz;
+                Float4 q = Max(Splat(h2) - r2, Float4{}) * LaneMask(count - n);
+                Float4 w = q * q * q;
                 sumW += w;
-                ax += w * (vj.x - vi.x), ay += w * (vj.y - vi.y), az += w * (vj.z - vi.z);
+                for (int lane = 0; lane < 4; ++lane) blend += Splat(w[lane]) * (Load4(velocity[j[lane]]) - vi);
                 if (cohesion != 0.0f) {
-                    float r = std::sqrt(r2);
-                    float pull = r < h ? (r - spacing) * (h - r) / std::max(r, kTinyDistance) : 0.0f;
+                    Float4 r = Sqrt(r2);
+                    Float4 reach = (r - Splat(spacing)) * (Splat(h) - r) / Max(r, Splat(kTinyDistance));
+                    Float4 pull = r < Splat(h) ? reach : Float4{};
                     cx += pull * dx, cy += pull * dy, cz += pull * dz;
                 }
             }
-            float blend = viscosity / sumW;
-            Vector4 out{vi.x + blend * ax + cohesion * cx, vi.y + blend * ay + cohesion * cy,
-                        vi.z + blend * az + cohesion * cz, 0.0f};
-            _velocityNext[static_cast<size_t>(i)] = out;
-            _speed[static_cast<size_t>(i)] = std::sqrt(out.x * out.x + out.y * out.y + out.z * out.z);
+            Float4 c{Sum4(cx), Sum4(cy), Sum4(cz), 0.0f};
+            Float4 out = vi + Splat(viscosity / (self + Sum4(sumW))) * blend + Splat(cohesion) * c;
+            _velocityNext[static_cast<size_t>(i)] = {out[0], out[1], out[2], 0.0f};
+            _speed[static_cast<size_t>(i)] = std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2]);
         }
     });
     _velocity.swap(_velocityNext);
 }
 
+// Each chunk writes its contacts into its own share of one array, room for one contact per particle
+// and collider, and the shares are then closed up in chunk order: the array only grows with the
+// particle and collider counts, never with the number of contacts.
 void Solver::BuildContacts() {
-    _contacts.clear();
     float radius = _settings.particleRadius, margin = _settings.contactMargin;
+    size_t perParticle = _placed.size();
+    if (_contacts.size() < Size() * perParticle) _contacts.resize(Size() * perParticle);
     int chunks = (_count + kChunk - 1) / kChunk;
-    if (static_cast<int>(_chunkContacts.size()) < chunks) _chunkContacts.resize(static_cast<size_t>(chunks));
+    if (static_cast<int>(_chunkContactCounts.size()) < chunks)
+        _chunkContactCounts.resize(static_cast<size_t>(chunks));
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
-        std::vector<Contact>& out = _chunkContacts[static_cast<size_t>(begin / kChunk)];
-        out.clear();
+        Contact* out = _contacts.data() + static_cast<size_t>(begin) * perParticle;
+        size_t written = 0;
         for (int i = begin; i < end; ++i) {
             Vector3 p = Position(i);
             for (const PlacedCollider& collider : _placed) {
                 if (!collider.Near(p)) continue;
                 SurfacePoint s = collider.Surface(p);
                 float distance = s.distance - radius;
-                if (distance < margin) out.push_back({distance, i, collider.handle, s.normal});
+                if (distance < margin) out[written++] = {distance, i, collider.handle, s.normal};
             }
         }
+        _chunkContactCounts[static_cast<size_t>(begin / kChunk)] = written;
     });
+    _contactCount = 0;
     for (int c = 0; c < chunks; ++c) {
-        const std::vector<Contact>& chunk = _chunkContacts[static_cast<size_t>(c)];
-        _contacts.insert(_contacts.end(), chunk.begin(), chunk.end());
+        auto from = _contacts.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(c) * kChunk * perParticle);
+        size_t written = _chunkContactCounts[static_cast<size_t>(c)];
+        std::copy(from, from + static_cast<std::ptrdiff_t>(written),
+                  _contacts.begin() + static_cast<std::ptrdiff_t>(_contactCount));
+        _contactCount += written;
     }
 }
 

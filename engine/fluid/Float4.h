@@ -1,0 +1,72 @@
+#pragma once
+// Four packed floats for the fluid's inner loops, on the compiler's portable vector extension
+// (plain SSE2 on x86-64). A loop over neighbours takes them four at a time, one per lane.
+//
+//   Float4 dx = Splat(x[i]) - Gather(x, list + k);   // neighbours k .. k + 3
+//   float sum = Sum4(weights * LaneMask(count - k));
+//
+// Lane arithmetic is exact IEEE single precision and every sum adds its lanes in a fixed order,
+// so results never depend on which thread computes them.
+#include <cmath>
+#include <cstring>
+
+#include "engine/math/Vector4.h"
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
+namespace Engine::Fluid {
+
+using Float4 = float __attribute__((vector_size(16)));
+
+/// Four consecutive floats from p, which needs no alignment.
+inline Float4 Load4(const float* p) {
+    Float4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+/// The four components of v.
+inline Float4 Load4(const Vector4& v) {
+    Float4 f;
+    std::memcpy(&f, &v, sizeof f);
+    return f;
+}
+
+/// values[index[0]] .. values[index[3]].
+inline Float4 Gather(const float* values, const int* index) {
+    return Float4{values[index[0]], values[index[1]], values[index[2]], values[index[3]]};
+}
+
+/// The same value in every lane.
+inline Float4 Splat(float s) {
+    return Float4{s, s, s, s};
+}
+
+/// 1 in the first `lanes` lanes and 0 in the others.
+inline Float4 LaneMask(int lanes) {
+    return Float4{lanes > 0 ? 1.0f : 0.0f, lanes > 1 ? 1.0f : 0.0f, lanes > 2 ? 1.0f : 0.0f,
+                  lanes > 3 ? 1.0f : 0.0f};
+}
+
+/// Lane-wise maximum.
+inline Float4 Max(Float4 a, Float4 b) {
+    return a > b ? a : b;
+}
+
+/// Lane-wise square root (correctly rounded, like std::sqrt).
+inline Float4 Sqrt(Float4 v) {
+#if defined(__SSE__)
+    return _mm_sqrt_ps(v);
+#else
+    return Float4{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
+#endif
+}
+
+/// (lane 0 + lane 1) + (lane 2 + lane 3).
+inline float Sum4(Float4 v) {
+    return (v[0] + v[1]) + (v[2] + v[3]);
+}
+
+}  // namespace Engine::Fluid
