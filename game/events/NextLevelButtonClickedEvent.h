@@ -1,0 +1,8 @@
+#pragma once
+// A marker record without data: the win screen's button was pressed.
+namespace Brisklet::Game {
+
+/// Emitted as a default-constructed value when the win screen's button was pressed.
+struct NextLevelButtonClickedEvent {};
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,8 @@
+#pragma once
+// A marker record without data: the player entered the stairs (safe zone).
+namespace Brisklet::Game {
+
+/// Emitted as a default-constructed value when the player entered the stairs (safe zone).
+struct StairTriggerEvent {};
+
+}  // namespace Brisklet::Game

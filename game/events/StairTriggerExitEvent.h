@@ -1,0 +1,8 @@
+#pragma once
+// A marker record without data: the player left the stairs.
+namespace Brisklet::Game {
+
+/// Emitted as a default-constructed value when the player left the stairs.
+struct StairTriggerExitEvent {};
+
+}  // namespace Brisklet::Game
