@@ -1,0 +1,76 @@
+#include "framework/levels/ProgressionManager.h"
+
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "framework/events/EventBus.h"
+#include "framework/events/LevelCompletedEvent.h"
+#include "framework/levels/LevelServiceLocator.h"
+#include "framework/prefs/PrefsGateway.h"
+
+namespace Brisklet::Tavoro::Common::LevelManagement {
+
+namespace {
+using Progress = Core::PrefsGateway::LevelManagement;
+using LoadCompletedListener = EventBus::EventListener<Events::LevelLoadCompletedEvent>;
+}  // namespace
+
+ProgressionManager::~ProgressionManager() {
+    if (EventBus::EventBusConfigModule::TryGetInstance())
+        EventBus::EventBus<Events::LevelLoadCompletedEvent>::RemoveListener(
+            LoadCompletedListener::Of<&ProgressionManager::OnLevelLoadComplete>(this));
+}
+
+bool ProgressionManager::HasAnyProgressionData() {
+    return Progress::LastSuccessfulLevelIndex.HasValue() || Progress::DidCompleteAtLeastOnce.HasValue();
+}
+
+void ProgressionManager::Init() {
+    SingletonModule::Init();
+    LevelServiceLocator::Instance().RegisterActiveProgressionManager(this);
+}
+
+void ProgressionManager::InitSecondPass() {
+    SingletonModule::InitSecondPass();
+    EventBus::EventBus<Events::LevelLoadCompletedEvent>::AddListener(
+        LoadCompletedListener::Of<&ProgressionManager::OnLevelLoadComplete>(this));
+}
+
+void ProgressionManager::OnLevelLoadComplete(Engine::Object*, const Events::LevelLoadCompletedEvent&) {
+    _didHandleCompleteForCurrentLevel = false;
+}
+
+void ProgressionManager::HandleLevelComplete(bool isSuccess, const LevelCompleteOptions& options) {
+    const LevelServiceLocator& locator = LevelServiceLocator::Instance();
+    const ILevelLoader& loader = *locator.ActiveLoader();
+    const bool safetyChecks = options.canPerformSafetyChecks.value_or(!Engine::Application::isEditor());
+    if (safetyChecks) {
+        if (!loader.HasFirstLevelOfTheSessionLoaded()) {
+            Engine::Log::Error("ProgressionManager: Cannot handle level complete, no levels are loaded yet!");
+            return;
+        }
+        if (_didHandleCompleteForCurrentLevel) {
+            Engine::Log::Warning("ProgressionManager: Complete of level " +
+                                 std::to_string(loader.CurrentLevelIndex()) + " already handled! Ignoring.");
+            return;
+        }
+    }
+    if (options.canSetWasLatestCompleteASuccess) _wasLatestCompleteASuccess = isSuccess;
+    const int levelIndex = options.levelIndexOverride.value_or(loader.CurrentLevelIndex());
+    const int virtualLevelIndex =
+        options.virtualLevelIndexOverride.value_or(loader.VirtualCurrentLevelIndex());
+    if (options.canSetDidHandleCompleteForCurrentLevel && levelIndex == loader.CurrentLevelIndex())
+        _didHandleCompleteForCurrentLevel = true;
+    if (isSuccess) {
+        if (options.canSetLastSuccessfulLevelIndex) Progress::LastSuccessfulLevelIndex.SetValue(levelIndex);
+        if (options.canSetLastSuccessfulVirtualLevelIndex)
+            Progress::LastSuccessfulVirtualLevelIndex.SetValue(virtualLevelIndex);
+        if (options.canSetDidCompleteAtLeastOnce && levelIndex == locator.ActiveDatabase()->LevelCount() - 1)
+            Progress::DidCompleteAtLeastOnce.SetValue(true);
+    }
+    EventBus::EventBus<Events::LevelCompletedEvent>::Emit(
+        this, Events::LevelCompletedEvent(levelIndex, virtualLevelIndex, isSuccess, options.score));
+}
+
+}  // namespace Brisklet::Tavoro::Common::LevelManagement
