@@ -1,0 +1,18 @@
+#pragma once
+// Every marker record of the game (events without data), for code that uses several.
+#include "game/events/CameraChangedEvent.h"
+#include "game/events/DieStateEvent.h"
+#include "game/events/FullEvent.h"
+#include "game/events/NextLevelButtonClickedEvent.h"
+#include "game/events/SellAreaTriggerExitEvent.h"
+#include "game/events/SellAreaTriggeredEvent.h"
+#include "game/events/SellCanvasOpenedEvent.h"
+#include "game/events/SellPanelClosedEvent.h"
+#include "game/events/StairTriggerEvent.h"
+#include "game/events/StairTriggerExitEvent.h"
+#include "game/events/UIAnimationEvent.h"
+#include "game/events/UpgradeAreaExitTriggeredEvent.h"
+#include "game/events/UpgradeAreaTriggeredEvent.h"
+#include "game/events/UpgradeCanvasClosedEvent.h"
+#include "game/events/UpgradeCanvasOpenedEvent.h"
+#include "game/events/WinStateEvent.h"
