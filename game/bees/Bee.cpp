@@ -1,0 +1,67 @@
+#include "game/bees/Bee.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleEffect.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "framework/events/EventBus.h"
+#include "game/events/PlayerTriggerBeeEvent.h"
+#include "game/events/VacuumTriggerBeeEvent.h"
+
+namespace Brisklet::Game {
+
+namespace Bus = Tavoro::Common::EventBus;
+
+void Bee::Start() { _speedAmount = speed; }
+
+void Bee::OnEnable() {
+    Bus::EventBus<SpawnBeeEvent>::AddListener(Bus::EventListener<SpawnBeeEvent>::Of<&Bee::OnSpawnBee>(this));
+    Bus::EventBus<StairTriggerEvent>::AddListener(Bus::EventListener<StairTriggerEvent>::Of<&Bee::OnStairTrigger>(this));
+    Bus::EventBus<StairTriggerExitEvent>::AddListener(
+        Bus::EventListener<StairTriggerExitEvent>::Of<&Bee::OnStairExitTrigger>(this));
+}
+
+void Bee::OnDisable() {
+    Bus::EventBus<SpawnBeeEvent>::RemoveListener(Bus::EventListener<SpawnBeeEvent>::Of<&Bee::OnSpawnBee>(this));
+    Bus::EventBus<StairTriggerEvent>::RemoveListener(
+        Bus::EventListener<StairTriggerEvent>::Of<&Bee::OnStairTrigger>(this));
+    Bus::EventBus<StairTriggerExitEvent>::RemoveListener(
+        Bus::EventListener<StairTriggerExitEvent>::Of<&Bee::OnStairExitTrigger>(this));
+}
+
+void Bee::Update() {
+    Engine::Transform* target = targetTransform.get();
+    if (!_isActive || !target) return;
+    if (Engine::NavMeshAgent* agent = navAgent.get()) agent->SetDestination(target->position());
+    transform().LookAt(*target, Engine::Vector3::Up());
+}
+
+void Bee::GetTrigger(int, Engine::Transform*, Engine::Transform*, Engine::GameObject* collObject) {
+    if (collObject != &gameObject()) return;
+    Bus::EventBus<PlayerTriggerBeeEvent>::Emit(
+        this, PlayerTriggerBeeEvent(amountOfDamage, &gameObject(), animator.get(), beeParticle.get()));
+}
+
+void Bee::ExitTrigger() {}
+
+void Bee::GetVacuumTrigger(int maxCapacity) {
+    _isActive = false;
+    Bus::EventBus<VacuumTriggerBeeEvent>::Emit(this, VacuumTriggerBeeEvent(collectedBeeAmount, &gameObject(),
+                                                                           animator.get(), beeParticle.get(),
+                                                                           maxCapacity));
+}
+
+void Bee::OnSpawnBee(Engine::Object*, const SpawnBeeEvent& e) {
+    targetTransform = e.Player;
+    _isActive = true;
+}
+
+void Bee::OnStairTrigger(Engine::Object*, const StairTriggerEvent&) {
+    if (Engine::NavMeshAgent* agent = navAgent.get()) agent->SetSpeed(0.0f);
+}
+
+void Bee::OnStairExitTrigger(Engine::Object*, const StairTriggerExitEvent&) {
+    if (Engine::NavMeshAgent* agent = navAgent.get()) agent->SetSpeed(_speedAmount);
+}
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,70 @@
+#include "game/bees/BeeSpawnManager.h"
+
+#include "engine/content/Prefab.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "framework/events/EventBus.h"
+#include "game/events/SpawnBeeEvent.h"
+
+namespace Brisklet::Game {
+
+namespace Bus = Tavoro::Common::EventBus;
+using Tavoro::Common::LevelStartEvent;
+
+void BeeSpawnManager::OnEnable() {
+    Bus::EventBus<LevelStartEvent>::AddListener(
+        Bus::EventListener<LevelStartEvent>::Of<&BeeSpawnManager::OnLevelStart>(this));
+    Bus::EventBus<DieStateEvent>::AddListener(Bus::EventListener<DieStateEvent>::Of<&BeeSpawnManager::OnDieState>(this));
+    Bus::EventBus<StairTriggerEvent>::AddListener(
+        Bus::EventListener<StairTriggerEvent>::Of<&BeeSpawnManager::OnStairTrigger>(this));
+    Bus::EventBus<StairTriggerExitEvent>::AddListener(
+        Bus::EventListener<StairTriggerExitEvent>::Of<&BeeSpawnManager::OnStairExitTrigger>(this));
+}
+
+void BeeSpawnManager::OnDisable() {
+    Bus::EventBus<LevelStartEvent>::RemoveListener(
+        Bus::EventListener<LevelStartEvent>::Of<&BeeSpawnManager::OnLevelStart>(this));
+    Bus::EventBus<DieStateEvent>::RemoveListener(
+        Bus::EventListener<DieStateEvent>::Of<&BeeSpawnManager::OnDieState>(this));
+    Bus::EventBus<StairTriggerEvent>::RemoveListener(
+        Bus::EventListener<StairTriggerEvent>::Of<&BeeSpawnManager::OnStairTrigger>(this));
+    Bus::EventBus<StairTriggerExitEvent>::RemoveListener(
+        Bus::EventListener<StairTriggerExitEvent>::Of<&BeeSpawnManager::OnStairExitTrigger>(this));
+}
+
+void BeeSpawnManager::Update() {
+    // An empty stage table spawns nothing.
+    if (!_isActive || stages.empty()) return;
+    const int lastStage = static_cast<int>(stages.size()) - 1;
+    while (_currentStageIndex < lastStage && stages[_currentStageIndex].Time < Engine::Time::time())
+        ++_currentStageIndex;
+    _cdTimer -= Engine::Time::deltaTime();
+    if (_cdTimer <= 0.0f) {
+        SpawnBee();
+        _cdTimer = stages[_currentStageIndex].Cooldown;
+    }
+}
+
+void BeeSpawnManager::SpawnBee() {
+    // Without spawn points nothing is created.
+    if (beeTransforms.empty()) return;
+    const int index = Engine::Random::Range(0, static_cast<int>(beeTransforms.size()));
+    Engine::Transform* point = beeTransforms[index].get();
+    if (!point) return;
+    bee = Engine::Instantiate(beePrefab, point->position(), transform().rotation());
+    Engine::GameObject* created = bee.get();
+    if (!created) return;
+    created->transform().SetParent(point, true);
+    Bus::EventBus<SpawnBeeEvent>::Emit(this, SpawnBeeEvent(created, targetTransform.get()));
+}
+
+void BeeSpawnManager::OnLevelStart(Engine::Object*, const LevelStartEvent&) { _isActive = true; }
+
+void BeeSpawnManager::OnDieState(Engine::Object*, const DieStateEvent&) { _isActive = false; }
+
+void BeeSpawnManager::OnStairTrigger(Engine::Object*, const StairTriggerEvent&) { _isActive = false; }
+
+void BeeSpawnManager::OnStairExitTrigger(Engine::Object*, const StairTriggerExitEvent&) { _isActive = true; }
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,56 @@
+#pragma once
+// Spawns bees at the designer's spawn points at a rate that rises in stages over game time, from
+// the start of play until the player dies; the player's safe zone pauses it.
+//
+//   stages = {{10, 5}, {20, 2}, {1000, 1}};   // every 5 s until game time 10, every 2 s until 20, then every 1 s
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "framework/events/LevelStartEvent.h"
+#include "game/events/DieStateEvent.h"
+#include "game/events/StairTriggerEvent.h"
+#include "game/events/StairTriggerExitEvent.h"
+
+namespace Engine {
+class Prefab;
+}
+
+namespace Brisklet::Game {
+
+class BeeSpawnManager final : public Engine::Behaviour {
+public:
+    /// One row of the stage table.
+    struct ChallengeStage {
+        float Time = 0.0f;      ///< game time (seconds since start-up) up to which this stage stays current
+        float Cooldown = 1.0f;  ///< seconds between two spawns while this stage is current
+    };
+
+    std::vector<Engine::Ref<Engine::Transform>> beeTransforms;  ///< the spawn points
+    std::vector<ChallengeStage> stages;                         ///< the stage table, in order of rising Time
+    Engine::Ref<Engine::Prefab> beePrefab;                      ///< the bee to create
+    Engine::Ref<Engine::Transform> targetTransform;             ///< what bees chase (the player)
+
+    Engine::Ref<Engine::GameObject> bee;  ///< the bee created last
+
+    /// Creates one bee at a random spawn point, parented to it, and announces it with SpawnBeeEvent.
+    void SpawnBee();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The stage and cooldown step.
+    void Update() override;
+
+private:
+    void OnLevelStart(Engine::Object* sender, const Tavoro::Common::LevelStartEvent& e);
+    void OnDieState(Engine::Object* sender, const DieStateEvent& e);
+    void OnStairTrigger(Engine::Object* sender, const StairTriggerEvent& e);
+    void OnStairExitTrigger(Engine::Object* sender, const StairTriggerExitEvent& e);
+
+    bool _isActive = false;
+    int _currentStageIndex = 0;
+    float _cdTimer = 0.0f;
+};
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,17 @@
+#pragma once
+// Keeps a world-space marker (the health bar) on the player object's position; its rotation stays.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Brisklet::Game {
+
+class BarFollowPlayer final : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::GameObject> player;  ///< the object to follow
+
+protected:
+    /// Own world position = the player's.
+    void Update() override;
+};
+
+}  // namespace Brisklet::Game

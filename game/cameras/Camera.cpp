@@ -1,0 +1,20 @@
+#include "game/cameras/Camera.h"
+
+#include "framework/events/EventBus.h"
+
+namespace Brisklet::Game {
+
+namespace Bus = Tavoro::Common::EventBus;
+
+void Camera::OnEnable() {
+    Bus::EventBus<ChangedSizeEvent>::AddListener(Bus::EventListener<ChangedSizeEvent>::Of<&Camera::OnChangeSize>(this));
+}
+
+void Camera::OnDisable() {
+    Bus::EventBus<ChangedSizeEvent>::RemoveListener(
+        Bus::EventListener<ChangedSizeEvent>::Of<&Camera::OnChangeSize>(this));
+}
+
+void Camera::OnChangeSize(Engine::Object*, const ChangedSizeEvent&) {}
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,26 @@
+#pragma once
+// The game's holder of the play camera's virtual camera; it listens to size upgrades while enabled
+// and changes nothing on them.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/events/ChangedSizeEvent.h"
+
+namespace Engine {
+class VirtualCamera;
+}
+
+namespace Brisklet::Game {
+
+class Camera final : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::VirtualCamera> vcam;  ///< the play camera
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnChangeSize(Engine::Object* sender, const ChangedSizeEvent& e);
+};
+
+}  // namespace Brisklet::Game

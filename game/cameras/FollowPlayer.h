@@ -1,0 +1,17 @@
+#pragma once
+// Copies the player object's world position and rotation every frame.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Brisklet::Game {
+
+class FollowPlayer final : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::GameObject> player;  ///< the object to follow
+
+protected:
+    /// Own world position and rotation = the player's.
+    void Update() override;
+};
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,13 @@
+#pragma once
+// Registers the game's camera and follower components with the content type registry.
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Brisklet::Game {
+
+/// Registers VirtualCameraSwitcher (vcam1, vcam2, waitTime), FollowPlayer, BarFollowPlayer and
+/// FollowMoneyTransform (player), ArrowRotateScript (target), FullFollowPlayer and Camera (vcam).
+void RegisterGameCameraTypes(Engine::TypeRegistry& registry);
+
+}  // namespace Brisklet::Game

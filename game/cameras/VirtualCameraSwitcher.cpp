@@ -1,0 +1,39 @@
+#include "game/cameras/VirtualCameraSwitcher.h"
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Time.h"
+#include "framework/events/EventBus.h"
+
+namespace Brisklet::Game {
+
+namespace Bus = Tavoro::Common::EventBus;
+
+void VirtualCameraSwitcher::Start() { StartRoutine(SwitchPriority(0.0f)); }
+
+void VirtualCameraSwitcher::OnEnable() {
+    Bus::EventBus<CameraChangedEvent>::AddListener(
+        Bus::EventListener<CameraChangedEvent>::Of<&VirtualCameraSwitcher::OnCameraChanged>(this));
+}
+
+void VirtualCameraSwitcher::OnDisable() {
+    Bus::EventBus<CameraChangedEvent>::RemoveListener(
+        Bus::EventListener<CameraChangedEvent>::Of<&VirtualCameraSwitcher::OnCameraChanged>(this));
+}
+
+void VirtualCameraSwitcher::OnCameraChanged(Engine::Object*, const CameraChangedEvent&) {
+    StartRoutine(SwitchPriority(waitTime));
+}
+
+Engine::Routine VirtualCameraSwitcher::SwitchPriority(float seconds) {
+    const int64_t startFrame = Engine::Time::frameCount();
+    co_await Engine::WaitForSeconds(seconds);
+    // A wait that is already over resumes in the same frame; the switch belongs to a later one.
+    if (Engine::Time::frameCount() == startFrame) co_await Engine::NextFrame();
+    Engine::VirtualCamera* first = vcam1.get();
+    Engine::VirtualCamera* second = vcam2.get();
+    if (first) first->priority = _camera1Active ? 1 : 0;
+    if (second) second->priority = _camera1Active ? 0 : 1;
+    _camera1Active = !_camera1Active;
+}
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,14 @@
+#pragma once
+// A cake holding food pieces as children: once its last piece has been eaten (and so left it),
+// the cake destroys its scene object.
+#include "engine/core/Behaviour.h"
+
+namespace Brisklet::Game {
+
+class Cake final : public Engine::Behaviour {
+protected:
+    /// Destroys the cake's object when its transform has no child left.
+    void Update() override;
+};
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,18 @@
+#pragma once
+// The entry side of a teleport pair: touching it sends the player to the paired exit.
+//
+//   teleport->targetTeleportExit = pairedObject;
+#include "game/hazards/TeleportArea.h"
+
+namespace Brisklet::Game {
+
+class TeleportAreaEntry final : public TeleportArea {
+public:
+    Engine::Ref<Engine::GameObject> targetTeleportExit;  ///< the paired exit
+
+protected:
+    /// The paired exit's scene object.
+    Engine::GameObject* Target() const override { return targetTeleportExit.get(); }
+};
+
+}  // namespace Brisklet::Game
