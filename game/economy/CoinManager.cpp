@@ -1,0 +1,78 @@
+#include "game/economy/CoinManager.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "framework/events/EventBus.h"
+#include "game/events/CoinAmountChangedEvent.h"
+#include "game/prefs/PrefsEntries.h"
+#include "game/screens/ListenerToggle.h"
+#include "game/screens/WinCanvas.h"
+
+namespace Brisklet::Game {
+
+int CoinManager::CurrentCoinAmount() const {
+    return PrefsEntries::Coin.Value();
+}
+
+bool CoinManager::CanBuy(int price) const {
+    return CurrentCoinAmount() >= price;
+}
+
+void CoinManager::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<CoinManager>("CoinManager").Inherit<Engine::Behaviour>();
+}
+
+void CoinManager::OnEnable() {
+    Listen(true);
+}
+
+void CoinManager::Update() {
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::W)) Tavoro::Common::Menu<WinCanvas>::Open();
+}
+
+void CoinManager::OnDisable() {
+    Listen(false);
+}
+
+void CoinManager::ChangeMoney(int delta) {
+    PrefsEntries::Coin.SetValue(PrefsEntries::Coin.Value() + delta);
+    Tavoro::Common::EventBus::EventBus<CoinAmountChangedEvent>::Emit(
+        this, CoinAmountChangedEvent(CurrentCoinAmount()));
+}
+
+void CoinManager::MoneyZero() {
+    PrefsEntries::Coin.SetValue(0);
+}
+
+void CoinManager::Listen(bool add) {
+    ListenerToggle::Toggle<NextLevelButtonClickedEvent, &CoinManager::OnNextLevelButtonClicked>(this, add);
+    ListenerToggle::Toggle<DollarCollectedEvent, &CoinManager::OnDollarCollected>(this, add);
+    ListenerToggle::Toggle<ChangedCapacityEvent, &CoinManager::OnChangedCapacity>(this, add);
+    ListenerToggle::Toggle<ChangedSpeedEvent, &CoinManager::OnChangedSpeedEvent>(this, add);
+    ListenerToggle::Toggle<ChangedSizeEvent, &CoinManager::OnChangedSizeEvent>(this, add);
+}
+
+void CoinManager::OnDollarCollected(Engine::Object*, const DollarCollectedEvent& e) {
+    Engine::Log::Info("Comes from dollar added");
+    ChangeMoney(e.DollarPrice);
+}
+
+void CoinManager::OnChangedCapacity(Engine::Object*, const ChangedCapacityEvent& e) {
+    Engine::Log::Info("Change money exists.");
+    ChangeMoney(-e.CapacityButtonPrice);
+}
+
+void CoinManager::OnChangedSpeedEvent(Engine::Object*, const ChangedSpeedEvent& e) {
+    ChangeMoney(-e.SpeedButtonPrice);
+}
+
+void CoinManager::OnChangedSizeEvent(Engine::Object*, const ChangedSizeEvent& e) {
+    ChangeMoney(-e.SizeButtonPrice);
+}
+
+void CoinManager::OnNextLevelButtonClicked(Engine::Object*, const NextLevelButtonClickedEvent&) {
+    MoneyZero();
+}
+
+}  // namespace Brisklet::Game

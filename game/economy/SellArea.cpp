@@ -1,0 +1,90 @@
+#include "game/economy/SellArea.h"
+
+#include <algorithm>
+
+#include "engine/content/TypeRegistry.h"
+#include "framework/events/EventBus.h"
+#include "game/events/SellAreaTriggerExitEvent.h"
+#include "game/events/SellAreaTriggeredEvent.h"
+#include "game/events/SellPanelClosedEvent.h"
+#include "game/events/UpgradeCanvasOpenedEvent.h"
+#include "game/screens/ListenerToggle.h"
+
+namespace Brisklet::Game {
+
+namespace {
+
+namespace Bus = Tavoro::Common::EventBus;
+
+constexpr int HoneyPerDollar = 50;
+constexpr int BeesPerDollar = 10;
+constexpr int MinimumDollars = 2;
+constexpr int MaxHoneyParticles = 10;
+constexpr float SpawnInterval = 0.1f;
+
+}  // namespace
+
+void SellArea::GetTrigger(int, Engine::Transform*, Engine::Transform*, Engine::GameObject*) {
+    Bus::EventBus<SellAreaTriggeredEvent>::Emit(this, SellAreaTriggeredEvent());
+    Bus::EventBus<SellPanelClosedEvent>::Emit(this, SellPanelClosedEvent());
+    Engine::Transform& display = honeyParent->transform();
+    const Engine::Vector3 scale = display.localScale();
+    display.SetLocalScale({scale.x, 0.0f, scale.z});
+    StartSpawningIfOwed(totalHoneyPrice);
+}
+
+void SellArea::ExitTrigger() {
+    Bus::EventBus<UpgradeCanvasOpenedEvent>::Emit(this, UpgradeCanvasOpenedEvent());
+    Bus::EventBus<SellAreaTriggerExitEvent>::Emit(this, SellAreaTriggerExitEvent());
+    totalHoneyPrice = 0;
+}
+
+Engine::Routine SellArea::DollarInstantiate(int dollarCount, float delay) {
+    const int honeyParticCount = std::min(dollarCount, MaxHoneyParticles);
+    for (int i = 0; i < dollarCount; ++i) {
+        Engine::Instantiate(dolarPrefab, dolarSpawnTransform->position(), Engine::Quaternion::Identity());
+        player->totalFoodPrice = dollarCount / honeyParticCount;
+        co_await Engine::WaitForSeconds{delay};
+    }
+}
+
+Engine::Routine SellArea::DolarPlay(float delay, int price) {
+    co_await Engine::WaitForSeconds{delay};
+    StartSpawningIfOwed(price);
+}
+
+void SellArea::StartSpawningIfOwed(int price) {
+    if (price >= MinimumDollars) StartRoutine(DollarInstantiate(price, SpawnInterval));
+}
+
+void SellArea::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<SellArea>("SellArea")
+        .Inherit<Engine::Behaviour>()
+        .Field("player", &SellArea::player)
+        .Field("dolarPrefab", &SellArea::dolarPrefab)
+        .Field("dolarSpawnTransform", &SellArea::dolarSpawnTransform)
+        .Field("honeyParent", &SellArea::honeyParent);
+}
+
+void SellArea::OnEnable() {
+    Listen(true);
+}
+
+void SellArea::OnDisable() {
+    Listen(false);
+}
+
+void SellArea::Listen(bool add) {
+    ListenerToggle::Toggle<CollectedHoneyEvent, &SellArea::OnCollectedHoney>(this, add);
+    ListenerToggle::Toggle<CollectedBeeEvent, &SellArea::OnCollectedBee>(this, add);
+}
+
+void SellArea::OnCollectedHoney(Engine::Object*, const CollectedHoneyEvent& e) {
+    totalHoneyPrice = e.CollectedHoneyAmount / HoneyPerDollar;
+}
+
+void SellArea::OnCollectedBee(Engine::Object*, const CollectedBeeEvent& e) {
+    totalHoneyPrice = e.CollectedBeeAmount / BeesPerDollar;
+}
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,120 @@
+#include "game/screens/GameCanvas.h"
+
+#include <string>
+
+#include "engine/content/TypeRegistry.h"
+#include "framework/events/EventBus.h"
+#include "game/events/ChangedCapacityEvent.h"
+#include "game/events/ChangedSizeEvent.h"
+#include "game/events/ChangedSpeedEvent.h"
+#include "game/prefs/PrefsEntries.h"
+#include "game/screens/ListenerToggle.h"
+
+namespace Brisklet::Game {
+
+namespace {
+
+constexpr int MaxPurchaseIndex = 3;  // a kind whose click count is above this is sold out
+constexpr float SizeButtonLockTime = 0.21f;
+constexpr Engine::Color Unaffordable{0.5f, 0.5f, 0.5f, 1.0f};
+
+bool CanPurchase(int price, int clickCount) {
+    return PrefsEntries::Coin.Value() >= price && clickCount <= MaxPurchaseIndex;
+}
+
+void Tint(Engine::Image& image, int price, int clickCount) {
+    image.color = CanPurchase(price, clickCount) ? Engine::Color::White() : Unaffordable;
+}
+
+}  // namespace
+
+void GameCanvas::RegisterType(Engine::TypeRegistry& registry) {
+    RegisterMenuFields(registry.Component<GameCanvas>("GameCanvas").Inherit<Tavoro::Common::Menu<>>())
+        .Field("upgradePanel", &GameCanvas::upgradePanel)
+        .Field("capacityButtonPrice", &GameCanvas::capacityButtonPrice)
+        .Field("speedButtonPrice", &GameCanvas::speedButtonPrice)
+        .Field("sizeButtonPrice", &GameCanvas::sizeButtonPrice)
+        .Field("priceButtonAmount", &GameCanvas::priceButtonAmount)
+        .Field("capacityText", &GameCanvas::capacityText)
+        .Field("speedText", &GameCanvas::speedText)
+        .Field("sizeText", &GameCanvas::sizeText)
+        .Field("capacityImage", &GameCanvas::capacityImage)
+        .Field("speedImage", &GameCanvas::speedImage)
+        .Field("sizeImage", &GameCanvas::sizeImage)
+        .Field("sizeButton", &GameCanvas::sizeButton)
+        .Method("PlayerChangeCapacityButton", &GameCanvas::PlayerChangeCapacityButton)
+        .Method("PlayerChangeSpeedButton", &GameCanvas::PlayerChangeSpeedButton)
+        .Method("PlayerChangeSizeButton", &GameCanvas::PlayerChangeSizeButton);
+}
+
+void GameCanvas::PlayerChangeCapacityButton() {
+    Buy<ChangedCapacityEvent>(capacityButtonPrice, capacityClickCount, *capacityText);
+}
+
+void GameCanvas::PlayerChangeSpeedButton() {
+    Buy<ChangedSpeedEvent>(speedButtonPrice, speedClickCount, *speedText);
+}
+
+void GameCanvas::PlayerChangeSizeButton() {
+    if (!sizeButton->interactable()) return;
+    sizeButton->SetInteractable(false);
+    _sizeButtonLocked = true;
+    StartRoutine(WaitAndActiveButton(SizeButtonLockTime, sizeButton));
+    Buy<ChangedSizeEvent>(sizeButtonPrice, sizeClickCount, *sizeText);
+}
+
+template <class TEvent>
+void GameCanvas::Buy(int& price, int& clickCount, Engine::TextLabel& text) {
+    if (!CanPurchase(price, clickCount)) return;
+    Tavoro::Common::EventBus::EventBus<TEvent>::Emit(this, TEvent(price));
+    price *= priceButtonAmount;
+    text.text = std::to_string(price);
+    ++clickCount;
+}
+
+Engine::Routine GameCanvas::WaitAndActiveButton(float waitTime, Engine::Ref<Engine::Button> btn) {
+    co_await Engine::WaitForSeconds{waitTime};
+    _sizeButtonLocked = false;
+    if (Engine::Button* button = btn.get()) button->SetInteractable(true);
+}
+
+void GameCanvas::OnEnable() {
+    Listen(true);
+    isActiveCanvas = true;
+}
+
+void GameCanvas::Start() {
+    capacityText->text = std::to_string(capacityButtonPrice);
+    speedText->text = std::to_string(speedButtonPrice);
+    sizeText->text = std::to_string(sizeButtonPrice);
+}
+
+void GameCanvas::Update() {
+    if (!isActiveCanvas) return;
+    Tint(*sizeImage, sizeButtonPrice, sizeClickCount);
+    Tint(*speedImage, speedButtonPrice, speedClickCount);
+    Tint(*capacityImage, capacityButtonPrice, capacityClickCount);
+}
+
+void GameCanvas::OnDisable() {
+    Listen(false);
+    isActiveCanvas = false;
+    if (!_sizeButtonLocked) return;
+    _sizeButtonLocked = false;
+    if (Engine::Button* button = sizeButton.get()) button->SetInteractable(true);
+}
+
+void GameCanvas::Listen(bool add) {
+    ListenerToggle::Toggle<UpgradeAreaTriggeredEvent, &GameCanvas::OnUpgradeAreaTriggered>(this, add);
+    ListenerToggle::Toggle<UpgradeAreaExitTriggeredEvent, &GameCanvas::OnUpgradeAreaExitTriggered>(this, add);
+}
+
+void GameCanvas::OnUpgradeAreaTriggered(Engine::Object*, const UpgradeAreaTriggeredEvent&) {
+    upgradePanel->SetActive(true);
+}
+
+void GameCanvas::OnUpgradeAreaExitTriggered(Engine::Object*, const UpgradeAreaExitTriggeredEvent&) {
+    upgradePanel->SetActive(false);
+}
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,25 @@
+#include "game/screens/ScreenTypes.h"
+
+#include "game/screens/DieCanvas.h"
+#include "game/screens/GameCanvas.h"
+#include "game/screens/GameConfig.h"
+#include "game/screens/ImageAnimation.h"
+#include "game/screens/MainCanvas.h"
+#include "game/screens/SellCanvas.h"
+#include "game/screens/UpgradeCanvas.h"
+#include "game/screens/WinCanvas.h"
+
+namespace Brisklet::Game {
+
+void RegisterScreenTypes(Engine::TypeRegistry& registry) {
+    MainCanvas::RegisterType(registry);
+    GameCanvas::RegisterType(registry);
+    WinCanvas::RegisterType(registry);
+    DieCanvas::RegisterType(registry);
+    SellCanvas::RegisterType(registry);
+    UpgradeCanvas::RegisterType(registry);
+    ImageAnimation::RegisterType(registry);
+    Core::GameConfig::RegisterType(registry);
+}
+
+}  // namespace Brisklet::Game

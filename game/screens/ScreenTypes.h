@@ -1,0 +1,15 @@
+#pragma once
+// Registers the game's screens, world canvases, coin pulse and configuration module with the content
+// type registry. Call after the engine, UI and flow registrations (the screens inherit their entries).
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Brisklet::Game {
+
+/// Registers MainCanvas (moveCanvas), GameCanvas (prices, factor, labels, images, sizeButton; the three buy
+/// actions), WinCanvas (nextLevelButton), DieCanvas (tryAgainButton), SellCanvas and UpgradeCanvas (target,
+/// panels, growthRate), ImageAnimation (coinImage), GameConfig (Shared) and SharedConfiguration.
+void RegisterScreenTypes(Engine::TypeRegistry& registry);
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,41 @@
+#pragma once
+// The world canvas with the upgrade panel and a second sell panel. The upgrade panel shows when the
+// player walks out of the sell area and hides when the player leaves the upgrade area; the sell panel
+// shows when the backpack is full and hides when the player enters the sell area. Size upgrades grow
+// the upgrade panel only.
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/events/ChangedSizeEvent.h"
+#include "game/events/FullEvent.h"
+#include "game/events/SellAreaTriggeredEvent.h"
+#include "game/events/UpgradeCanvasClosedEvent.h"
+#include "game/events/UpgradeCanvasOpenedEvent.h"
+#include "game/screens/GroundFollowingCanvas.h"
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Brisklet::Game {
+
+class UpgradeCanvas : public GroundFollowingCanvas {
+public:
+    Engine::Ref<Engine::GameObject> upgradePanel;  ///< the upgrade panel (designer-set)
+    Engine::Ref<Engine::GameObject> sellPanel;     ///< a second sell panel (designer-set)
+
+    /// Registers the component with target, upgradePanel, sellPanel and growthRate.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Listen(bool add);
+    void OnUpgradeCanvasOpened(Engine::Object* sender, const UpgradeCanvasOpenedEvent& e);
+    void OnUpgradeCanvasClosed(Engine::Object* sender, const UpgradeCanvasClosedEvent& e);
+    void OnChangedSize(Engine::Object* sender, const ChangedSizeEvent& e);
+    void OnFull(Engine::Object* sender, const FullEvent& e);
+    void OnSellAreaTriggered(Engine::Object* sender, const SellAreaTriggeredEvent& e);
+};
+
+}  // namespace Brisklet::Game

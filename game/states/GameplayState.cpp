@@ -1,0 +1,47 @@
+#include "game/states/GameplayState.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "framework/events/EventBus.h"
+#include "framework/events/LevelStartEvent.h"
+#include "framework/flow/StateMachine.h"
+#include "game/screens/ListenerToggle.h"
+#include "game/states/DieState.h"
+#include "game/states/WinState.h"
+
+namespace Brisklet::Game {
+
+void GameplayState::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<GameplayState>("GameplayState")
+        .Inherit<Tavoro::StateMachine::State>()
+        .Field("solverParent", &GameplayState::solverParent)
+        .Field("winState", &GameplayState::winState)
+        .Field("dieState", &GameplayState::dieState);
+}
+
+void GameplayState::OnEnter() {
+    using Tavoro::Common::LevelStartEvent;
+    Tavoro::Common::EventBus::EventBus<LevelStartEvent>::Emit(this, LevelStartEvent::CurrentLevel());
+    ListenerToggle::Toggle<WinStateEvent, &GameplayState::OnWinState>(this, true);
+    ListenerToggle::Toggle<DieStateEvent, &GameplayState::OnDieState>(this, true);
+}
+
+void GameplayState::OnExit() {
+    ListenerToggle::Toggle<WinStateEvent, &GameplayState::OnWinState>(this, false);
+    ListenerToggle::Toggle<DieStateEvent, &GameplayState::OnDieState>(this, false);
+}
+
+void GameplayState::Update() {
+    if (solverParent->transform().childCount() != 1 || _isWin) return;
+    _isWin = true;
+    StateMachine->TransitionToNextState();
+}
+
+void GameplayState::OnWinState(Engine::Object*, const WinStateEvent&) {
+    StateMachine->TransitionTo(*winState);
+}
+
+void GameplayState::OnDieState(Engine::Object*, const DieStateEvent&) {
+    StateMachine->TransitionTo(*dieState);
+}
+
+}  // namespace Brisklet::Game

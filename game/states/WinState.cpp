@@ -1,0 +1,20 @@
+#include "game/states/WinState.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "framework/levels/LevelServiceLocator.h"
+#include "framework/levels/ProgressionManager.h"
+#include "game/screens/WinCanvas.h"
+
+namespace Brisklet::Game {
+
+void WinState::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<WinState>("WinState").Inherit<Tavoro::StateMachine::State>();
+}
+
+void WinState::OnEnter() {
+    using Tavoro::Common::LevelManagement::LevelServiceLocator;
+    LevelServiceLocator::Instance().ActiveProgressionManager()->HandleLevelComplete(true);
+    Tavoro::Common::Menu<WinCanvas>::Open();
+}
+
+}  // namespace Brisklet::Game
