@@ -100,7 +100,9 @@ void PrefsStore::Load() {
             throw std::runtime_error("not a prefs file of version " + std::to_string(kFormatVersion));
         for (const auto& [key, entry] : root["values"].items()) {
             if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry '" + key + "'");
-            const auto& [type, value] = *entry.items().begin();
+            const auto only = entry.begin();
+            const std::string& type = only.key();
+            const Json& value = only.value();
             if (type == "int" && value.is_number_integer()) {
                 _values[key] = value.get<int32_t>();
             } else if (type == "float") {

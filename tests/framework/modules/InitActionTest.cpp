@@ -70,12 +70,10 @@ TEST(InitAction, DestroyOnInitRemovesItsObjectAtTheEndOfTheFirstFrame) {
     EXPECT_TRUE(
         capture.Contains(Engine::LogLevel::Warning, "DestroyOnInit: calling Destroy on Doomed gameObject."));
 
-    auto* now = Engine::GameObject::Create("Now", nullptr, false);
-    auto* destroyer = now->AddComponent<Utility::DestroyOnInit>();
-    destroyer->immediate = true;
-    destroyer->actionTime = ComponentInitEventType::Created;
+    auto* now = Engine::GameObject::Create("Now");
+    now->AddComponent<Utility::DestroyOnInit>()->immediate = true;
     Engine::Ref<Engine::GameObject> nowRef = now;
-    now->SetActive(true);
+    runtime.Step();  // Start destroys the object at once
     EXPECT_FALSE(nowRef);
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning,
                                  "DestroyOnInit: calling DestroyImmediate on Now gameObject."));
