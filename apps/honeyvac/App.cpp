@@ -25,8 +25,12 @@
 #include "engine/render/Window.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiTypes.h"
+#include "framework/debug/DebugMenuStartup.h"
+#include "framework/input/InputTypes.h"
 #include "framework/modules/Bootstrapper.h"
 #include "framework/modules/ModuleRegistry.h"
+#include "sdk/MarrowbeamSDKWrapper.h"
+#include "sdk/SdkTypes.h"
 
 namespace HoneyVac {
 
@@ -46,6 +50,9 @@ void RegisterTypes() {
     RegisterNavigationTypes(registry);
     RegisterAnimationTypes(registry);
     Modules::ModuleRegistry::RegisterType(registry);
+    Brisklet::Common::Input::RegisterInputTypes(registry);
+    Brisklet::Tavoro::Common::RegisterDebugTypes(registry);
+    Brisklet::SDK::RegisterSdkTypes(registry);
 }
 
 bool HasDisplay() {
@@ -81,6 +88,8 @@ bool App::Boot(Runtime& runtime) {
     if (!assets.Open(_settings.assetsPath))
         std::fprintf(stderr, "honeyvac: the content in %s has errors (see above)\n", _settings.assetsPath.c_str());
     if (!assets.LoadAll<Modules::ModuleRegistry>("ModuleRegistry").empty()) Modules::Bootstrapper::Install();
+    Brisklet::SDK::Marrowbeam::MarrowbeamSDKWrapper::InstallStartupHook();
+    Brisklet::Tavoro::Common::InstallDebugMenuTrigger();
     try {
         runtime.Start();
     } catch (const std::exception& e) {
