@@ -43,8 +43,10 @@ void Behaviour::RefreshState() {
     GameObject& go = gameObject();
     if (go.activeInHierarchy() && !_awoken) {
         _awoken = true;
+        ObjectHandle self = handle();
         Awake();
-        if (_destroying) return;
+        // Awake may destroy this component or its object at once.
+        if (!Object::Resolve(self) || _destroying) return;
     }
     bool shouldBeOn = _enabled && go.activeInHierarchy() && _awoken;
     if (shouldBeOn && !_on) {

@@ -69,14 +69,23 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::PropagateActivity(bool active) {
-    for (size_t i = 0; i < _components.size(); ++i) {
-        Behaviour* behaviour = _components[i]->AsBehaviour();
-        if (!behaviour) continue;
-        if (!active) behaviour->StopAllRoutines();
-        behaviour->RefreshState();
+    // Moments may destroy components, children or this object at once: walk by index and re-check.
+    ObjectHandle self = handle();
+    for (size_t i = 0; i < _components.size();) {
+        Component* component = _components[i].get();
+        if (Behaviour* behaviour = component->AsBehaviour()) {
+            if (!active) behaviour->StopAllRoutines();
+            behaviour->RefreshState();
+            if (!Object::Resolve(self)) return;
+        }
+        if (i < _components.size() && _components[i].get() == component) ++i;
     }
-    for (size_t i = 0; i < _children.size(); ++i)
-        if (_children[i]->_activeSelf) _children[i]->PropagateActivity(active);
+    for (size_t i = 0; i < _children.size();) {
+        GameObject* child = _children[i].get();
+        if (child->_activeSelf) child->PropagateActivity(active);
+        if (!Object::Resolve(self)) return;
+        if (i < _children.size() && _children[i].get() == child) ++i;
+    }
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {

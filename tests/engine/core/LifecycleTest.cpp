@@ -191,6 +191,35 @@ TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
                                "late:LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, DestroyImmediateFromAwakeIsSafeForSelfSiblingsAndObject) {
+    class SelfDestroyer : public Engine::Behaviour {
+    public:
+        bool wholeObject = false;
+        void Awake() override {
+            if (wholeObject) {
+                Engine::Object::DestroyImmediate(&gameObject());
+            } else {
+                Engine::Object::DestroyImmediate(this);
+            }
+        }
+    };
+    GameObject* go = GameObject::Create("A", nullptr, false);
+    go->AddComponent<SelfDestroyer>();
+    AddRecorder(go, "after");
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Moments{"after:Awake", "after:OnEnable"}));  // the sibling behind it still wakes
+    EXPECT_EQ(go->componentCount(), 2u);
+
+    GameObject* parent = GameObject::Create("P", nullptr, false);
+    GameObject* doomed = GameObject::Create("D", &parent->transform());
+    doomed->AddComponent<SelfDestroyer>()->wholeObject = true;
+    AddRecorder(doomed, "d");
+    AddRecorder(GameObject::Create("S", &parent->transform()), "s");
+    parent->SetActive(true);
+    EXPECT_EQ(parent->transform().childCount(), 1);
+    EXPECT_EQ(Take(), (Moments{"s:Awake", "s:OnEnable"}));
+}
+
 TEST_F(LifecycleTest, FixedStepsFollowAccumulatedTime) {
     class Counter : public Engine::Behaviour {
     public:
