@@ -11,6 +11,7 @@
 #include "engine/content/Prefab.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "framework/events/EventBus.h"
 #include "tests/framework/events/BusFixture.h"
 
@@ -18,7 +19,7 @@ namespace GameplayTest {
 
 namespace Bus = Brisklet::Tavoro::Common::EventBus;
 
-/// Records every emission of TEvent (sender and record) while it lives.
+/// Records every emission of TEvent (sender, record and game time) while it lives.
 template <class TEvent>
 class EventRecorder {
 public:
@@ -31,15 +32,18 @@ public:
     void Clear() {
         events.clear();
         senders.clear();
+        times.clear();
     }
 
     std::vector<TEvent> events;
     std::vector<Engine::Object*> senders;
+    std::vector<float> times;
 
 private:
     void On(Engine::Object* sender, const TEvent& e) {
         senders.push_back(sender);
         events.push_back(e);
+        times.push_back(Engine::Time::time());
     }
     Bus::EventListener<TEvent> Listener() { return Bus::EventListener<TEvent>::template Of<&EventRecorder::On>(this); }
 };
