@@ -4,60 +4,22 @@
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "engine/content/AssetDatabase.h"
-#include "engine/content/EngineTypes.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "framework/core/TavoroCommonException.h"
-#include "framework/events/EventBusConfigModule.h"
 #include "framework/levels/LevelName.h"
 #include "framework/levels/LevelServiceLocator.h"
 #include "framework/levels/PrefabLevelDatabase.h"
 #include "framework/levels/SceneLevelDatabase.h"
-#include "framework/modules/ModuleRegistry.h"
-#include "tests/framework/levels/LevelMarker.h"
+#include "tests/framework/levels/LevelFixture.h"
 
 namespace {
 
 using namespace Brisklet::Tavoro::Common::LevelManagement;
 using Brisklet::Tavoro::Common::Core::TavoroCommonException;
-using Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry;
 using Engine::LogLevel;
 
-class LevelDatabaseTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
-        Engine::RegisterEngineTypes(types);
-        ModuleRegistry::RegisterType(types);
-        Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::RegisterType(types);
-        types.Configuration<LevelServiceLocator>(LevelServiceLocator::TypeName);
-        PrefabLevelDatabase::RegisterType(types);
-        SceneLevelDatabase::RegisterType(types);
-        LevelTest::LevelMarker::RegisterType(types);
-        ASSERT_TRUE(assets().Open(std::string(HONEY_SOURCE_DIR) + "/tests/framework/levels/fixtures"));
-    }
-    void TearDown() override { assets().Close(); }
-    static Engine::AssetDatabase& assets() { return Engine::AssetDatabase::Global(); }
-
-    /// Bootstraps a registry of the fixture modules at these asset paths below Modules/.
-    void Boot(const std::vector<std::string>& modules) {
-        for (const std::string& name : modules) {
-            auto* module =
-                assets().LoadAsset<Brisklet::Tavoro::Common::ModuleManagement::Module>("Modules/" + name);
-            ASSERT_NE(module, nullptr) << name;
-            registry->modules.push_back(module);
-        }
-        registry->Bootstrap();
-    }
-
-    Engine::Runtime runtime;
-    Engine::CaptureLogSink log;
-    std::unique_ptr<ModuleRegistry> registry = Engine::ScriptableObject::Create<ModuleRegistry>();
-};
+class LevelDatabaseTest : public LevelTest::LevelFixture {};
 
 TEST_F(LevelDatabaseTest, ADatabaseCountsItsLevelsAndRegistersAsTheActiveOne) {
     Boot({"LevelServiceLocator", "FiveLevels"});
