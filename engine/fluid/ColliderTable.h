@@ -36,10 +36,10 @@ struct PlacedCollider {
 
     /// Surface point of a world point, with the normal in world space.
     SurfacePoint Surface(Vector3 worldPoint) const;
-    /// Whether a world point lies inside the grown bounds.
-    bool Near(Vector3 p) const {
-        return p.x >= boundsMin.x && p.x <= boundsMax.x && p.y >= boundsMin.y && p.y <= boundsMax.y &&
-               p.z >= boundsMin.z && p.z <= boundsMax.z;
+    /// Whether a world point lies inside the grown bounds, grown again by extra on every side.
+    bool Near(Vector3 p, float extra = 0.0f) const {
+        return p.x >= boundsMin.x - extra && p.x <= boundsMax.x + extra && p.y >= boundsMin.y - extra &&
+               p.y <= boundsMax.y + extra && p.z >= boundsMin.z - extra && p.z <= boundsMax.z + extra;
     }
 };
 

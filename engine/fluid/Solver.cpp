@@ -108,6 +108,7 @@ void Solver::Resize(int count) {
     }
     _velocity.resize(n);
     _velocityNext.resize(n);
+    _nearSolids.resize(n);
     _actors.resize(n);
     _actorsNext.resize(n);
     size_t known = _simplices.size();
@@ -197,11 +198,14 @@ void Solver::Substep(float dt, float stepTime, int substep, int substepCount) {
     SortByCell(dt);
     _grid.BuildLists(*_pool, _px.data(), _py.data(), _pz.data(), _kernelRadius, _settings.maxNeighbours);
     _times.neighbours += seconds(start);
+    start = Clock::now();
+    NearSolidsPass();
+    _times.collisions += seconds(start);
 
     start = Clock::now();
     for (int iteration = 0; iteration < _settings.iterations; ++iteration) {
         DensityPass(iteration == 0);
-        CorrectionPass();
+        CorrectionPass(dt);
         _px.swap(_qx), _py.swap(_qy), _pz.swap(_qz);
     }
     _times.density += seconds(start);
@@ -236,7 +240,7 @@ void Solver::SortByCell(float dt) {
 
 size_t Solver::MemoryBytes() const {
     size_t bytes = _grid.MemoryBytes() + Bytes(_velocity) + Bytes(_velocityNext) + Bytes(_actors) +
-                   Bytes(_actorsNext) + Bytes(_simplices) + Bytes(_contacts) + Bytes(_chunkContactCounts) + Bytes(_placed);
+                   Bytes(_actorsNext) + Bytes(_nearSolids) + Bytes(_simplices) + Bytes(_contacts) + Bytes(_chunkContactCounts) + Bytes(_placed);
     for (auto* v :
          {&_x, &_y, &_z, &_px, &_py, &_pz, &_qx, &_qy, &_qz, &_lambda, &_lambdaScale, &_density, &_speed}) {
         bytes += Bytes(*v);

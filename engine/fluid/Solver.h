@@ -19,6 +19,7 @@
 // Particle indices, the simplex list, the actor table and the velocities stay valid from the end
 // of one Step until the next Step or the next particle removal. Positions, speeds and densities
 // are the solver's own arrays: a renderer reads them in place.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -116,8 +117,13 @@ private:
     void SortByCell(float dt);
     /// Densities and multipliers; the first iteration of a substep also sets the multipliers' scale.
     void DensityPass(bool first);
+    /// Finds, for each particle, the solid colliders that may reach it before the substep ends.
+    void NearSolidsPass();
+    /// Calls visit(collider) for each solid collider that may reach a particle now at p, in table order.
+    template <typename Visit>
+    void ForNearSolids(size_t particle, Vector3 p, float dt, Visit&& visit) const;
     /// Moves each particle by its density correction into the next iterate, then out of solid colliders.
-    void CorrectionPass();
+    void CorrectionPass(float dt);
     void VelocityPass(float dt, float maxSpeed);
     void ViscosityPass(float dt);
     void BuildContacts();
@@ -143,6 +149,7 @@ private:
     std::vector<float> _qx, _qy, _qz;  ///< next iterate of the predicted positions; scratch of the cell sort
     std::vector<float> _lambda, _density, _speed;
     std::vector<float> _lambdaScale;  ///< 1 / constraint gradient norm at the substep's predicted positions
+    std::vector<std::uint32_t> _nearSolids;  ///< per particle: bit c set when solid _placed[c] may reach it
     std::vector<Vector4> _velocity, _velocityNext;
     std::vector<ActorEntry> _actors, _actorsNext;
     std::vector<int> _simplices;

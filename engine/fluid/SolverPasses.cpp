@@ -1,6 +1,7 @@
 // The particle passes of a fluid substep. Each pass reads the arrays of the previous pass and
 // writes only the entries of its own particles, so the chunks may run on any thread.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/fluid/Float4.h"
@@ -11,7 +12,47 @@ namespace Engine::Fluid {
 namespace {
 constexpr int kChunk = 256;
 constexpr float kTinyDistance = 1e-9f;
+constexpr size_t kMaskBits = 32;
+constexpr float kTouch = 1.01f;  // contact distance of the friction, in particle radii
+// A collider is a candidate for a substep when it lies within kTouch + kSlack radii of the particle's
+// predicted position; a particle that strays more than kStray radii from there tests every collider,
+// so candidates only save work and never change a result.
+constexpr float kSlack = 1.0f;
+constexpr float kStray = 0.5f;
 }  // namespace
+
+void Solver::NearSolidsPass() {
+    const float reach = (kTouch + kSlack) * _settings.particleRadius;
+    const bool masked = _placed.size() <= kMaskBits;
+    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            size_t k = static_cast<size_t>(i);
+            Vector3 p(_px[k], _py[k], _pz[k]);
+            std::uint32_t near = 0;
+            for (size_t c = 0; masked && c < _placed.size(); ++c) {
+                const PlacedCollider& collider = _placed[c];
+                if (collider.solid && collider.Near(p, reach) && collider.Surface(p).distance < reach)
+                    near |= 1u << c;
+            }
+            _nearSolids[k] = near;
+        }
+    });
+}
+
+template <typename Visit>
+void Solver::ForNearSolids(size_t particle, Vector3 p, float dt, Visit&& visit) const {
+    const Vector4& v = _velocity[particle];
+    Vector3 predicted(_x[particle] + v.x * dt, _y[particle] + v.y * dt, _z[particle] + v.z * dt);
+    float stray = kStray * _settings.particleRadius;
+    if (_placed.size() > kMaskBits || (p - predicted).SqrMagnitude() > stray * stray) {
+        for (const PlacedCollider& collider : _placed) {
+            if (collider.solid) visit(collider);
+        }
+        return;
+    }
+    for (std::uint32_t near = _nearSolids[particle]; near != 0; near &= near - 1)
+        visit(_placed[static_cast<size_t>(std::countr_zero(near))]);
+}
 
 void Solver::DepenetrationPass() {
     float radius = _settings.particleRadius;
@@ -102,7 +143,7 @@ void Solver::DensityPass(bool first) {
         _pool->ParallelFor(_count, kChunk, [&](int begin, int end) { rows.template operator()<false>(begin, end); });
 }
 
-void Solver::CorrectionPass() {
+void Solver::CorrectionPass(float dt) {
     const float h = _kernelRadius, h2 = h * h, radius = _settings.particleRadius;
     const float gs = _gradientScale, tensileNorm = _tensileNorm, k = _settings.tensileStrength;
     const float* px = _px.data();
@@ -130,13 +171,12 @@ void Solver::CorrectionPass() {
                 ax -= c * dx, ay -= c * dy, az -= c * dz;
             }
             Vector3 p(px[i] + Sum4(ax), py[i] + Sum4(ay), pz[i] + Sum4(az));
-            for (const PlacedCollider& collider : _placed) {
-                if (!collider.solid || !collider.Near(p)) continue;
-                SurfacePoint s = collider.Surface(p);
-                if (s.distance >= radius) continue;
-                p += s.normal * (radius - s.distance);
-            }
             size_t m = static_cast<size_t>(i);
+            ForNearSolids(m, p, dt, [&](const PlacedCollider& collider) {
+                if (!collider.Near(p)) return;
+                SurfacePoint s = collider.Surface(p);
+                if (s.distance < radius) p += s.normal * (radius - s.distance);
+            });
             _qx[m] = p.x, _qy[m] = p.y, _qz[m] = p.z;
         }
     });
@@ -144,21 +184,21 @@ void Solver::CorrectionPass() {
 
 void Solver::VelocityPass(float dt, float maxSpeed) {
     float inv = 1.0f / dt, radius = _settings.particleRadius, friction = _settings.friction;
-    float touch = radius * 1.01f;
+    float touch = radius * kTouch;
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
             size_t k = static_cast<size_t>(i);
             Vector3 p(_px[k], _py[k], _pz[k]);
             Vector3 v = (p - Vector3(_x[k], _y[k], _z[k])) * inv;
-            for (const PlacedCollider& collider : _placed) {
-                if (!collider.solid || !collider.Near(p)) continue;
+            ForNearSolids(k, p, dt, [&](const PlacedCollider& collider) {
+                if (!collider.Near(p)) return;
                 SurfacePoint s = collider.Surface(p);
-                if (s.distance >= touch) continue;
+                if (s.distance >= touch) return;
                 Vector3 relative = v - collider.velocity;
                 float normal = Vector3::Dot(relative, s.normal);
                 Vector3 sliding = relative - s.normal * normal;
                 v = collider.velocity + s.normal * std::max(normal, 0.0f) + sliding * (1.0f - friction);
-            }
+            });
             float s2 = v.SqrMagnitude();
             if (s2 > maxSpeed * maxSpeed) v *= maxSpeed / std::sqrt(s2);
             _velocity[k] = {v.x, v.y, v.z, 0.0f};
