@@ -1,0 +1,158 @@
+// The game screen's buy buttons, clicked through the event system: affordability, doubling prices,
+// the four-purchase limit, the size button's 0.21 s lock, the tint and the upgrade panel.
+#include <gtest/gtest.h>
+
+#include "framework/events/EventBus.h"
+#include "game/economy/UpgradeArea.h"
+#include "game/events/ChangedCapacityEvent.h"
+#include "game/events/ChangedSizeEvent.h"
+#include "game/events/ChangedSpeedEvent.h"
+#include "game/events/UpgradeAreaExitTriggeredEvent.h"
+#include "game/events/UpgradeAreaTriggeredEvent.h"
+#include "game/events/UpgradeCanvasClosedEvent.h"
+#include "tests/game/screens/ScreenFixture.h"
+
+namespace {
+
+using namespace Brisklet::Game;
+using GameTest::Lines;
+
+constexpr Engine::Color Grey{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr Engine::Color White = Engine::Color::White();
+
+class GameCanvasTest : public GameTest::ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        events.Watch<ChangedCapacityEvent, ChangedSpeedEvent, ChangedSizeEvent>();
+        OpenGameScreen();
+    }
+};
+
+TEST_F(GameCanvasTest, LabelsShowTheFirstPrices) {
+    EXPECT_EQ(gameCanvas->capacityText->text, "100");
+    EXPECT_EQ(gameCanvas->speedText->text, "100");
+    EXPECT_EQ(gameCanvas->sizeText->text, "100");
+    EXPECT_TRUE(gameCanvas->isActiveCanvas);
+}
+
+TEST_F(GameCanvasTest, AnEqualBalanceBuysAndTheNextPriceDoubles) {
+    SetCoins(100);
+    Step();
+    EXPECT_EQ(gameCanvas->capacityImage->color, White);
+    Click(*capacityButton);
+    EXPECT_EQ(events.Take(), (Lines{"ChangedCapacityEvent CapacityButtonPrice: 100"}));
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(gameCanvas->capacityButtonPrice, 200);
+    EXPECT_EQ(gameCanvas->capacityText->text, "200");
+    EXPECT_EQ(gameCanvas->capacityImage->color, Grey);
+}
+
+TEST_F(GameCanvasTest, TooFewCoinsBuyNothing) {
+    SetCoins(99);
+    Click(*capacityButton);
+    Click(*speedButton);
+    EXPECT_TRUE(events.Take().empty());
+    EXPECT_EQ(Coins(), 99);
+    EXPECT_EQ(gameCanvas->capacityButtonPrice, 100);
+    EXPECT_EQ(gameCanvas->capacityText->text, "100");
+}
+
+TEST_F(GameCanvasTest, EachKindSellsFourTimesAtDoublingPricesThenNoMore) {
+    struct Kind {
+        Engine::Button* button;
+        int* price;
+        Engine::Ref<Engine::TextLabel> text;
+        Engine::Ref<Engine::Image> image;
+        const char* event;
+    };
+    for (const Kind& kind : {Kind{capacityButton, &gameCanvas->capacityButtonPrice, gameCanvas->capacityText,
+                                  gameCanvas->capacityImage, "ChangedCapacityEvent CapacityButtonPrice: "},
+                             Kind{speedButton, &gameCanvas->speedButtonPrice, gameCanvas->speedText,
+                                  gameCanvas->speedImage, "ChangedSpeedEvent SpeedButtonPrice: "},
+                             Kind{sizeButton, &gameCanvas->sizeButtonPrice, gameCanvas->sizeText,
+                                  gameCanvas->sizeImage, "ChangedSizeEvent SizeButtonPrice: "}}) {
+        *kind.price = 10;
+        SetCoins(150);
+        for (int purchase = 0; purchase < 5; ++purchase) {
+            Click(*kind.button);
+            StepSeconds(0.3f);
+        }
+        const std::string e = kind.event;
+        EXPECT_EQ(events.Take(), (Lines{e + "10", e + "20", e + "40", e + "80"})) << e;
+        EXPECT_EQ(Coins(), 0) << e;
+        SetCoins(1000);
+        Click(*kind.button);
+        EXPECT_TRUE(events.Take().empty()) << e;
+        EXPECT_EQ(Coins(), 1000) << e;
+        EXPECT_EQ(kind.text->text, "160") << e;
+        EXPECT_EQ(kind.image->color, Grey) << e;
+    }
+}
+
+TEST_F(GameCanvasTest, TheSizeButtonLocksForPointTwoOneSecondsOnEveryClick) {
+    SetCoins(1000);
+    Click(*sizeButton);
+    EXPECT_FALSE(sizeButton->interactable());
+    StepSeconds(0.06f);
+    Click(*sizeButton);  // 0.1 s after the first
+    EXPECT_EQ(events.Take().size(), 1u);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(sizeButton->interactable());
+    Click(*sizeButton);  // 0.3 s after the first
+    EXPECT_EQ(events.Take().size(), 1u);
+
+    SetCoins(0);
+    StepSeconds(0.3f);
+    Click(*sizeButton);  // buys nothing, still locks
+    EXPECT_TRUE(events.Take().empty());
+    EXPECT_FALSE(sizeButton->interactable());
+    StepSeconds(0.12f);
+    EXPECT_FALSE(sizeButton->interactable());
+    StepSeconds(0.1f);
+    EXPECT_TRUE(sizeButton->interactable());
+}
+
+TEST_F(GameCanvasTest, ClosingTheScreenReleasesAPendingSizeLock) {
+    Click(*sizeButton);
+    Brisklet::Tavoro::Common::Menu<WinCanvas>::Open();
+    EXPECT_TRUE(sizeButton->interactable());
+    EXPECT_FALSE(gameCanvas->isActiveCanvas);
+}
+
+TEST_F(GameCanvasTest, ImagesAreGreyWhenTheBalanceIsShortOfTheirPrice) {
+    gameCanvas->capacityButtonPrice = 50;
+    gameCanvas->sizeButtonPrice = 200;
+    struct Case {
+        int coins;
+        Engine::Color capacity, speed, size;
+    };
+    for (const Case& c :
+         {Case{100, White, White, Grey}, Case{20, Grey, Grey, Grey}, Case{200, White, White, White}}) {
+        SetCoins(c.coins);
+        Step();
+        EXPECT_EQ(gameCanvas->capacityImage->color, c.capacity) << c.coins;
+        EXPECT_EQ(gameCanvas->speedImage->color, c.speed) << c.coins;
+        EXPECT_EQ(gameCanvas->sizeImage->color, c.size) << c.coins;
+    }
+}
+
+TEST_F(GameCanvasTest, TheUpgradePanelFollowsTheAreaWhileTheScreenIsOpen) {
+    events.Watch<UpgradeAreaTriggeredEvent, UpgradeAreaExitTriggeredEvent, UpgradeCanvasClosedEvent>();
+    auto* area = Engine::GameObject::Create("UpgradeArea")->AddComponent<UpgradeArea>();
+    Engine::GameObject& panel = *gameCanvas->upgradePanel;
+    area->ExitTrigger();
+    EXPECT_EQ(events.Take(), (Lines{"UpgradeAreaExitTriggeredEvent", "UpgradeCanvasClosedEvent"}));
+    EXPECT_FALSE(panel.activeSelf());
+    area->GetTrigger(0, nullptr, nullptr, nullptr);
+    EXPECT_EQ(events.Take(), (Lines{"UpgradeAreaTriggeredEvent"}));
+    EXPECT_TRUE(panel.activeSelf());
+    area->ExitTrigger();
+    EXPECT_FALSE(panel.activeSelf());
+
+    Brisklet::Tavoro::Common::Menu<WinCanvas>::Open();
+    area->GetTrigger(0, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(panel.activeSelf());
+}
+
+}  // namespace
