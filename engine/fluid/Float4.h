@@ -39,6 +39,18 @@ inline Float4 Gather(const float* values, const int* index) {
     return Float4{values[index[0]], values[index[1]], values[index[2]], values[index[3]]};
 }
 
+/// Four points (x, y, z, w) read at index[0] .. index[3], turned into one vector per component.
+inline void GatherPoints(const Float4* points, const int* index, Float4& x, Float4& y, Float4& z, Float4& w) {
+    using Lanes = int __attribute__((vector_size(16)));
+    Float4 a = points[index[0]], b = points[index[1]], c = points[index[2]], d = points[index[3]];
+    Float4 abLow = __builtin_shuffle(a, b, Lanes{0, 4, 1, 5}), cdLow = __builtin_shuffle(c, d, Lanes{0, 4, 1, 5});
+    Float4 abHigh = __builtin_shuffle(a, b, Lanes{2, 6, 3, 7}), cdHigh = __builtin_shuffle(c, d, Lanes{2, 6, 3, 7});
+    x = __builtin_shuffle(abLow, cdLow, Lanes{0, 1, 4, 5});
+    y = __builtin_shuffle(abLow, cdLow, Lanes{2, 3, 6, 7});
+    z = __builtin_shuffle(abHigh, cdHigh, Lanes{0, 1, 4, 5});
+    w = __builtin_shuffle(abHigh, cdHigh, Lanes{2, 3, 6, 7});
+}
+
 /// The same value in every lane.
 inline Float4 Splat(float s) {
     return Float4{s, s, s, s};

@@ -103,12 +103,14 @@ void Solver::Resize(int count) {
     _count = count;
     size_t n = Size();
     for (auto* v :
-         {&_x, &_y, &_z, &_px, &_py, &_pz, &_qx, &_qy, &_qz, &_lambda, &_lambdaScale, &_density, &_speed}) {
+         {&_x, &_y, &_z, &_px, &_py, &_pz, &_sx, &_sy, &_sz, &_lambdaScale, &_density, &_speed}) {
         v->resize(n);
     }
     _velocity.resize(n);
     _velocityNext.resize(n);
     _nearSolids.resize(n);
+    _iterate.resize(n);
+    _iterateLambda.resize(n);
     _actors.resize(n);
     _actorsNext.resize(n);
     size_t known = _simplices.size();
@@ -206,7 +208,6 @@ void Solver::Substep(float dt, float stepTime, int substep, int substepCount) {
     for (int iteration = 0; iteration < _settings.iterations; ++iteration) {
         DensityPass(iteration == 0);
         CorrectionPass(dt);
-        _px.swap(_qx), _py.swap(_qy), _pz.swap(_qz);
     }
     _times.density += seconds(start);
 
@@ -219,30 +220,30 @@ void Solver::Substep(float dt, float stepTime, int substep, int substepCount) {
 void Solver::SortByCell(float dt) {
     _grid.Sort(*_pool, _px.data(), _py.data(), _pz.data(), _count, _kernelRadius);
     std::span<const int> order = _grid.Order();
-    // One gather moves every per-particle array (the next-iterate arrays serve as scratch); the
-    // predicted positions are derived again from the moved positions and velocities exactly as
-    // Predict derived them.
+    // One gather moves every per-particle array; the predicted positions are derived again from the
+    // moved positions and velocities exactly as Predict derived them.
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
             size_t k = static_cast<size_t>(i), from = static_cast<size_t>(order[i]);
             const Vector4& v = _velocity[from];
-            _qx[k] = _x[from], _qy[k] = _y[from], _qz[k] = _z[from];
+            _sx[k] = _x[from], _sy[k] = _y[from], _sz[k] = _z[from];
             _px[k] = _x[from] + v.x * dt, _py[k] = _y[from] + v.y * dt, _pz[k] = _z[from] + v.z * dt;
+            _iterate[k] = Float4{_px[k], _py[k], _pz[k], 0.0f};
             _velocityNext[k] = v;
             const ActorEntry& owner = _actorsNext[k] = _actors[from];
             if (owner.actor) owner.actor->MoveParticle(owner.indexInActor, i);
         }
     });
-    _x.swap(_qx), _y.swap(_qy), _z.swap(_qz);
+    _x.swap(_sx), _y.swap(_sy), _z.swap(_sz);
     _velocity.swap(_velocityNext);
     _actors.swap(_actorsNext);
 }
 
 size_t Solver::MemoryBytes() const {
     size_t bytes = _grid.MemoryBytes() + Bytes(_velocity) + Bytes(_velocityNext) + Bytes(_actors) +
-                   Bytes(_actorsNext) + Bytes(_nearSolids) + Bytes(_simplices) + Bytes(_contacts) + Bytes(_chunkContactCounts) + Bytes(_placed);
+                   Bytes(_actorsNext) + Bytes(_nearSolids) + Bytes(_iterate) + Bytes(_iterateLambda) + Bytes(_simplices) + Bytes(_contacts) + Bytes(_chunkContactCounts) + Bytes(_placed);
     for (auto* v :
-         {&_x, &_y, &_z, &_px, &_py, &_pz, &_qx, &_qy, &_qz, &_lambda, &_lambdaScale, &_density, &_speed}) {
+         {&_x, &_y, &_z, &_px, &_py, &_pz, &_sx, &_sy, &_sz, &_lambdaScale, &_density, &_speed}) {
         bytes += Bytes(*v);
     }
     return bytes;

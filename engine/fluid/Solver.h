@@ -28,6 +28,7 @@
 #include "engine/fluid/ColliderTable.h"
 #include "engine/fluid/Contact.h"
 #include "engine/fluid/Emitter.h"
+#include "engine/fluid/Float4.h"
 #include "engine/fluid/NeighbourGrid.h"
 #include "engine/fluid/PhaseTimes.h"
 #include "engine/fluid/SolverSettings.h"
@@ -145,9 +146,11 @@ private:
     int _count = 0;
     int _stepCount = 0;
     std::vector<float> _x, _y, _z;     ///< positions at the start of the substep, then the result
-    std::vector<float> _px, _py, _pz;  ///< predicted positions being solved
-    std::vector<float> _qx, _qy, _qz;  ///< next iterate of the predicted positions; scratch of the cell sort
-    std::vector<float> _lambda, _density, _speed;
+    std::vector<float> _px, _py, _pz;  ///< predicted positions, for the cell grid
+    std::vector<float> _sx, _sy, _sz;  ///< scratch of the cell sort
+    std::vector<Float4> _iterate;  ///< positions being solved (x, y, z, 0): predicted, iterated, then final
+    std::vector<Float4> _iterateLambda;  ///< the iterate with its particle's multiplier in w
+    std::vector<float> _density, _speed;
     std::vector<float> _lambdaScale;  ///< 1 / constraint gradient norm at the substep's predicted positions
     std::vector<std::uint32_t> _nearSolids;  ///< per particle: bit c set when solid _placed[c] may reach it
     std::vector<Vector4> _velocity, _velocityNext;

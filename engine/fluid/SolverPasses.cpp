@@ -100,21 +100,21 @@ void Solver::Predict(float dt, float maxSpeed) {
 void Solver::DensityPass(bool first) {
     const float h = _kernelRadius, h2 = h * h, self = h2 * h2 * h2;
     const float norm = _densityNorm, gs = _gradientScale, eps = _epsilon, rest = _settings.restDensity;
-    const float* px = _px.data();
-    const float* py = _py.data();
-    const float* pz = _pz.data();
+    const Float4* points = _iterate.data();
     // The gradient norm scaling each multiplier changes little over the iterations of a substep, so
     // only the first pays for its square roots and divisions; later passes only sum kernel weights.
     auto rows = [&]<bool kGradients>(int begin, int end) {
         for (int i = begin; i < end; ++i) {
             const int* list = _grid.List(i);
             int count = _grid.Count(i);
-            Float4 xi = Splat(px[i]), yi = Splat(py[i]), zi = Splat(pz[i]);
+            Float4 pi = points[i];
+            Float4 xi = Splat(pi[0]), yi = Splat(pi[1]), zi = Splat(pi[2]);
             Float4 sumW{}, gx{}, gy{}, gz{}, sumSq{};
             for (int k = 0; k < count; k += 4) {
-                const int* j = list + k;
+                Float4 x, y, z, unused;
+                GatherPoints(points, list + k, x, y, z, unused);
                 Float4 valid = LaneMask(count - k);
-                Float4 dx = xi - Gather(px, j), dy = yi - Gather(py, j), dz = zi - Gather(pz, j);
+                Float4 dx = xi - x, dy = yi - y, dz = zi - z;
                 Float4 r2 = dx * dx + dy * dy + dz * dz;
                 Float4 q = Max(Splat(h2) - r2, Float4{}) * valid;
                 sumW += q * q * q;
@@ -133,7 +133,8 @@ void Solver::DensityPass(bool first) {
                 _lambdaScale[m] = 1.0f / (x * x + y * y + z * z + Sum4(sumSq) + eps);
             }
             float density = (self + Sum4(sumW)) * norm;
-            _lambda[m] = -std::max(density - 1.0f, 0.0f) * _lambdaScale[m];
+            pi[3] = -std::max(density - 1.0f, 0.0f) * _lambdaScale[m];
+            _iterateLambda[m] = pi;
             _density[m] = density * rest;
         }
     };
@@ -146,38 +147,37 @@ void Solver::DensityPass(bool first) {
 void Solver::CorrectionPass(float dt) {
     const float h = _kernelRadius, h2 = h * h, radius = _settings.particleRadius;
     const float gs = _gradientScale, tensileNorm = _tensileNorm, k = _settings.tensileStrength;
-    const float* px = _px.data();
-    const float* py = _py.data();
-    const float* pz = _pz.data();
-    const float* lambda = _lambda.data();
+    const Float4* points = _iterateLambda.data();
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
             const int* list = _grid.List(i);
             int count = _grid.Count(i);
-            Float4 xi = Splat(px[i]), yi = Splat(py[i]), zi = Splat(pz[i]), li = Splat(lambda[i]);
+            Float4 pi = points[i];
+            Float4 xi = Splat(pi[0]), yi = Splat(pi[1]), zi = Splat(pi[2]), li = Splat(pi[3]);
             Float4 ax{}, ay{}, az{};
             // Padding lanes are the particle itself: their zero offset adds nothing.
             for (int n = 0; n < count; n += 4) {
-                const int* j = list + n;
-                Float4 dx = xi - Gather(px, j), dy = yi - Gather(py, j), dz = zi - Gather(pz, j);
+                Float4 x, y, z, lambda;
+                GatherPoints(points, list + n, x, y, z, lambda);
+                Float4 dx = xi - x, dy = yi - y, dz = zi - z;
                 Float4 r2 = dx * dx + dy * dy + dz * dz;
                 Float4 q = Max(Splat(h2) - r2, Float4{});
                 Float4 r = Sqrt(r2);
                 Float4 t = Max(Splat(h) - r, Float4{});
                 Float4 w = q * q * q * Splat(tensileNorm);
                 Float4 w2 = w * w;
-                Float4 s = li + Gather(lambda, j) - Splat(k) * Max(w2 * w2 - Splat(1.0f), Float4{});
+                Float4 s = li + lambda - Splat(k) * Max(w2 * w2 - Splat(1.0f), Float4{});
                 Float4 c = s * Splat(gs) * t * t / Max(r, Splat(kTinyDistance));
                 ax -= c * dx, ay -= c * dy, az -= c * dz;
             }
-            Vector3 p(px[i] + Sum4(ax), py[i] + Sum4(ay), pz[i] + Sum4(az));
+            Vector3 p(pi[0] + Sum4(ax), pi[1] + Sum4(ay), pi[2] + Sum4(az));
             size_t m = static_cast<size_t>(i);
             ForNearSolids(m, p, dt, [&](const PlacedCollider& collider) {
                 if (!collider.Near(p)) return;
                 SurfacePoint s = collider.Surface(p);
                 if (s.distance < radius) p += s.normal * (radius - s.distance);
             });
-            _qx[m] = p.x, _qy[m] = p.y, _qz[m] = p.z;
+            _iterate[m] = Float4{p.x, p.y, p.z, 0.0f};
         }
     });
 }
@@ -188,7 +188,8 @@ void Solver::VelocityPass(float dt, float maxSpeed) {
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
             size_t k = static_cast<size_t>(i);
-            Vector3 p(_px[k], _py[k], _pz[k]);
+            Float4 solved = _iterate[k];
+            Vector3 p(solved[0], solved[1], solved[2]);
             Vector3 v = (p - Vector3(_x[k], _y[k], _z[k])) * inv;
             ForNearSolids(k, p, dt, [&](const PlacedCollider& collider) {
                 if (!collider.Near(p)) return;
@@ -213,20 +214,21 @@ void Solver::ViscosityPass(float dt) {
     const float spacing = 2.0f * _settings.particleRadius;
     const float band = 0.5f * (h - spacing);
     const float cohesion = _settings.cohesion * _cohesionNorm * dt / (band * band);
-    const float* x = _x.data();
-    const float* y = _y.data();
-    const float* z = _z.data();
+    const Float4* points = _iterate.data();
     const Vector4* velocity = _velocity.data();
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
             const int* list = _grid.List(i);
             int count = _grid.Count(i);
-            Float4 xi = Splat(x[i]), yi = Splat(y[i]), zi = Splat(z[i]);
+            Float4 pi = points[i];
+            Float4 xi = Splat(pi[0]), yi = Splat(pi[1]), zi = Splat(pi[2]);
             Float4 vi = Load4(velocity[i]);
             Float4 sumW{}, blend{}, cx{}, cy{}, cz{};
             for (int n = 0; n < count; n += 4) {
                 const int* j = list + n;
-                Float4 dx = Gather(x, j) - xi, dy = Gather(y, j) - yi, dz = Gather(z, j) - zi;
+                Float4 x, y, z, unused;
+                GatherPoints(points, j, x, y, z, unused);
+                Float4 dx = x - xi, dy = y - yi, dz = z - zi;
                 Float4 r2 = dx * dx + dy * dy + dz * dz;
                 Float4 q = Max(Splat(h2) - r2, Float4{}) * LaneMask(count - n);
                 Float4 w = q * q * q;
