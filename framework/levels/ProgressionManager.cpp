@@ -13,13 +13,11 @@ namespace Brisklet::Tavoro::Common::LevelManagement {
 
 namespace {
 using Progress = Core::PrefsGateway::LevelManagement;
-using LoadCompletedListener = EventBus::EventListener<Events::LevelLoadCompletedEvent>;
 }  // namespace
 
 ProgressionManager::~ProgressionManager() {
     if (EventBus::EventBusConfigModule::TryGetInstance())
-        EventBus::EventBus<Events::LevelLoadCompletedEvent>::RemoveListener(
-            LoadCompletedListener::Of<&ProgressionManager::OnLevelLoadComplete>(this));
+        EventBus::EventBus<Events::LevelLoadCompletedEvent>::RemoveListener(LoadCompletedListener());
 }
 
 bool ProgressionManager::HasAnyProgressionData() {
@@ -33,12 +31,22 @@ void ProgressionManager::Init() {
 
 void ProgressionManager::InitSecondPass() {
     SingletonModule::InitSecondPass();
-    EventBus::EventBus<Events::LevelLoadCompletedEvent>::AddListener(
-        LoadCompletedListener::Of<&ProgressionManager::OnLevelLoadComplete>(this));
+    // One left behind by an earlier manager (its bus config died first) is replaced, not doubled.
+    EventBus::EventBus<Events::LevelLoadCompletedEvent>::RemoveListener(LoadCompletedListener());
+    EventBus::EventBus<Events::LevelLoadCompletedEvent>::AddListener(LoadCompletedListener());
 }
 
 void ProgressionManager::OnLevelLoadComplete(Engine::Object*, const Events::LevelLoadCompletedEvent&) {
     _didHandleCompleteForCurrentLevel = false;
+}
+
+void ProgressionManager::OnLevelLoadCompleteOfInstance(Engine::Object* sender,
+                                                       const Events::LevelLoadCompletedEvent& e) {
+    if (ProgressionManager* manager = TryGetInstance()) manager->OnLevelLoadComplete(sender, e);
+}
+
+EventBus::EventListener<Events::LevelLoadCompletedEvent> ProgressionManager::LoadCompletedListener() {
+    return EventBus::EventListener<Events::LevelLoadCompletedEvent>::Of<&OnLevelLoadCompleteOfInstance>();
 }
 
 void ProgressionManager::HandleLevelComplete(bool isSuccess, const LevelCompleteOptions& options) {

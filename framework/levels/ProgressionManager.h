@@ -6,6 +6,7 @@
 //   LevelServiceLocator::Instance().ActiveProgressionManager()->HandleLevelComplete(true);
 //
 // Every completed load (reloads included) opens the new level for one completion.
+#include "framework/events/EventListener.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
 #include "framework/levels/LevelCompleteOptions.h"
 #include "framework/modules/SingletonModule.h"
@@ -39,6 +40,10 @@ protected:
 
 private:
     void OnLevelLoadComplete(Engine::Object* sender, const Events::LevelLoadCompletedEvent& e);
+    /// The bus listener: forwards to the live manager, so a listener left behind by a destroyed one is harmless.
+    static void OnLevelLoadCompleteOfInstance(Engine::Object* sender, const Events::LevelLoadCompletedEvent& e);
+    /// The manager's one listener of completed loads; it has no target, so every one built is equal.
+    static EventBus::EventListener<Events::LevelLoadCompletedEvent> LoadCompletedListener();
 
     bool _didHandleCompleteForCurrentLevel = false;
     bool _wasLatestCompleteASuccess = false;
