@@ -6,8 +6,8 @@
 #include "framework/events/EventBus.h"
 #include "game/events/CoinAmountChangedEvent.h"
 #include "game/prefs/PrefsEntries.h"
-#include "game/screens/ListenerToggle.h"
 #include "game/screens/WinCanvas.h"
+#include "game/vacuum/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -46,11 +46,11 @@ void CoinManager::MoneyZero() {
 }
 
 void CoinManager::Listen(bool add) {
-    ListenerToggle::Toggle<NextLevelButtonClickedEvent, &CoinManager::OnNextLevelButtonClicked>(this, add);
-    ListenerToggle::Toggle<DollarCollectedEvent, &CoinManager::OnDollarCollected>(this, add);
-    ListenerToggle::Toggle<ChangedCapacityEvent, &CoinManager::OnChangedCapacity>(this, add);
-    ListenerToggle::Toggle<ChangedSpeedEvent, &CoinManager::OnChangedSpeedEvent>(this, add);
-    ListenerToggle::Toggle<ChangedSizeEvent, &CoinManager::OnChangedSizeEvent>(this, add);
+    ListenerSwitch::Toggle<NextLevelButtonClickedEvent, &CoinManager::OnNextLevelButtonClicked>(this, add);
+    ListenerSwitch::Toggle<DollarCollectedEvent, &CoinManager::OnDollarCollected>(this, add);
+    ListenerSwitch::Toggle<ChangedCapacityEvent, &CoinManager::OnChangedCapacity>(this, add);
+    ListenerSwitch::Toggle<ChangedSpeedEvent, &CoinManager::OnChangedSpeedEvent>(this, add);
+    ListenerSwitch::Toggle<ChangedSizeEvent, &CoinManager::OnChangedSizeEvent>(this, add);
 }
 
 void CoinManager::OnDollarCollected(Engine::Object*, const DollarCollectedEvent& e) {

@@ -3,7 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/economy/GeneralNumberText.h"
 #include "game/prefs/PrefsEntries.h"
-#include "game/screens/ListenerToggle.h"
+#include "game/vacuum/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -14,7 +14,7 @@ void CoinText::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void CoinText::OnEnable() {
-    ListenerToggle::Toggle<CoinAmountChangedEvent, &CoinText::OnCoinAmountChanged>(this, true);
+    ListenerSwitch::Toggle<CoinAmountChangedEvent, &CoinText::OnCoinAmountChanged>(this, true);
 }
 
 void CoinText::Start() {
@@ -22,7 +22,7 @@ void CoinText::Start() {
 }
 
 void CoinText::OnDisable() {
-    ListenerToggle::Toggle<CoinAmountChangedEvent, &CoinText::OnCoinAmountChanged>(this, false);
+    ListenerSwitch::Toggle<CoinAmountChangedEvent, &CoinText::OnCoinAmountChanged>(this, false);
 }
 
 void CoinText::SetCoinText(float amount) {

@@ -8,7 +8,7 @@
 #include "game/events/SellAreaTriggeredEvent.h"
 #include "game/events/SellPanelClosedEvent.h"
 #include "game/events/UpgradeCanvasOpenedEvent.h"
-#include "game/screens/ListenerToggle.h"
+#include "game/vacuum/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -75,8 +75,8 @@ void SellArea::OnDisable() {
 }
 
 void SellArea::Listen(bool add) {
-    ListenerToggle::Toggle<CollectedHoneyEvent, &SellArea::OnCollectedHoney>(this, add);
-    ListenerToggle::Toggle<CollectedBeeEvent, &SellArea::OnCollectedBee>(this, add);
+    ListenerSwitch::Toggle<CollectedHoneyEvent, &SellArea::OnCollectedHoney>(this, add);
+    ListenerSwitch::Toggle<CollectedBeeEvent, &SellArea::OnCollectedBee>(this, add);
 }
 
 void SellArea::OnCollectedHoney(Engine::Object*, const CollectedHoneyEvent& e) {

@@ -8,7 +8,7 @@
 #include "game/events/ChangedSizeEvent.h"
 #include "game/events/ChangedSpeedEvent.h"
 #include "game/prefs/PrefsEntries.h"
-#include "game/screens/ListenerToggle.h"
+#include "game/vacuum/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -105,8 +105,8 @@ void GameCanvas::OnDisable() {
 }
 
 void GameCanvas::Listen(bool add) {
-    ListenerToggle::Toggle<UpgradeAreaTriggeredEvent, &GameCanvas::OnUpgradeAreaTriggered>(this, add);
-    ListenerToggle::Toggle<UpgradeAreaExitTriggeredEvent, &GameCanvas::OnUpgradeAreaExitTriggered>(this, add);
+    ListenerSwitch::Toggle<UpgradeAreaTriggeredEvent, &GameCanvas::OnUpgradeAreaTriggered>(this, add);
+    ListenerSwitch::Toggle<UpgradeAreaExitTriggeredEvent, &GameCanvas::OnUpgradeAreaExitTriggered>(this, add);
 }
 
 void GameCanvas::OnUpgradeAreaTriggered(Engine::Object*, const UpgradeAreaTriggeredEvent&) {

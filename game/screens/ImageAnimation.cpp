@@ -3,7 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/screens/ListenerToggle.h"
+#include "game/vacuum/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -14,11 +14,11 @@ void ImageAnimation::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void ImageAnimation::OnEnable() {
-    ListenerToggle::Toggle<UIAnimationEvent, &ImageAnimation::OnUIAnimation>(this, true);
+    ListenerSwitch::Toggle<UIAnimationEvent, &ImageAnimation::OnUIAnimation>(this, true);
 }
 
 void ImageAnimation::OnDisable() {
-    ListenerToggle::Toggle<UIAnimationEvent, &ImageAnimation::OnUIAnimation>(this, false);
+    ListenerSwitch::Toggle<UIAnimationEvent, &ImageAnimation::OnUIAnimation>(this, false);
 }
 
 void ImageAnimation::OnUIAnimation(Engine::Object*, const UIAnimationEvent&) {

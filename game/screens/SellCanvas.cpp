@@ -1,7 +1,7 @@
 #include "game/screens/SellCanvas.h"
 
 #include "engine/content/TypeRegistry.h"
-#include "game/screens/ListenerToggle.h"
+#include "game/vacuum/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -22,9 +22,9 @@ void SellCanvas::OnDisable() {
 }
 
 void SellCanvas::Listen(bool add) {
-    ListenerToggle::Toggle<SellCanvasOpenedEvent, &SellCanvas::OnSellCanvasOpened>(this, add);
-    ListenerToggle::Toggle<SellPanelClosedEvent, &SellCanvas::OnSellPanelClosed>(this, add);
-    ListenerToggle::Toggle<ChangedSizeEvent, &SellCanvas::OnChangedSize>(this, add);
+    ListenerSwitch::Toggle<SellCanvasOpenedEvent, &SellCanvas::OnSellCanvasOpened>(this, add);
+    ListenerSwitch::Toggle<SellPanelClosedEvent, &SellCanvas::OnSellPanelClosed>(this, add);
+    ListenerSwitch::Toggle<ChangedSizeEvent, &SellCanvas::OnChangedSize>(this, add);
 }
 
 void SellCanvas::OnSellCanvasOpened(Engine::Object*, const SellCanvasOpenedEvent&) {

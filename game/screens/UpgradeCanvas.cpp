@@ -1,7 +1,7 @@
 #include "game/screens/UpgradeCanvas.h"
 
 #include "engine/content/TypeRegistry.h"
-#include "game/screens/ListenerToggle.h"
+#include "game/vacuum/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -23,11 +23,11 @@ void UpgradeCanvas::OnDisable() {
 }
 
 void UpgradeCanvas::Listen(bool add) {
-    ListenerToggle::Toggle<UpgradeCanvasOpenedEvent, &UpgradeCanvas::OnUpgradeCanvasOpened>(this, add);
-    ListenerToggle::Toggle<UpgradeCanvasClosedEvent, &UpgradeCanvas::OnUpgradeCanvasClosed>(this, add);
-    ListenerToggle::Toggle<ChangedSizeEvent, &UpgradeCanvas::OnChangedSize>(this, add);
-    ListenerToggle::Toggle<FullEvent, &UpgradeCanvas::OnFull>(this, add);
-    ListenerToggle::Toggle<SellAreaTriggeredEvent, &UpgradeCanvas::OnSellAreaTriggered>(this, add);
+    ListenerSwitch::Toggle<UpgradeCanvasOpenedEvent, &UpgradeCanvas::OnUpgradeCanvasOpened>(this, add);
+    ListenerSwitch::Toggle<UpgradeCanvasClosedEvent, &UpgradeCanvas::OnUpgradeCanvasClosed>(this, add);
+    ListenerSwitch::Toggle<ChangedSizeEvent, &UpgradeCanvas::OnChangedSize>(this, add);
+    ListenerSwitch::Toggle<FullEvent, &UpgradeCanvas::OnFull>(this, add);
+    ListenerSwitch::Toggle<SellAreaTriggeredEvent, &UpgradeCanvas::OnSellAreaTriggered>(this, add);
 }
 
 void UpgradeCanvas::OnUpgradeCanvasOpened(Engine::Object*, const UpgradeCanvasOpenedEvent&) {

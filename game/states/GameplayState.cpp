@@ -4,9 +4,9 @@
 #include "framework/events/EventBus.h"
 #include "framework/events/LevelStartEvent.h"
 #include "framework/flow/StateMachine.h"
-#include "game/screens/ListenerToggle.h"
 #include "game/states/DieState.h"
 #include "game/states/WinState.h"
+#include "game/vacuum/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -21,13 +21,13 @@ void GameplayState::RegisterType(Engine::TypeRegistry& registry) {
 void GameplayState::OnEnter() {
     using Tavoro::Common::LevelStartEvent;
     Tavoro::Common::EventBus::EventBus<LevelStartEvent>::Emit(this, LevelStartEvent::CurrentLevel());
-    ListenerToggle::Toggle<WinStateEvent, &GameplayState::OnWinState>(this, true);
-    ListenerToggle::Toggle<DieStateEvent, &GameplayState::OnDieState>(this, true);
+    ListenerSwitch::Toggle<WinStateEvent, &GameplayState::OnWinState>(this, true);
+    ListenerSwitch::Toggle<DieStateEvent, &GameplayState::OnDieState>(this, true);
 }
 
 void GameplayState::OnExit() {
-    ListenerToggle::Toggle<WinStateEvent, &GameplayState::OnWinState>(this, false);
-    ListenerToggle::Toggle<DieStateEvent, &GameplayState::OnDieState>(this, false);
+    ListenerSwitch::Toggle<WinStateEvent, &GameplayState::OnWinState>(this, false);
+    ListenerSwitch::Toggle<DieStateEvent, &GameplayState::OnDieState>(this, false);
 }
 
 void GameplayState::Update() {
