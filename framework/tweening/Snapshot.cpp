@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 
 namespace Brisklet::Tavoro::Common::Snapshotting {
@@ -164,6 +165,13 @@ std::string Snapshot::ToString(std::string_view format, const std::locale& local
     Write(out, s, 3);
     out << " ]";
     return out.str();
+}
+
+void Snapshot::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Record<Snapshot>("Snapshot")
+        .Field("Position", &Snapshot::_position)
+        .Field("Rotation", &Snapshot::_rotation)
+        .Field("Scale", &Snapshot::_scale);
 }
 
 }  // namespace Brisklet::Tavoro::Common::Snapshotting

@@ -16,6 +16,10 @@
 #include "engine/core/Transform.h"
 #include "framework/tweening/TransformSpace.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Tavoro::Common::Snapshotting {
 
 class Snapshot {
@@ -81,6 +85,9 @@ public:
     std::string ToString(std::string_view format, const std::locale& locale) const;
     /// An independent copy.
     Snapshot Clone() const { return *this; }
+
+    /// Describes the record to the type registry: Position, Rotation and Scale.
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     Engine::Vector3 _position;

@@ -8,6 +8,10 @@
 #include "engine/tween/Ease.h"
 #include "framework/tweening/TransformSpace.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Tavoro::Common::Snapshotting {
 
 class SnapshotTweenConfig {
@@ -47,6 +51,9 @@ public:
     SnapshotTweenConfig& SetAllTweensEnabled(bool value) {
         return _positionTweenEnabled = _rotationTweenEnabled = _localScaleTweenEnabled = value, *this;
     }
+
+    /// Describes the record to the type registry, one field per property, named as the property.
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     float _duration = 1.0f;

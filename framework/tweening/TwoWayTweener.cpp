@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Ref.h"
 #include "framework/tweening/SnapshotTweenBuilder.h"
+#include "framework/tweening/SnapshotTweenConfigField.h"
 
 namespace Brisklet::Tavoro::Common::Utility {
 
@@ -58,6 +60,15 @@ void TwoWayTweener::TweenTo(State state, bool completeActiveTween, std::function
     }
     sequence.Play();
     _activeTween = sequence;
+}
+
+void TwoWayTweener::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<TwoWayTweener>("TwoWayTweener")
+        .Inherit<Engine::Behaviour>()
+        .Field("FirstSnapshot", &TwoWayTweener::_firstSnapshot)
+        .Field("SecondSnapshot", &TwoWayTweener::_secondSnapshot)
+        .Field("ToFirstTweenConfig", &TwoWayTweener::_toFirstTweenConfig)
+        .Field("ToSecondTweenConfig", &TwoWayTweener::_toSecondTweenConfig);
 }
 
 }  // namespace Brisklet::Tavoro::Common::Utility

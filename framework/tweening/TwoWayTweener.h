@@ -13,6 +13,10 @@
 #include "framework/tweening/Snapshot.h"
 #include "framework/tweening/SnapshotTweenConfig.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Tavoro::Common::Utility {
 
 class TwoWayTweener : public Engine::Behaviour {
@@ -41,6 +45,10 @@ public:
     Engine::Sequence ActiveTween() const { return _activeTween; }
     /// True from the start of a tween until it has run to its end.
     bool IsCurrentlyTweening() const { return _isCurrentlyTweening; }
+
+    /// Describes the designer fields (FirstSnapshot, SecondSnapshot, ToFirstTweenConfig,
+    /// ToSecondTweenConfig) to the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     void TweenTo(State state, bool completeActiveTween, std::function<void()> callback);

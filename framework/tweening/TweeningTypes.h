@@ -1,0 +1,17 @@
+#pragma once
+// Registers the tweening helpers with the content type registry, so that templates and
+// assets can hold eases, tween settings, snapshots and snapshot tween configs, and place
+// two-way tweeners. Call after Engine::RegisterEngineTypes.
+//
+//   { "type": "Player", "fatTweenSettings": { "Duration": 0.3, "ease": "OutBack" } }
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Brisklet::Tavoro::Common {
+
+/// Registers the enums Ease (by member name) and TransformSpace, the records BaseTweenSettings,
+/// Snapshot and SnapshotTweenConfig, and the TwoWayTweener component.
+void RegisterTweeningTypes(Engine::TypeRegistry& registry);
+
+}  // namespace Brisklet::Tavoro::Common
