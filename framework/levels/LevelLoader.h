@@ -46,20 +46,28 @@ public:
         return prefix;
     }
 
+    /// Designer-set order after a completed round (Randomized by default).
     LevelManagement::LevelLoadMethodAfterCompletion LevelLoadMethodAfterCompletion() const final {
         return _levelLoadMethodAfterCompletion;
     }
+    /// Designer-set recovery of the virtual index (Persistent by default).
     LevelManagement::VirtualLevelIndexPersistence VirtualLevelIndexPersistence() const final {
         return _virtualLevelIndexPersistence;
     }
+    /// True from the start of a load routine until its end.
     bool IsLoading() const final { return _isLoading; }
+    /// Randomized is configured and the stored DidCompleteAtLeastOnce is true.
     bool IsInRandomLevelMode() const final {
         return LevelLoaderRules::IsInRandomLevelMode(_levelLoadMethodAfterCompletion);
     }
+    /// Levels moved on to, minus one; a reload leaves it, it never wraps.
     int VirtualCurrentLevelIndex() const final { return _virtualCurrentLevelIndex; }
+    /// Database index of the loaded level, -1 before the first load.
     int CurrentLevelIndex() const final { return _currentLevelIndex; }
+    /// Set by LoadFirstLevel, never cleared.
     bool HasFirstLevelOfTheSessionLoaded() const final { return _hasFirstLevelOfTheSessionLoaded; }
 
+    /// LoadFirstLevel, LoadNextLevel or ReloadCurrentLevel, as the progression manager's state says.
     void SmartLoad() final {
         switch (LevelLoaderRules::ChooseSmartLoad(FormattedBaseLogPrefix(), *this)) {
             case LevelLoaderRules::SmartLoadChoice::LoadFirstLevel:
@@ -70,6 +78,7 @@ public:
                 return ReloadCurrentLevel();
         }
     }
+    /// Loads the level after the last one won (0 on a fresh install), or a random one in random mode.
     void LoadFirstLevel() final {
         if (_hasFirstLevelOfTheSessionLoaded)
             Engine::Log::Warning(
@@ -80,12 +89,15 @@ public:
                                IsInRandomLevelMode(), _currentLevelIndex, LevelDatabase().LevelCount()),
                            false);
     }
+    /// Loads CurrentLevelIndex() again as a reload.
     void ReloadCurrentLevel() final { LoadLevelWithIndex(_currentLevelIndex, true); }
+    /// Loads the next index (wrapping), or a random other one in random mode with two levels or more.
     void LoadNextLevel() final {
         LoadLevelWithIndex(LevelLoaderRules::NextLevelIndex(IsInRandomLevelMode(), _currentLevelIndex,
                                                             LevelDatabase().LevelCount()),
                            false);
     }
+    /// Starts the load routine for levelIndex brought into range; refused while a load runs.
     void LoadLevelWithIndex(int levelIndex, std::optional<bool> isReload = std::nullopt) final {
         if (_isLoading) {
             Engine::Log::Error(FormattedBaseLogPrefix() +
@@ -143,6 +155,7 @@ protected:
         co_return;
     }
 
+    /// Registers with the locator and recovers the virtual index from stored progress.
     void Init() override {
         ModuleManagement::SingletonModule<TLoader>::Init();
         LevelServiceLocator::Instance().RegisterActiveLoader(this);

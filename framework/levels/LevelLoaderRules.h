@@ -26,9 +26,10 @@ int NextLevelIndex(bool inRandomMode, int currentLevelIndex, int levelCount);
 /// levelIndex brought into 0 .. levelCount - 1 with the warnings of a negative or too high index;
 /// nothing (and an error line) for an empty database.
 std::optional<int> ResolveLevelIndex(const std::string& prefix, int levelIndex, int levelCount);
-/// Which operation SmartLoad runs, after writing its line; throws TavoroCommonException when the loaded
-/// level has not been completed yet.
+/// The three operations SmartLoad can choose.
 enum class SmartLoadChoice { LoadFirstLevel, LoadNextLevel, ReloadCurrentLevel };
+/// Which operation SmartLoad runs, after writing its line; throws TavoroCommonException when the loaded
+/// level has not been completed yet (or no progression manager is registered).
 SmartLoadChoice ChooseSmartLoad(const std::string& prefix, const ILevelLoader& loader);
 
 /// The clean-up step of the engine-facing loaders: logs "{loaderName}: Cleaning up" and asks the engine to

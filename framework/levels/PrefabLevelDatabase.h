@@ -2,7 +2,7 @@
 // A level database whose levels are object templates, each instantiated into the
 // running scene by PrefabLevelLoader.
 //
-//   {"type": "PrefabLevelDatabase", "fields": {"levels": [{"asset": "Levels/Level1"}, ...]}}
+//   {"type": "PrefabLevelDatabase", "levels": [{"asset": "Levels/Level1"}, ...]}
 #include <vector>
 
 #include "engine/content/Prefab.h"

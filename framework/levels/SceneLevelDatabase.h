@@ -1,7 +1,7 @@
 #pragma once
 // A level database whose levels are scenes, each loaded by its path by SceneLevelLoader.
 //
-//   {"type": "SceneLevelDatabase", "fields": {"levels": [{"scene": "Levels/Meadow"}, ...]}}
+//   {"type": "SceneLevelDatabase", "levels": [{"scene": "Levels/Meadow"}, ...]}
 #include <vector>
 
 #include "engine/content/SceneReference.h"

@@ -2,7 +2,7 @@
 // The level loader whose levels are scenes: a level is its scene loaded by path
 // (additively by default, beside the game scene), and unloading closes that scene.
 //
-//   {"type": "SceneLevelLoader", "fields": {"LevelSceneLoadMode": "Additive"}}
+//   {"type": "SceneLevelLoader", "LevelSceneLoadMode": "Additive"}
 //
 // In single mode the level scene replaces every open scene and nothing is
 // unloaded first; the load routine survives the change on the global surrogate.
