@@ -1,0 +1,82 @@
+// The game's components as designers use them: a game screen built from a template with its buy
+// buttons wired in content, and the designer fields each registered type offers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/EngineTypes.h"
+#include "engine/content/Prefab.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/ui/UiTypes.h"
+#include "framework/flow/FlowTypes.h"
+#include "game/economy/EconomyTypes.h"
+#include "game/screens/GameCanvas.h"
+#include "game/screens/ScreenTypes.h"
+#include "tests/game/support/GameFixture.h"
+
+namespace {
+
+using namespace Brisklet::Game;
+
+class ScreenContentTest : public GameTest::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
+        Engine::RegisterEngineTypes(types);
+        Engine::RegisterUiTypes(types);
+        Brisklet::Tavoro::Common::RegisterFlowTypes(types);
+        RegisterScreenTypes(types);
+        RegisterEconomyTypes(types);
+        ASSERT_TRUE(Engine::AssetDatabase::Global().Open(std::string(HONEY_SOURCE_DIR) +
+                                                         "/tests/game/screens/fixtures"));
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        Engine::AssetDatabase::Global().Close();
+    }
+};
+
+TEST_F(ScreenContentTest, ContentWiredBuyButtonsBuyAtTheTemplatePrices) {
+    auto* prefab = Engine::AssetDatabase::Global().LoadAsset<Engine::Prefab>("Prefabs/GameScreen");
+    ASSERT_NE(prefab, nullptr);
+    Engine::Instantiate(*prefab);
+    Step();
+    GameCanvas* game = Brisklet::Tavoro::Common::Menu<GameCanvas>::Instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->speedText->text, "20");
+    game->upgradePanel->SetActive(true);
+    SetCoins(100);
+    Click(*game->capacityImage->GetComponent<Engine::Button>());
+    Click(*game->speedImage->GetComponent<Engine::Button>());
+    Click(*game->sizeImage->GetComponent<Engine::Button>());
+    EXPECT_EQ(Coins(), 100);  // no coin manager here: the balance stays, the prices move
+    EXPECT_EQ(game->capacityText->text, "30");
+    EXPECT_EQ(game->speedText->text, "60");
+    EXPECT_EQ(game->sizeText->text, "90");
+    EXPECT_FALSE(game->sizeButton->interactable());
+}
+
+TEST_F(ScreenContentTest, EveryComponentOffersItsDesignerFields) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* type;
+        Names fields;
+    };
+    for (const Case& c :
+         {Case{"MainCanvas", {"moveCanvas", "OpenEvent"}}, Case{"WinCanvas", {"nextLevelButton"}},
+          Case{"DieCanvas", {"tryAgainButton"}}, Case{"ImageAnimation", {"coinImage"}},
+          Case{"SellCanvas", {"target", "sellPanel", "growthRate"}},
+          Case{"UpgradeCanvas", {"target", "upgradePanel", "sellPanel", "growthRate"}},
+          Case{"GameConfig", {"Shared"}}, Case{"CoinText", {"coinText"}}, Case{"Dollar", {"dollarPrice"}},
+          Case{"SellArea", {"player", "dolarPrefab", "dolarSpawnTransform", "honeyParent"}}}) {
+        const Engine::TypeInfo* info = Engine::TypeRegistry::Global().Find(c.type);
+        ASSERT_NE(info, nullptr) << c.type;
+        for (const std::string& field : c.fields)
+            EXPECT_GE(info->FieldIndex(field), 0) << c.type << "." << field;
+    }
+}
+
+}  // namespace
