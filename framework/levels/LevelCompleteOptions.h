@@ -7,10 +7,11 @@
 namespace Brisklet::Tavoro::Common::LevelManagement {
 
 struct LevelCompleteOptions {
-    int score = 0;                                 ///< reported in LevelCompletedEvent
-    std::optional<int> levelIndexOverride = {};         ///< the completed level; unset: the loader's current level
-    std::optional<int> virtualLevelIndexOverride = {};  ///< its virtual index; unset: the loader's current one
-    std::optional<bool> canPerformSafetyChecks = {};    ///< unset: checks run, except inside the editor
+    int score = 0;                               ///< reported in LevelCompletedEvent
+    std::optional<int> levelIndexOverride = {};  ///< the completed level; unset: the loader's current level
+    std::optional<int> virtualLevelIndexOverride =
+        {};                                           ///< its virtual index; unset: the loader's current one
+    std::optional<bool> canPerformSafetyChecks = {};  ///< unset: checks run, except inside the editor
     bool canSetDidHandleCompleteForCurrentLevel = true;  ///< may close the current level for completions
     bool canSetLastSuccessfulLevelIndex = true;          ///< may store the level index on a win
     bool canSetLastSuccessfulVirtualLevelIndex = true;   ///< may store the virtual index on a win

@@ -28,8 +28,8 @@
 #include "framework/levels/LevelDatabase.h"
 #include "framework/levels/LevelLoaderRules.h"
 #include "framework/levels/LevelServiceLocator.h"
-#include "framework/modules/SingletonModule.h"
 #include "framework/modules/RoutineStarters.h"
+#include "framework/modules/SingletonModule.h"
 
 namespace Brisklet::Tavoro::Common::LevelManagement {
 

@@ -20,7 +20,8 @@ Engine::Routine PrefabLevelLoader::Unload(int, Engine::Ref<Engine::Prefab>) {
 
 Engine::Routine PrefabLevelLoader::Load(int, Engine::Ref<Engine::Prefab> levelInDatabaseToLoad) {
     const Engine::Prefab* levelTemplate = levelInDatabaseToLoad.get();
-    if (!levelTemplate) throw std::invalid_argument(FormattedLoaderTypeName() + ": The level template is missing!");
+    if (!levelTemplate)
+        throw std::invalid_argument(FormattedLoaderTypeName() + ": The level template is missing!");
     Engine::Log::Info(FormattedLoaderTypeName() + ": Loading " + levelTemplate->name());
     Engine::GameObject* level = Engine::Instantiate(*levelTemplate);
     Utility::Extensions::ResetLocalPosRot(level->transform());

@@ -40,8 +40,10 @@ protected:
 
 private:
     void OnLevelLoadComplete(Engine::Object* sender, const Events::LevelLoadCompletedEvent& e);
-    /// The bus listener: forwards to the live manager, so a listener left behind by a destroyed one is harmless.
-    static void OnLevelLoadCompleteOfInstance(Engine::Object* sender, const Events::LevelLoadCompletedEvent& e);
+    /// The bus listener: forwards to the live manager, so a listener left behind by a destroyed one is
+    /// harmless.
+    static void OnLevelLoadCompleteOfInstance(Engine::Object* sender,
+                                              const Events::LevelLoadCompletedEvent& e);
     /// The manager's one listener of completed loads; it has no target, so every one built is equal.
     static EventBus::EventListener<Events::LevelLoadCompletedEvent> LoadCompletedListener();
 

@@ -39,7 +39,8 @@ Engine::Routine SceneLevelLoader::Load(int, Engine::SceneReference levelInDataba
     });
     co_await Engine::WaitFor(operation);
     if (!operation->succeeded())
-        throw std::runtime_error(FormattedLoaderTypeName() + ": The level scene " + path + " could not be loaded!");
+        throw std::runtime_error(FormattedLoaderTypeName() + ": The level scene " + path +
+                                 " could not be loaded!");
 }
 
 Engine::Routine SceneLevelLoader::Cleanup(int, Engine::SceneReference) {

@@ -30,12 +30,15 @@ protected:
         Engine::GameObject::FindObjectsOfType(markers);
         return markers;
     }
-    static Engine::GameObject* PrefabLevel() { return PrefabLevelLoader::Instance().CurrentLevelRuntime().get(); }
+    static Engine::GameObject* PrefabLevel() {
+        return PrefabLevelLoader::Instance().CurrentLevelRuntime().get();
+    }
     /// Position of the first log entry that contains text, or -1.
     int LogPosition(std::string_view text) const {
         const auto& entries = log.Entries();
-        auto found = std::find_if(entries.begin(), entries.end(),
-                                  [&](const auto& entry) { return entry.message.find(text) != std::string::npos; });
+        auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) {
+            return entry.message.find(text) != std::string::npos;
+        });
         return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
     }
 };
@@ -82,8 +85,9 @@ TEST_F(ConcreteLoaderTest, APrefabLevelDestroyedBySomeoneElseIsNotUnloadedAgain)
         if (frameEnded) runtime->Step();
         const int previous = Loader().CurrentLevelIndex();
         Loader().LoadNextLevel();
-        EXPECT_TRUE(log.Contains(LogLevel::Error, "PrefabLevelLoader (base): Skipping unload because previousLevelIndex is " +
-                                                      std::to_string(previous) + ", but previousLevelRuntime is invalid!"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 "PrefabLevelLoader (base): Skipping unload because previousLevelIndex is " +
+                                     std::to_string(previous) + ", but previousLevelRuntime is invalid!"));
         EXPECT_EQ(log.Count(LogLevel::Information, "PrefabLevelLoader: Unloading"), 0);
         runtime->Step();
         EXPECT_EQ(Loader().CurrentLevelIndex(), previous + 1);
@@ -97,7 +101,8 @@ TEST_F(ConcreteLoaderTest, AnAdditiveLevelChangeLeavesExactlyOneLevelSceneOpen) 
     const Engine::Scene game = Engine::SceneManager::CreateScene("Game");
     Loader().LoadLevelWithIndex(0);
     StepUntilLoaded();
-    EXPECT_EQ(SceneLevelLoader::Instance().CurrentLevelRuntime(), Engine::SceneManager::GetSceneByPath("Scenes/Meadow"));
+    EXPECT_EQ(SceneLevelLoader::Instance().CurrentLevelRuntime(),
+              Engine::SceneManager::GetSceneByPath("Scenes/Meadow"));
     log.Clear();
     Loader().LoadNextLevel();
     StepUntilLoaded();
@@ -124,13 +129,15 @@ TEST_F(ConcreteLoaderTest, ASingleModeLevelReplacesTheOpenScenesWithoutAnUnload)
     EXPECT_FALSE(game.IsValid());
     Loader().LoadNextLevel();
     StepUntilLoaded();
-    EXPECT_EQ(log.Count(LogLevel::Information,
-                        "SceneLevelLoader (base): Skipping unload because the loader specified it doesn't need an "
-                        "unload call."),
-              2);
+    EXPECT_EQ(
+        log.Count(LogLevel::Information,
+                  "SceneLevelLoader (base): Skipping unload because the loader specified it doesn't need an "
+                  "unload call."),
+        2);
     EXPECT_EQ(log.Count(LogLevel::Information, "SceneLevelLoader: Unloading"), 0);
     EXPECT_EQ(Engine::SceneManager::sceneCount(), 1);
-    EXPECT_EQ(SceneLevelLoader::Instance().CurrentLevelRuntime(), Engine::SceneManager::GetSceneByPath("Scenes/Orchard"));
+    EXPECT_EQ(SceneLevelLoader::Instance().CurrentLevelRuntime(),
+              Engine::SceneManager::GetSceneByPath("Scenes/Orchard"));
     EXPECT_EQ(events.lines.back(), "LoadCompleted 0->1 v0->1 Level_1");
 }
 

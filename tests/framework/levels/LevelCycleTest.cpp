@@ -45,11 +45,11 @@ TEST_F(LevelCycleTest, FirstLoadCompletionNextLevelAndReload) {
     runtime->Step();
     Complete(true);
     EXPECT_EQ(events.lines,
-              (std::vector<std::string>{"LoadStarted -1->0 v-1->0", "LoadCompleted -1->0 v-1->0 Level_0",
-                                        "LevelCompleted 0 v0 win 0", "LoadStarted 0->1 v0->1",
-                                        "LoadCompleted 0->1 v0->1 Level_1", "LevelCompleted 1 v1 loss 0",
-                                        "LoadStarted 1->1 v1->1 reload", "LoadCompleted 1->1 v1->1 reload Level_1",
-                                        "LevelCompleted 1 v1 win 0"}));
+              (std::vector<std::string>{
+                  "LoadStarted -1->0 v-1->0", "LoadCompleted -1->0 v-1->0 Level_0",
+                  "LevelCompleted 0 v0 win 0", "LoadStarted 0->1 v0->1", "LoadCompleted 0->1 v0->1 Level_1",
+                  "LevelCompleted 1 v1 loss 0", "LoadStarted 1->1 v1->1 reload",
+                  "LoadCompleted 1->1 v1->1 reload Level_1", "LevelCompleted 1 v1 win 0"}));
     const Engine::PrefsStore file(prefsPath);  // what the end-of-frame flush wrote
     EXPECT_EQ(file.GetInt(Progress::LastSuccessfulLevelIndex.Key(), -99), 1);
     EXPECT_EQ(file.GetInt(Progress::LastSuccessfulVirtualLevelIndex.Key(), -99), 1);
@@ -75,7 +75,8 @@ TEST_F(LevelCycleTest, ASessionAfterARestartContinuesFromTheStoredProgress) {
     Complete(true);
     Restart();
     StartGame();
-    EXPECT_EQ(Loader().CurrentLevelIndex(), 0);  // after the last level, the first again (the loader is linear)
+    EXPECT_EQ(Loader().CurrentLevelIndex(),
+              0);  // after the last level, the first again (the loader is linear)
     EXPECT_EQ(Loader().VirtualCurrentLevelIndex(), 3);
     EXPECT_TRUE(Progress::DidCompleteAtLeastOnce.Value());
 }

@@ -46,7 +46,8 @@ class LevelIndexCaseTest : public LevelIndexTest, public ::testing::WithParamInt
 
 TEST_P(LevelIndexCaseTest, LoadsTheExpectedIndex) {
     const IndexCase& c = GetParam();
-    if (c.storedLastSuccessfulLevelIndex) Progress::LastSuccessfulLevelIndex.SetValue(*c.storedLastSuccessfulLevelIndex);
+    if (c.storedLastSuccessfulLevelIndex)
+        Progress::LastSuccessfulLevelIndex.SetValue(*c.storedLastSuccessfulLevelIndex);
     Boot(LinearFive);
     c.request(Loader());
     StepUntilLoaded();
@@ -87,7 +88,8 @@ TEST_F(LevelIndexTest, FreshInstallStartsAtMinusOneAndSkipsTheUnload) {
     Loader().LoadFirstLevel();
     StepUntilLoaded();
     EXPECT_TRUE(Loader().HasFirstLevelOfTheSessionLoaded());
-    EXPECT_EQ(events.lines, (std::vector<std::string>{"LoadStarted -1->0 v-1->0", "LoadCompleted -1->0 v-1->0 Level_0"}));
+    EXPECT_EQ(events.lines,
+              (std::vector<std::string>{"LoadStarted -1->0 v-1->0", "LoadCompleted -1->0 v-1->0 Level_0"}));
     EXPECT_TRUE(log.Contains(LogLevel::Information,
                              "PrefabLevelLoader (base): Skipping unload because previousLevelIndex is -1."));
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
@@ -115,15 +117,17 @@ TEST_P(VirtualIndexRecoveryTest, StartsTheSessionFromTheRecoveredIndex) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, VirtualIndexRecoveryTest,
     ::testing::Values(
-        RecoveryCase{"PrefabLoaderLinear", 9,
-                     "PrefabLevelLoader (base): Recovering virtual level index because "
-                     "VirtualLevelIndexPersistence is Persistent and found LastSuccessfulVirtualLevelIndex of 9.",
-                     "LoadStarted -1->0 v9->10"},
-        RecoveryCase{"PrefabLoaderLinear", std::nullopt,
-                     "PrefabLevelLoader (base): Skipping virtual level index recovery because "
-                     "VirtualLevelIndexPersistence is Persistent, but LastSuccessfulVirtualLevelIndex does not "
-                     "have a value.",
-                     "LoadStarted -1->0 v-1->0"},
+        RecoveryCase{
+            "PrefabLoaderLinear", 9,
+            "PrefabLevelLoader (base): Recovering virtual level index because "
+            "VirtualLevelIndexPersistence is Persistent and found LastSuccessfulVirtualLevelIndex of 9.",
+            "LoadStarted -1->0 v9->10"},
+        RecoveryCase{
+            "PrefabLoaderLinear", std::nullopt,
+            "PrefabLevelLoader (base): Skipping virtual level index recovery because "
+            "VirtualLevelIndexPersistence is Persistent, but LastSuccessfulVirtualLevelIndex does not "
+            "have a value.",
+            "LoadStarted -1->0 v-1->0"},
         RecoveryCase{"PrefabLoaderVolatile", 9,
                      "PrefabLevelLoader (base): Skipping virtual level index recovery because "
                      "VirtualLevelIndexPersistence is Volatile.",
@@ -141,10 +145,12 @@ TEST_F(LevelIndexTest, AReloadKeepsTheVirtualIndexAndAnyOtherLoadAddsOne) {
     runtime->Step();
     Loader().ReloadCurrentLevel();
     runtime->Step();
-    EXPECT_EQ(Starts(), (std::vector<std::string>{"LoadStarted -1->0 v-1->-1 reload", "LoadStarted 0->1 v-1->0",
-                                                  "LoadStarted 1->1 v0->0 reload", "LoadStarted 1->1 v0->1",
-                                                  "LoadStarted 1->1 v1->1 reload"}));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "PrefabLevelLoader (base): Level index negative. Given: -1. Assuming 0."));
+    EXPECT_EQ(Starts(),
+              (std::vector<std::string>{"LoadStarted -1->0 v-1->-1 reload", "LoadStarted 0->1 v-1->0",
+                                        "LoadStarted 1->1 v0->0 reload", "LoadStarted 1->1 v0->1",
+                                        "LoadStarted 1->1 v1->1 reload"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "PrefabLevelLoader (base): Level index negative. Given: -1. Assuming 0."));
     EXPECT_EQ(Loader().VirtualCurrentLevelIndex(), 1);
 }
 
@@ -196,10 +202,11 @@ TEST_F(LevelIndexTest, RandomModeWithOneLevelLoadsItAgainAsANewLevel) {
     runtime->Step();
     EXPECT_EQ(Starts(), (std::vector<std::string>{"LoadStarted -1->0 v-1->0", "LoadStarted 0->0 v0->1",
                                                   "LoadStarted 0->0 v1->2"}));
-    EXPECT_EQ(log.Count(LogLevel::Warning,
-                        "PrefabLevelLoader (base): LoadFirstLevel is called, but first level has already loaded. "
-                        "Continuing anyway."),
-              1);
+    EXPECT_EQ(
+        log.Count(LogLevel::Warning,
+                  "PrefabLevelLoader (base): LoadFirstLevel is called, but first level has already loaded. "
+                  "Continuing anyway."),
+        1);
 }
 
 TEST_F(LevelIndexTest, AnEmptyDatabaseRefusesEveryLoad) {
@@ -216,8 +223,9 @@ TEST_F(LevelIndexTest, AnEmptyDatabaseRefusesEveryLoad) {
         EXPECT_EQ(Loader().CurrentLevelIndex(), -1);
         EXPECT_TRUE(Loader().HasFirstLevelOfTheSessionLoaded());
         for (const int index : {0, -1, 3})
-            EXPECT_TRUE(log.Contains(LogLevel::Error, "PrefabLevelLoader (base): Level count is 0, cannot load level " +
-                                                          std::to_string(index) + "! Ignoring load request."));
+            EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                     "PrefabLevelLoader (base): Level count is 0, cannot load level " +
+                                         std::to_string(index) + "! Ignoring load request."));
         EXPECT_EQ(log.Count(LogLevel::Error, "cannot load level"), 4);
         Restart();
         log.Clear();

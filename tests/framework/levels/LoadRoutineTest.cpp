@@ -44,7 +44,8 @@ private:
         return Bus::EventListener<Events::LevelLoadStartedEvent>::Of<&LoaderProbe::OnLevelLoadStarted>(this);
     }
     Bus::EventListener<Events::LevelLoadCompletedEvent> CompletedListener() {
-        return Bus::EventListener<Events::LevelLoadCompletedEvent>::Of<&LoaderProbe::OnLevelLoadCompleted>(this);
+        return Bus::EventListener<Events::LevelLoadCompletedEvent>::Of<&LoaderProbe::OnLevelLoadCompleted>(
+            this);
     }
     void Note(const char* kind) {
         seen.push_back(std::string(kind) + " at " + std::to_string(_loader.CurrentLevelIndex()) + " v" +
@@ -67,8 +68,11 @@ TEST_F(LoadRoutineTest, IndicesChangeOnlyBeforeTheCompletedEventAndARequestFromI
     probe.requestNextOnCompleted = true;
     Loader().LoadFirstLevel();
     runtime->Step();
-    EXPECT_EQ(probe.seen, (std::vector<std::string>{"Started at -1 v-1 loading", "Completed at 0 v0 loading"}));
-    EXPECT_EQ(log.Count(LogLevel::Error, "PrefabLevelLoader (base): Already loading a level! Ignoring load request."), 1);
+    EXPECT_EQ(probe.seen,
+              (std::vector<std::string>{"Started at -1 v-1 loading", "Completed at 0 v0 loading"}));
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "PrefabLevelLoader (base): Already loading a level! Ignoring load request."),
+              1);
     EXPECT_EQ(Loader().CurrentLevelIndex(), 0);
     EXPECT_FALSE(Loader().IsLoading());
 
@@ -83,10 +87,13 @@ TEST_F(LoadRoutineTest, ARequestDuringASceneLoadIsDroppedAndChangesNothing) {
     ASSERT_TRUE(Loader().IsLoading());  // the scene opens on a later frame
     Loader().LoadNextLevel();
     Loader().LoadLevelWithIndex(1, false);
-    EXPECT_EQ(log.Count(LogLevel::Error, "SceneLevelLoader (base): Already loading a level! Ignoring load request."), 2);
+    EXPECT_EQ(log.Count(LogLevel::Error,
+                        "SceneLevelLoader (base): Already loading a level! Ignoring load request."),
+              2);
     EXPECT_EQ(Loader().CurrentLevelIndex(), -1);
     EXPECT_GE(StepUntilLoaded(), 1);
-    EXPECT_EQ(events.lines, (std::vector<std::string>{"LoadStarted -1->0 v-1->0", "LoadCompleted -1->0 v-1->0 Level_0"}));
+    EXPECT_EQ(events.lines,
+              (std::vector<std::string>{"LoadStarted -1->0 v-1->0", "LoadCompleted -1->0 v-1->0 Level_0"}));
     EXPECT_EQ(Loader().VirtualCurrentLevelIndex(), 0);
 }
 
@@ -96,9 +103,10 @@ TEST_F(LoadRoutineTest, AFailingStepEndsTheLoadAndTheLoaderTakesTheNextRequest) 
     StepUntilLoaded();
     Loader().LoadLevelWithIndex(1);  // Scenes/Broken names a component type that does not exist
     StepUntilLoaded();
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "SceneLevelLoader (base): Loading level 1 failed and was abandoned! SceneLevelLoader: "
-                             "The level scene Scenes/Broken could not be loaded!"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "SceneLevelLoader (base): Loading level 1 failed and was abandoned! SceneLevelLoader: "
+                     "The level scene Scenes/Broken could not be loaded!"));
     EXPECT_EQ(Loader().CurrentLevelIndex(), 0);
     EXPECT_EQ(Loader().VirtualCurrentLevelIndex(), 0);
     EXPECT_EQ(events.lines.back(), "LoadStarted 0->1 v0->1");
@@ -110,7 +118,8 @@ TEST_F(LoadRoutineTest, AFailingStepEndsTheLoadAndTheLoaderTakesTheNextRequest) 
                              "previousLevelRuntime is invalid!"));
     EXPECT_EQ(events.lines.back(), "LoadCompleted 0->0 v0->0 reload Level_0");
     EXPECT_TRUE(Engine::SceneManager::GetSceneByPath("Scenes/Meadow").IsValid());
-    EXPECT_EQ(SceneLevelLoader::Instance().CurrentLevelRuntime(), Engine::SceneManager::GetSceneByPath("Scenes/Meadow"));
+    EXPECT_EQ(SceneLevelLoader::Instance().CurrentLevelRuntime(),
+              Engine::SceneManager::GetSceneByPath("Scenes/Meadow"));
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ TEST_F(ProgressionTest, AWinStoresProgressAndTheLastLevelSwitchesToRandomOrder) 
     EXPECT_EQ(Progress::LastSuccessfulVirtualLevelIndex.Value(), 1);
     EXPECT_TRUE(Progress::DidCompleteAtLeastOnce.Value());
     EXPECT_TRUE(Loader().IsInRandomLevelMode());
-    EXPECT_EQ(events.lines, (std::vector<std::string>{"LevelCompleted 0 v0 win 0", "LoadStarted 0->4 v0->1",
-                                                      "LoadCompleted 0->4 v0->1 Level_4", "LevelCompleted 4 v1 win 7"}));
+    EXPECT_EQ(events.lines,
+              (std::vector<std::string>{"LevelCompleted 0 v0 win 0", "LoadStarted 0->4 v0->1",
+                                        "LoadCompleted 0->4 v0->1 Level_4", "LevelCompleted 4 v1 win 7"}));
 }
 
 TEST_F(ProgressionTest, ALossStoresNothingAndASecondCompletionIsIgnored) {
@@ -61,7 +62,9 @@ TEST_F(ProgressionTest, ALossStoresNothingAndASecondCompletionIsIgnored) {
     EXPECT_FALSE(ProgressionManager::HasAnyProgressionData());
     EXPECT_FALSE(Progress::LastSuccessfulVirtualLevelIndex.HasValue());
     EXPECT_FALSE(Manager().WasLatestCompleteASuccess());
-    EXPECT_EQ(log.Count(LogLevel::Warning, "ProgressionManager: Complete of level 2 already handled! Ignoring."), 1);
+    EXPECT_EQ(
+        log.Count(LogLevel::Warning, "ProgressionManager: Complete of level 2 already handled! Ignoring."),
+        1);
     EXPECT_EQ(events.lines, std::vector<std::string>{"LevelCompleted 2 v1 loss 0"});
 
     Loader().ReloadCurrentLevel();
@@ -74,7 +77,8 @@ TEST_F(ProgressionTest, ALossStoresNothingAndASecondCompletionIsIgnored) {
 TEST_F(ProgressionTest, CompletionBeforeAnyLoadIsRefused) {
     Boot({"LevelServiceLocator", "PrefabLoaderLinear", "FiveLevels", "ProgressionManager"});
     Manager().HandleLevelComplete(true);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "ProgressionManager: Cannot handle level complete, no levels are loaded yet!"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "ProgressionManager: Cannot handle level complete, no levels are loaded yet!"));
     EXPECT_FALSE(ProgressionManager::HasAnyProgressionData());
     EXPECT_TRUE(events.lines.empty());
 }
@@ -89,7 +93,8 @@ TEST_F(ProgressionTest, AnOverriddenLevelStoresItsProgressButLeavesTheCurrentLev
     Manager().HandleLevelComplete(false, {.canSetWasLatestCompleteASuccess = false});
     EXPECT_TRUE(Manager().WasLatestCompleteASuccess());
     EXPECT_TRUE(Manager().DidHandleCompleteForCurrentLevel());
-    EXPECT_EQ(events.lines, (std::vector<std::string>{"LevelCompleted 4 v20 win 0", "LevelCompleted 1 v1 loss 0"}));
+    EXPECT_EQ(events.lines,
+              (std::vector<std::string>{"LevelCompleted 4 v20 win 0", "LevelCompleted 1 v1 loss 0"}));
 }
 
 TEST_F(ProgressionTest, TheStoreFlagsKeepTheirEntriesUntouched) {
@@ -109,8 +114,9 @@ TEST_F(ProgressionTest, WithoutSafetyChecksASecondCompletionIsAcceptedAndTheEdit
     Manager().HandleLevelComplete(false, {.score = 2});
     Engine::Application::SetIsEditor(false);
     Manager().HandleLevelComplete(false, {.score = 3});
-    EXPECT_EQ(events.lines, (std::vector<std::string>{"LevelCompleted 0 v0 win 0", "LevelCompleted 0 v0 win 1",
-                                                      "LevelCompleted 0 v0 loss 2"}));
+    EXPECT_EQ(events.lines,
+              (std::vector<std::string>{"LevelCompleted 0 v0 win 0", "LevelCompleted 0 v0 win 1",
+                                        "LevelCompleted 0 v0 loss 2"}));
     EXPECT_EQ(log.Count(LogLevel::Warning, "already handled"), 1);
 }
 
@@ -119,40 +125,46 @@ TEST_F(ProgressionTest, SmartLoadFollowsTheProgressionState) {
     const std::string prefix = "PrefabLevelLoader (base).SmartLoad: ";
     Loader().SmartLoad();
     runtime->Step();
-    EXPECT_TRUE(log.Contains(LogLevel::Information,
-                             prefix + "Calling LoadFirstLevel.\nBecause the first level of the session is not loaded yet."));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Information,
+        prefix + "Calling LoadFirstLevel.\nBecause the first level of the session is not loaded yet."));
     try {
         Loader().SmartLoad();
         FAIL() << "expected an exception";
     } catch (const TavoroCommonException& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  prefix + "The first level of the session is already loaded, and the current level is not completed "
-                           "yet. Cannot decide what to do.\nWhen a level is presently loaded, you need to call "
-                           "HandleLevelComplete on the active ProgressionManager to declare the current level as "
-                           "completed before trying to load a new level.");
+        EXPECT_EQ(
+            std::string(e.what()),
+            prefix +
+                "The first level of the session is already loaded, and the current level is not completed "
+                "yet. Cannot decide what to do.\nWhen a level is presently loaded, you need to call "
+                "HandleLevelComplete on the active ProgressionManager to declare the current level as "
+                "completed before trying to load a new level.");
     }
     Manager().HandleLevelComplete(true);
     Loader().SmartLoad();
     runtime->Step();
-    EXPECT_TRUE(log.Contains(LogLevel::Information,
-                             prefix + "Calling LoadNextLevel.\nBecause the first level of the session is already loaded "
-                                      "before, and the current level was completed with a success."));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Information,
+        prefix + "Calling LoadNextLevel.\nBecause the first level of the session is already loaded "
+                 "before, and the current level was completed with a success."));
     Manager().HandleLevelComplete(false);
     Loader().SmartLoad();
     runtime->Step();
-    EXPECT_TRUE(log.Contains(LogLevel::Information,
-                             prefix + "Calling ReloadCurrentLevel.\nBecause the first level of the session is already "
-                                      "loaded before, and the current level was completed with a fail."));
-    EXPECT_EQ(events.lines,
-              (std::vector<std::string>{"LoadStarted -1->0 v-1->0", "LoadCompleted -1->0 v-1->0 Level_0",
-                                        "LevelCompleted 0 v0 win 0", "LoadStarted 0->1 v0->1",
-                                        "LoadCompleted 0->1 v0->1 Level_1", "LevelCompleted 1 v1 loss 0",
-                                        "LoadStarted 1->1 v1->1 reload", "LoadCompleted 1->1 v1->1 reload Level_1"}));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Information,
+        prefix + "Calling ReloadCurrentLevel.\nBecause the first level of the session is already "
+                 "loaded before, and the current level was completed with a fail."));
+    EXPECT_EQ(events.lines, (std::vector<std::string>{
+                                "LoadStarted -1->0 v-1->0", "LoadCompleted -1->0 v-1->0 Level_0",
+                                "LevelCompleted 0 v0 win 0", "LoadStarted 0->1 v0->1",
+                                "LoadCompleted 0->1 v0->1 Level_1", "LevelCompleted 1 v1 loss 0",
+                                "LoadStarted 1->1 v1->1 reload", "LoadCompleted 1->1 v1->1 reload Level_1"}));
 }
 
 TEST_F(ProgressionTest, LevelStartEventReadsTheActiveLoader) {
     BootAndLoad(3);
-    const Brisklet::Tavoro::Common::LevelStartEvent current = Brisklet::Tavoro::Common::LevelStartEvent::CurrentLevel();
+    const Brisklet::Tavoro::Common::LevelStartEvent current =
+        Brisklet::Tavoro::Common::LevelStartEvent::CurrentLevel();
     EXPECT_EQ(current.LevelIndex, 3);
     EXPECT_EQ(current.VirtualIndex, 1);
 }
