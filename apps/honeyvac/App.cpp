@@ -7,30 +7,23 @@
 #include <exception>
 
 #include "TitleScene.h"
-#include "engine/animation/AnimationTypes.h"
+#include "apps/common/ContentTypes.h"
 #include "engine/content/AssetDatabase.h"
-#include "engine/content/EngineTypes.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Bitmap.h"
-#include "engine/navigation/NavigationTypes.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/UiTypes.h"
 #include "framework/debug/DebugMenuStartup.h"
-#include "framework/input/InputTypes.h"
 #include "framework/modules/Bootstrapper.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "sdk/MarrowbeamSDKWrapper.h"
-#include "sdk/SdkTypes.h"
 
 namespace HoneyVac {
 
@@ -41,19 +34,6 @@ namespace Modules = Brisklet::Tavoro::Common::ModuleManagement;
 
 constexpr float DefaultFrameTime = 1.0f / 60.0f;
 constexpr int ProgressEveryFrames = 120;
-
-void RegisterTypes() {
-    TypeRegistry& registry = TypeRegistry::Global();
-    RegisterEngineTypes(registry);
-    RegisterUiTypes(registry);
-    RegisterPhysicsTypes(registry);
-    RegisterNavigationTypes(registry);
-    RegisterAnimationTypes(registry);
-    Modules::ModuleRegistry::RegisterType(registry);
-    Brisklet::Common::Input::RegisterInputTypes(registry);
-    Brisklet::Tavoro::Common::RegisterDebugTypes(registry);
-    Brisklet::SDK::RegisterSdkTypes(registry);
-}
 
 bool HasDisplay() {
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
@@ -83,7 +63,7 @@ int App::Run() {
 }
 
 bool App::Boot(Runtime& runtime) {
-    RegisterTypes();
+    RegisterAllContentTypes();
     AssetDatabase& assets = AssetDatabase::Global();
     if (!assets.Open(_settings.assetsPath))
         std::fprintf(stderr, "honeyvac: the content in %s has errors (see above)\n", _settings.assetsPath.c_str());

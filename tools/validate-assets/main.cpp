@@ -4,16 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "apps/common/ContentTypes.h"
 #include "engine/content/AssetValidator.h"
-#include "engine/content/EngineTypes.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/ui/UiTypes.h"
-#include "framework/debug/DebugMenuStartup.h"
-#include "framework/events/EventBusTypes.h"
-#include "framework/input/InputTypes.h"
-#include "framework/modules/ModuleManagementTypes.h"
-#include "sdk/SdkTypes.h"
 
 int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))) {
@@ -21,14 +14,7 @@ int main(int argc, char** argv) {
         return argc > 2 ? 2 : 0;
     }
     std::string root = argc == 2 ? argv[1] : "assets";
-    // Every layer that defines content types registers them here.
-    Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
-    Brisklet::Tavoro::Common::ModuleManagement::RegisterModuleManagementTypes();
-    Brisklet::Tavoro::Common::EventBus::RegisterEventBusTypes();
-    Engine::RegisterUiTypes(Engine::TypeRegistry::Global());
-    Brisklet::Common::Input::RegisterInputTypes(Engine::TypeRegistry::Global());
-    Brisklet::Tavoro::Common::RegisterDebugTypes(Engine::TypeRegistry::Global());
-    Brisklet::SDK::RegisterSdkTypes(Engine::TypeRegistry::Global());
+    HoneyVac::RegisterAllContentTypes();
     Engine::Log::SetConsoleEnabled(false);  // errors are printed below, once each
     Engine::ContentErrors errors = Engine::AssetValidator::Validate(root);
     for (const Engine::ContentError& error : errors) std::printf("%s\n", error.ToString().c_str());
