@@ -4,7 +4,6 @@
 // eight listeners exist exactly while it is enabled.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,10 +79,13 @@ protected:
     }
     void Eat(int capacity) { Bus::EventBus<Game::EatenFoodEvent>::Emit(nullptr, Game::EatenFoodEvent(10, 1.0f, capacity)); }
     bool Watering() const { return player->waterEffect->isPlaying(); }
-    Touchable* MakeTouchable(Engine::Vector3 position) {
+    /// A trigger sphere (a food, a bee, an area), or a solid one.
+    Touchable* MakeTouchable(Engine::Vector3 position, bool trigger = true) {
         Engine::GameObject* go = Engine::GameObject::Create("Touchable");
         go->transform().SetPosition(position);
-        go->AddComponent<Engine::SphereCollider>()->SetRadius(0.3f);
+        auto* sphere = go->AddComponent<Engine::SphereCollider>();
+        sphere->SetRadius(0.3f);
+        sphere->SetIsTrigger(trigger);
         return go->AddComponent<Touchable>();
     }
 };
@@ -159,11 +161,10 @@ TEST_F(PlayerBodyTest, CapacityReachesTheFoodTruncated) {
 }
 
 TEST_F(PlayerBodyTest, DollarTouchingTheSolidBodyGetsTheMoneyTarget) {
-    Touchable* dollar = MakeTouchable({0.0f, 1.0f, 0.65f});
+    Touchable* dollar = MakeTouchable({0.0f, 1.0f, 0.65f}, false);
     dollar->gameObject().AddComponent<Engine::Rigidbody>()->SetUseGravity(false);
     runtime.StepFrames(2);
-    // It also entered the character's trigger; the money call is the one of the solid touch.
-    EXPECT_EQ(std::count(dollar->calls.begin(), dollar->calls.end(), "GetCollisionMoney"), 1);
+    EXPECT_EQ(dollar->calls, std::vector<std::string>{"GetCollisionMoney"});
     EXPECT_EQ(dollar->moneyTarget, player->moneyAnimationTransform.get());
 }
 

@@ -17,16 +17,21 @@
 
 namespace PlayerTest {
 
+/// Registers every type the character template names.
+inline void RegisterCharacterTypes(Engine::TypeRegistry& registry) {
+    Engine::RegisterPhysicsTypes(registry);
+    Engine::RegisterNavigationTypes(registry);
+    Engine::RegisterAnimationTypes(registry);
+    Engine::RegisterUiTypes(registry);
+    Brisklet::Game::RegisterVacuumTypes(registry);
+    Brisklet::Game::RegisterPlayerTypes(registry);
+}
+
 class PlayerScene : public GameplayTest::GameplayFixture {
 protected:
     void SetUp() override {
         GameplayFixture::SetUp();
-        Engine::RegisterPhysicsTypes(registry());
-        Engine::RegisterNavigationTypes(registry());
-        Engine::RegisterAnimationTypes(registry());
-        Engine::RegisterUiTypes(registry());
-        Brisklet::Game::RegisterVacuumTypes(registry());
-        Brisklet::Game::RegisterPlayerTypes(registry());
+        RegisterCharacterTypes(registry());
         NavigationTest::MakeLevel("Level");
     }
 
