@@ -1,6 +1,7 @@
 #include "game/economy/CoinManager.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventBus.h"
@@ -28,7 +29,10 @@ void CoinManager::OnEnable() {
 }
 
 void CoinManager::Update() {
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::W)) Tavoro::Common::Menu<WinCanvas>::Open();
+    // A development shortcut: players steer with WASD, so release builds leave W to the joystick.
+    if constexpr (Engine::Application::isDevelopmentBuild()) {
+        if (Engine::Input::GetKeyDown(Engine::KeyCode::W)) Tavoro::Common::Menu<WinCanvas>::Open();
+    }
 }
 
 void CoinManager::OnDisable() {

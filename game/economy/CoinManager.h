@@ -2,7 +2,7 @@
 // The only writer of the coin balance (the Coin preference entry, read afresh on every use): adds the
 // price of every collected dollar, subtracts the price of every bought upgrade and announces each such
 // change with CoinAmountChangedEvent; zeroes the balance, silently, when the win screen's next-level
-// button is pressed. The key W opens the win screen (a development shortcut).
+// button is pressed. In development builds the key W opens the win screen (a shortcut).
 #include "engine/core/Behaviour.h"
 #include "game/events/ChangedCapacityEvent.h"
 #include "game/events/ChangedSizeEvent.h"

@@ -2,6 +2,8 @@
 // zeroes it silently, the label shows it in the general number format, and it survives a restart.
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
+
 #include "engine/core/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
@@ -123,7 +125,7 @@ TEST_F(CoinTest, DisabledComponentsStopListening) {
     EXPECT_EQ(Bus::EventBus<ChangedSizeEvent>::ListenerCount(), 0);
 }
 
-TEST_F(CoinTest, TheKeyWOpensTheWinScreenAndNothingElse) {
+TEST_F(CoinTest, TheKeyWOpensTheWinScreenInDevelopmentBuildsAndNothingElse) {
     Engine::GameObject* menus = Engine::GameObject::Create("Menus", &screen->transform(), false);
     auto* menuManager = menus->AddComponent<Brisklet::Tavoro::Common::MenuManager>();
     Engine::GameObject* win = Engine::GameObject::Create("Win", &menus->transform());
@@ -133,7 +135,7 @@ TEST_F(CoinTest, TheKeyWOpensTheWinScreenAndNothingElse) {
     SetCoins(20);
     Engine::Input::FeedKeyDown(Engine::KeyCode::W);
     Step();
-    EXPECT_TRUE(win->activeSelf());
+    EXPECT_EQ(win->activeSelf(), Engine::Application::isDevelopmentBuild());
     EXPECT_EQ(Coins(), 20);
     EXPECT_TRUE(events.Take().empty());
 }
