@@ -18,8 +18,13 @@ TweenState* Tween::Slot() const {
     return manager ? manager->Resolve(_index, _generation) : nullptr;
 }
 
+TweenState* Tween::Edit() const {
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->Edit(_index, _generation) : nullptr;
+}
+
 Tween& Tween::SetEase(Ease ease) {
-    if (TweenState* s = Slot()) {
+    if (TweenState* s = Edit()) {
         s->ease = ease;
         s->Set(CustomEase, false);
     }
@@ -27,7 +32,7 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetEase(const AnimationCurve& curve) {
-    if (TweenState* s = Slot()) {
+    if (TweenState* s = Edit()) {
         TweenManager::Get().Extras(_index).curve = curve;
         s->Set(CustomEase, true);
     }
@@ -35,12 +40,12 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (TweenState* s = Slot()) s->delay = seconds > 0.0f ? seconds : 0.0f;
+    if (TweenState* s = Edit()) s->delay = seconds > 0.0f ? seconds : 0.0f;
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (TweenState* s = Slot()) {
+    if (TweenState* s = Edit()) {
         s->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
         TweenManager::Get().Extras(_index).loopType = type;
     }
@@ -53,7 +58,7 @@ Tween& Tween::SetSpeedBased(bool speedBased) {
 }
 
 Tween& Tween::SetTarget(const Object* target) {
-    if (TweenState* s = Slot()) s->target = target ? target->handle() : ObjectHandle{};
+    if (TweenState* s = Edit()) s->target = target ? target->handle() : ObjectHandle{};
     return *this;
 }
 
@@ -63,12 +68,12 @@ Tween& Tween::SetAutoKill(bool autoKill) {
 }
 
 Tween& Tween::SetUnscaledTime(bool unscaled) {
-    if (TweenState* s = Slot()) s->Set(Unscaled, unscaled);
+    if (TweenState* s = Edit()) s->Set(Unscaled, unscaled);
     return *this;
 }
 
 Tween& Tween::SetSnapping(bool snapping) {
-    if (TweenState* s = Slot()) s->Set(Snapping, snapping);
+    if (TweenState* s = Edit()) s->Set(Snapping, snapping);
     return *this;
 }
 
@@ -84,7 +89,7 @@ Tween& Tween::Play() {
 }
 
 Tween& Tween::Pause() {
-    if (TweenState* s = Slot()) s->Set(Playing, false);
+    if (TweenState* s = Edit()) s->Set(Playing, false);
     return *this;
 }
 
@@ -124,7 +129,7 @@ float Tween::Delay() const {
 
 float Tween::Elapsed() const {
     const TweenState* s = Slot();
-    return s ? static_cast<float>(s->position) : 0.0f;
+    return s ? static_cast<float>(TweenManager::Get().Position(_index)) : 0.0f;
 }
 
 int Tween::Loops() const {

@@ -97,7 +97,10 @@ public:
     uint32_t index() const { return _index; }
 
 protected:
+    /// The tween's record to read, or nullptr once killed.
     TweenDetail::TweenState* Slot() const;
+    /// The tween's record to change (taken out of its batch), or nullptr once killed.
+    TweenDetail::TweenState* Edit() const;
 
     uint32_t _index = 0;
     uint32_t _generation = 0;

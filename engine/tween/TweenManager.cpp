@@ -101,6 +101,7 @@ uint32_t TweenManager::Create(ValueKind kind, float duration) {
     x.loopIndex = 0;
     x.lastInsertTime = 0.0;
     _active.push_back({index, s.generation});
+    _cold.push_back({index, s.generation});
     if (InFrame()) {
         s.Set(Fresh, true);
         _fresh.push_back({index, s.generation});
@@ -114,6 +115,17 @@ TweenState* TweenManager::Resolve(uint32_t index, uint32_t generation) {
     return s.generation == generation && s.Has(Alive) ? &s : nullptr;
 }
 
+TweenState* TweenManager::Edit(uint32_t index, uint32_t generation) {
+    TweenState* s = Resolve(index, generation);
+    if (s) Cool(index);
+    return s;
+}
+
+double TweenManager::Position(uint32_t index) const {
+    const TweenState& s = State(index);
+    return s.Has(Hot) ? s.delay + _batches[s.batch]->Played(s.lane) : s.position;
+}
+
 void TweenManager::Kill(uint32_t index, bool complete) {
     BusyScope busy(*this);
     const uint32_t generation = State(index).generation;
@@ -125,6 +137,7 @@ void TweenManager::Complete(uint32_t index) {
     BusyScope busy(*this);
     TweenState& s = State(index);
     if (!s.Has(Alive) || s.Has(Completed)) return;
+    Cool(index);
     if (!s.Has(Started)) Begin(index);
     if (s.loops < 0) {
         double played = std::max(s.position - s.delay, 0.0);
@@ -207,6 +220,7 @@ void TweenManager::Release(uint32_t index) {
     TweenState& s = State(index);
     if (!s.Has(Alive)) return;
     if (!s.Has(Nested)) ++_stale;
+    if (s.Has(Hot)) _batches[s.batch]->Remove(s.lane);
     s.flags = 0;
     s.generation = NextGeneration();
     for (const SequenceItem& item : Extras(index).items)

@@ -7,13 +7,21 @@
 // Timing: the service steps tweens after routines, before LateUpdate. A tween made
 // during a frame is first advanced in the next frame (one made between frames in the
 // next one too), so a 1 s tween ends exactly 1 s of game time after it was made, on
-// its end value. The per-frame state of all tweens sits in small contiguous records.
+// its end value.
+//
+// Speed: a running one-loop tween of a value with a built-in ease is "hot": it is
+// moved into the batch (TweenBatch.h) of its ease, value kind and clock, which steps
+// it with the others in tight loops. Everything else (delays, loops, sequences,
+// curves, snapping, hops, paused tweens) is stepped one by one. Changing a hot tween
+// through its handle takes it out of its batch first; the per-tween loop puts it
+// back in the frame after.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/RuntimeService.h"
+#include "engine/tween/TweenBatch.h"
 #include "engine/tween/TweenSlot.h"
 
 namespace Engine {
@@ -40,6 +48,10 @@ public:
     uint32_t Create(TweenDetail::ValueKind kind, float duration);
     /// The state of a handle's tween, or nullptr once that tween has been killed.
     TweenDetail::TweenState* Resolve(uint32_t index, uint32_t generation);
+    /// Resolve for a change: takes the tween out of its batch, so the change applies from now on.
+    TweenDetail::TweenState* Edit(uint32_t index, uint32_t generation);
+    /// Seconds a tween has played, delay included.
+    double Position(uint32_t index) const;
     TweenDetail::TweenState& State(uint32_t index) {
         return _chunks[index / ChunkSize].states[index % ChunkSize];
     }
@@ -95,6 +107,10 @@ private:
         TweenManager& _manager;
     };
 
+    void StepBatches(float deltaTime, float unscaledDeltaTime);
+    void Heat(uint32_t index);
+    void Cool(uint32_t index);
+    bool CanHeat(const ActiveEntry& entry) const;
     void Goto(uint32_t index, double position);
     void Begin(uint32_t index);
     void Apply(uint32_t index, TweenDetail::TweenState& state, float t);
@@ -114,8 +130,13 @@ private:
     uint32_t _size = 0;
     std::vector<uint32_t> _free;
     std::vector<uint32_t> _pendingFree;
-    std::vector<ActiveEntry> _active;
-    std::vector<ActiveEntry> _fresh;  // made during this frame
+    std::vector<ActiveEntry> _active;  // every tween outside sequences, in the order made
+    std::vector<ActiveEntry> _cold;    // those stepped one by one: alive and not hot
+    std::vector<ActiveEntry> _fresh;   // made during this frame
+    std::vector<std::unique_ptr<TweenDetail::TweenBatch>> _batches;  // by BatchKey, made on first use
+    std::vector<uint16_t> _liveBatches;                             // keys of the made ones, in that order
+    std::vector<TweenDetail::DueTween> _due;
+    std::vector<uint32_t> _dead;
     int64_t _endedFrame = 0;          // last frame whose end was reached
     size_t _stale = 0;
     int _busy = 0;

@@ -1,5 +1,5 @@
-// Playing tweens: the per-frame step, moving a tween to a time, easing, writing
-// values, and the timeline of sequences.
+// Playing tweens: the per-frame step (batches of hot tweens, then the others one
+// by one), moving a tween to a time, easing, writing values, and the timeline of sequences.
 #include <algorithm>
 #include <cmath>
 
@@ -11,12 +11,27 @@ using namespace TweenDetail;
 
 namespace {
 
-/// Time slack when deciding that an end was reached: frame times summed in floats drift.
-constexpr double Tolerance = 1e-5;
+/// Number of batch keys: every ease, write mode and clock.
+constexpr size_t BatchKeyCount = static_cast<size_t>(EaseCount) * WriteModeCount * 2;
 
-/// A started one-loop tween of a value: stepped without Goto until its last frame (floats inline).
-bool IsSimple(const TweenState& s) {
-    return s.loops == 1 && s.Has(Started) && s.kind != ValueKind::Sequence;
+WriteMode WriteModeOf(const TweenState& s) {
+    switch (s.kind) {
+        case ValueKind::Float:
+            return s.Has(Direct) ? WriteMode::Variable : WriteMode::Float;
+        case ValueKind::Vector2:
+            return WriteMode::Vector2;
+        case ValueKind::Vector3:
+            return WriteMode::Vector3;
+        case ValueKind::Color:
+            return WriteMode::Color;
+        default:
+            return WriteMode::Quaternion;
+    }
+}
+
+uint16_t BatchKey(const TweenState& s) {
+    const int key = (static_cast<int>(s.ease) * WriteModeCount + static_cast<int>(WriteModeOf(s))) * 2;
+    return static_cast<uint16_t>(key + (s.Has(Unscaled) ? 1 : 0));
 }
 
 float Distance(const TweenState& s) {
@@ -31,34 +46,80 @@ float Distance(const TweenState& s) {
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     BusyScope busy(*this);
-    const size_t count = _active.size();
+    // Tweens listed from here on were stepped by their batch in this frame.
+    const size_t count = _cold.size();
+    StepBatches(deltaTime, unscaledDeltaTime);
+    size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        const ActiveEntry entry = _active[i];
+        const ActiveEntry entry = _cold[i];
         TweenState& s = State(entry.index);
-        if (s.generation != entry.generation || (s.flags & (Playing | Fresh)) != Playing) continue;
+        if (s.generation != entry.generation || s.Has(Nested)) continue;
+        _cold[kept++] = entry;
+        if ((s.flags & (Playing | Fresh)) != Playing) continue;
         if (s.target.index != 0 && !Object::Resolve(s.target)) {
             Release(entry.index);
+            --kept;
             continue;
         }
-        const double p = s.position + (s.Has(Unscaled) ? unscaledDeltaTime : deltaTime);
-        if (!IsSimple(s) || p + Tolerance >= static_cast<double>(s.delay) + s.duration) {
-            Goto(entry.index, p);
-            continue;
-        }
-        s.position = p;
-        const float t = static_cast<float>(p - s.delay) * s.inverseDuration;
-        if (s.kind == ValueKind::Float && !s.Has(CustomEase | Snapping)) {
-            const float e = t > 0.0f ? Easing::Evaluate(s.ease, std::min(t, 1.0f)) : 0.0f;
-            const float value = s.from[0] * (1.0f - e) + s.to[0] * e;
-            if (s.Has(Direct)) {
-                *s.write.variable() = value;
-            } else {
-                s.write(&value);
-            }
-        } else {
-            Apply(entry.index, s, t);
+        Goto(entry.index, s.position + (s.Has(Unscaled) ? unscaledDeltaTime : deltaTime));
+        if (CanHeat(entry)) {
+            Heat(entry.index);
+            --kept;
         }
     }
+    _cold.erase(_cold.begin() + static_cast<std::ptrdiff_t>(kept), _cold.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void TweenManager::StepBatches(float deltaTime, float unscaledDeltaTime) {
+    for (uint16_t key : _liveBatches) _batches[key]->Compact(*this);
+    _dead.clear();
+    for (uint16_t key : _liveBatches) _batches[key]->FindDeadTargets(_dead);
+    for (uint32_t index : _dead) Release(index);
+    _due.clear();
+    for (uint16_t key : _liveBatches) {
+        TweenBatch& batch = *_batches[key];
+        batch.Advance(batch.unscaled() ? unscaledDeltaTime : deltaTime, _due);
+    }
+    for (const DueTween& due : _due) {
+        State(due.slot).Set(Hot, false);
+        _cold.push_back({due.slot, due.generation});
+    }
+    for (uint16_t key : _liveBatches) _batches[key]->Write();
+    // Setters may have killed or paused tweens that were due.
+    for (const DueTween& due : _due) {
+        const TweenState& s = State(due.slot);
+        if (s.generation == due.generation && s.Has(Playing)) Goto(due.slot, FullDuration(s));
+    }
+}
+
+bool TweenManager::CanHeat(const ActiveEntry& entry) const {
+    const TweenState& s = State(entry.index);
+    constexpr uint16_t mask = Alive | Playing | Started | CustomEase | Snapping;
+    return s.generation == entry.generation && (s.flags & mask) == (Alive | Playing | Started) && s.loops == 1 &&
+           s.inverseDuration > 0.0f && s.write && s.kind != ValueKind::Jump && s.kind != ValueKind::Sequence;
+}
+
+void TweenManager::Heat(uint32_t index) {
+    TweenState& s = State(index);
+    const uint16_t key = BatchKey(s);
+    if (_batches.empty()) _batches.resize(BatchKeyCount);
+    if (!_batches[key]) {
+        _batches[key] = std::make_unique<TweenBatch>(s.ease, WriteModeOf(s), s.Has(Unscaled));
+        _liveBatches.push_back(key);
+    }
+    s.batch = key;
+    s.Set(Hot, true);
+    _batches[key]->Add(*this, index, s);
+}
+
+void TweenManager::Cool(uint32_t index) {
+    TweenState& s = State(index);
+    if (!s.Has(Hot)) return;
+    TweenBatch& batch = *_batches[s.batch];
+    s.position = s.delay + batch.Played(s.lane);
+    batch.Remove(s.lane);
+    s.Set(Hot, false);
+    _cold.push_back({index, s.generation});
 }
 
 void TweenManager::Begin(uint32_t index) {
@@ -123,22 +184,12 @@ inline void TweenManager::Apply(uint32_t index, TweenState& s, float t) {
         e = t >= 1.0f ? 1.0f : (t <= 0.0f ? 0.0f : Easing::Evaluate(s.ease, t));
     }
     float value[4];
-    if (s.kind == ValueKind::Float) {
-        value[0] = s.from[0] * (1.0f - e) + s.to[0] * e;
-    } else if (s.kind == ValueKind::Quaternion) {
-        Quaternion q = e == 1.0f   ? TweenValue<Quaternion>::Load(s.to)
-                       : e == 0.0f ? TweenValue<Quaternion>::Load(s.from)
-                                   : Quaternion::SlerpUnclamped(TweenValue<Quaternion>::Load(s.from),
-                                                                TweenValue<Quaternion>::Load(s.to), e);
-        TweenValue<Quaternion>::Store(q, value);
-    } else {
-        for (int i = 0; i < Components(s.kind); ++i) value[i] = s.from[i] * (1.0f - e) + s.to[i] * e;
-        if (s.kind == ValueKind::Jump) {
-            const TweenExtras& x = Extras(index);
-            float hop = t * static_cast<float>(x.jumpCount);
-            hop -= std::floor(hop);
-            value[1] += x.jumpPower * 4.0f * hop * (1.0f - hop);
-        }
+    Interpolate(s.kind, s.from, s.to, e, value);
+    if (s.kind == ValueKind::Jump) {
+        const TweenExtras& x = Extras(index);
+        float hop = t * static_cast<float>(x.jumpCount);
+        hop -= std::floor(hop);
+        value[1] += x.jumpPower * 4.0f * hop * (1.0f - hop);
     }
     if (s.Has(Snapping) && s.kind != ValueKind::Quaternion)
         for (int i = 0; i < Components(s.kind); ++i) value[i] = std::round(value[i]);

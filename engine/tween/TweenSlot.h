@@ -1,6 +1,7 @@
 #pragma once
-// The pooled records behind a Tween handle: the state read every frame (kept small
-// and contiguous) and the extras that only starts, loops, sequences and callbacks use.
+// The pooled records behind a Tween handle: the state of each tween and the extras
+// that only starts, loops, sequences and callbacks use. Running simple tweens are
+// also copied into packed batches (TweenBatch.h), which step them every frame.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -27,14 +28,17 @@ enum StateFlag : uint16_t {
     CustomEase = 1 << 9,  ///< eased by the extras' curve instead of ease
     Fresh = 1 << 10,      ///< made during the current frame: first advanced in the next one
     Direct = 1 << 11,     ///< writes a float variable (ValueWriter::BindDirect)
+    Hot = 1 << 12,        ///< stepped by a batch (TweenBatch.h); its position lives there
 };
 
 /// No record (a callback item of a sequence).
 inline constexpr uint32_t NoSlot = UINT32_MAX;
+/// Time slack when deciding that an end was reached: frame times summed in floats drift.
+inline constexpr double Tolerance = 1e-5;
 
-/// What the manager reads for every tween every frame.
+/// The state of one tween: timing, flags, values and setter.
 struct TweenState {
-    double position = 0.0;  ///< seconds played, delay included
+    double position = 0.0;  ///< seconds played, delay included (the batch's while Hot)
     float delay = 0.0f;
     float duration = 0.0f;         ///< one loop, in seconds (a speed before a speed-based start)
     float inverseDuration = 0.0f;  ///< 1 / duration once started (0 for no duration)
@@ -44,6 +48,8 @@ struct TweenState {
     Ease ease = DefaultEase;
     ValueKind kind = ValueKind::Float;
     ObjectHandle target;
+    uint16_t batch = 0;  ///< while Hot: the batch and the lane in it
+    uint32_t lane = 0;
     float from[4] = {};
     float to[4] = {};
     ValueWriter write;

@@ -70,4 +70,29 @@ struct TweenValue<Quaternion> {
     static Quaternion Load(const float* in) { return {in[0], in[1], in[2], in[3]}; }
 };
 
+/// One component at eased progress e between a and b.
+inline float Mix(float a, float b, float e) {
+    return a * (1.0f - e) + b * e;
+}
+
+/// The value of kind K at eased progress e between from and to, into out.
+template <ValueKind K>
+void Interpolate(const float* from, const float* to, float e, float* out) {
+    if constexpr (K == ValueKind::Quaternion) {
+        using Q = TweenValue<Quaternion>;
+        const Quaternion q = e == 1.0f   ? Q::Load(to)
+                             : e == 0.0f ? Q::Load(from)
+                                         : Quaternion::SlerpUnclamped(Q::Load(from), Q::Load(to), e);
+        Q::Store(q, out);
+    } else {
+        for (int i = 0; i < Components(K); ++i) out[i] = Mix(from[i], to[i], e);
+    }
+}
+
+/// Interpolate for a kind known at run time (Jump and Sequence: component-wise, as many as they hold).
+inline void Interpolate(ValueKind kind, const float* from, const float* to, float e, float* out) {
+    if (kind == ValueKind::Quaternion) return Interpolate<ValueKind::Quaternion>(from, to, e, out);
+    for (int i = 0; i < Components(kind); ++i) out[i] = Mix(from[i], to[i], e);
+}
+
 }  // namespace Engine::TweenDetail

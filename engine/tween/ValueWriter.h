@@ -26,6 +26,10 @@ public:
     /// The variable of a writer made by BindDirect (only meaningful for those).
     float* variable() const { return std::launder(reinterpret_cast<const Direct*>(_storage))->variable; }
     void Reset() { _call = nullptr; }
+    /// Keeps the captures but makes every later call do nothing (safe while the setter runs).
+    void Mute() {
+        _call = [](void*, const float*) {};
+    }
     explicit operator bool() const { return _call != nullptr; }
     void operator()(const float* value) { _call(_storage, value); }
 
