@@ -106,6 +106,8 @@ inline float InSine(float t) {
 
 /// Eased progress of linear progress t in 0..1: each family's in-form f, its out form
 /// 1 - f(1 - t), and its in-out form (f over the first half, the out form over the second).
+/// The in-out form picks its halves by selects around one evaluation of f, so loops over
+/// many tweens of one polynomial ease vectorise.
 [[gnu::always_inline]] inline float Evaluate(Ease ease, float t) {
     const int k = static_cast<int>(ease) - 1;
     if (k < 0) return t;
@@ -113,8 +115,9 @@ inline float InSine(float t) {
     const int form = k - family * 3;
     if (form == 0) return Detail::InFamily(family, t);
     if (form == 1) return 1.0f - Detail::InFamily(family, 1.0f - t);
-    return t < 0.5f ? 0.5f * Detail::InFamily(family, 2.0f * t)
-                    : 1.0f - 0.5f * Detail::InFamily(family, 2.0f - 2.0f * t);
+    const bool firstHalf = t < 0.5f;
+    const float half = 0.5f * Detail::InFamily(family, firstHalf ? 2.0f * t : 2.0f - 2.0f * t);
+    return firstHalf ? half : 1.0f - half;
 }
 
 /// Member name of an ease ("InOutQuad"), for content and logs.

@@ -19,7 +19,7 @@ template <int E>
 void EaseLanes(double clock, const double* start, const float* inverse, float* eased, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(clock - start[i]) * inverse[i];
-        eased[i] = t > 0.0f ? Easing::Evaluate(static_cast<Ease>(E), std::min(t, 1.0f)) : 0.0f;
+        eased[i] = Easing::Evaluate(static_cast<Ease>(E), std::clamp(t, 0.0f, 1.0f));
     }
 }
 
@@ -67,10 +67,14 @@ void TweenBatch::WriteLanes(TweenBatch& batch, size_t begin, const float* eased,
         float* const* out = batch._out.data() + begin;
         for (size_t i = 0; i < count; ++i) *out[i] = Mix(from[i], to[i], eased[i]);
     } else {
-        for (size_t i = 0; i < count; ++i) {
-            float value[n];
-            Interpolate<kind>(from + i * n, to + i * n, eased[i], value);
-            batch._writers[begin + i](value);
+        float values[ChunkLanes * n];
+        for (size_t i = 0; i < count; ++i) Interpolate<kind>(from + i * n, to + i * n, eased[i], values + i * n);
+        ValueWriter* writers = batch._writers.data() + begin;
+        for (size_t i = 0; i < count;) {
+            size_t end = i + 1;
+            while (end < count && writers[end].SameSetter(writers[i])) ++end;
+            ValueWriter::WriteRun(writers + i, end - i, values + i * n, n);
+            i = end;
         }
     }
 }

@@ -2,7 +2,9 @@
 // The setter of a tween: a small callable (at most 16 bytes of trivially copyable
 // captures, such as a reference and an axis) stored inline and called through one
 // function pointer, or a plain float variable that the manager may write without
-// the call. Writing a value neither allocates nor chases pointers.
+// the call. Writing a value neither allocates nor chases pointers; a run of writers
+// with the same kind of setter is written by one call that loops over them.
+#include <cstddef>
 #include <new>
 #include <type_traits>
 
@@ -19,7 +21,10 @@ public:
             sizeof(F) <= Capacity && alignof(F) <= alignof(void*) && std::is_trivially_copyable_v<F>,
             "a tween setter captures at most 16 bytes of trivially copyable state (pointers, refs)");
         new (_storage) F(f);
-        _call = [](void* storage, const float* value) { (*std::launder(static_cast<F*>(storage)))(value); };
+        _call = [](ValueWriter* writers, size_t count, const float* values, size_t stride) {
+            for (size_t i = 0; i < count; ++i)
+                (*std::launder(reinterpret_cast<F*>(writers[i]._storage)))(values + i * stride);
+        };
     }
     /// Writes the first count floats of each value to variable.
     void BindDirect(float* variable, int count) { Bind(Direct{variable, count}); }
@@ -28,10 +33,17 @@ public:
     void Reset() { _call = nullptr; }
     /// Keeps the captures but makes every later call do nothing (safe while the setter runs).
     void Mute() {
-        _call = [](void*, const float*) {};
+        _call = [](ValueWriter*, size_t, const float*, size_t) {};
     }
     explicit operator bool() const { return _call != nullptr; }
-    void operator()(const float* value) { _call(_storage, value); }
+    void operator()(const float* value) { _call(this, 1, value, 0); }
+
+    /// True when other calls the same kind of setter (or both are muted), so one WriteRun serves both.
+    bool SameSetter(const ValueWriter& other) const { return _call == other._call; }
+    /// Calls writers[i] with values + i * stride for i below count; all share writers[0]'s setter.
+    static void WriteRun(ValueWriter* writers, size_t count, const float* values, size_t stride) {
+        writers[0]._call(writers, count, values, stride);
+    }
 
 private:
     struct Direct {
@@ -43,7 +55,7 @@ private:
     };
 
     alignas(void*) unsigned char _storage[Capacity];
-    void (*_call)(void*, const float*) = nullptr;
+    void (*_call)(ValueWriter* writers, size_t count, const float* values, size_t stride) = nullptr;
 };
 
 }  // namespace Engine::TweenDetail
