@@ -1,8 +1,10 @@
 // Reads designer values from JSON, checked against the registered field types.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/EnumInfo.h"
@@ -33,6 +35,28 @@ std::string Child(const std::string& pointer, size_t index) {
     return pointer + "/" + std::to_string(index);
 }
 
+namespace {
+
+// The library's document builder, keeping where and why a parse stopped instead of throwing: a number
+// too large for a double ("1e999") has no position in its exception, only here. The position is one past
+// the last character read; for a number that is the end of it, so it moves back to where the number starts.
+struct JsonBuilder : nlohmann::detail::json_sax_dom_parser<Json> {
+    explicit JsonBuilder(Json& document) : json_sax_dom_parser(document, false) {}
+
+    template <class Exception>
+    bool parse_error(size_t position, const std::string& token, const Exception& error) {
+        const bool wholeToken = std::is_same_v<Exception, nlohmann::detail::out_of_range>;
+        byte = wholeToken && position >= token.size() ? position + 1 - token.size() : position;
+        message = error.what();
+        return json_sax_dom_parser::parse_error(position, token, error);
+    }
+
+    size_t byte = 0;
+    std::string message;
+};
+
+}  // namespace
+
 std::string Describe(const Json& json) {
     switch (json.type()) {
         case Json::value_t::null:
@@ -60,29 +84,29 @@ bool ParseFile(const std::string& fullPath, const std::string& file, ContentErro
     }
     std::stringstream buffer;
     buffer << stream.rdbuf();
-    std::string text = buffer.str();
-    try {
-        out = Json::parse(text, nullptr, true, true);
-        return true;
-    } catch (const Json::parse_error& e) {
-        size_t line = 1, column = 1;
-        size_t end = std::min(text.size(), e.byte > 0 ? static_cast<size_t>(e.byte - 1) : size_t{0});
-        for (size_t i = 0; i < end; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
+    const std::string text = buffer.str();
+    JsonBuilder builder(out);
+    if (Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true, true)) return true;
+    size_t line = 1, column = 1;
+    const size_t end = std::min(text.size(), builder.byte > 0 ? builder.byte - 1 : size_t{0});
+    for (size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
         }
-        std::string what = e.what();
-        size_t detail = what.find(": ", what.find("column"));
-        std::string reason = detail == std::string::npos ? what : what.substr(detail + 2);
-        errors.push_back({file, "",
-                          "invalid JSON at line " + std::to_string(line) + ", column " +
-                              std::to_string(column) + ": " + reason});
-        return false;
     }
+    // The library's message is "[json.exception.<kind>] <where>: <why>"; the line and column replace <where>.
+    const std::string& what = builder.message;
+    size_t detail = what.find("column");
+    detail = detail == std::string::npos ? what.find("] ") : what.find(": ", detail);
+    const std::string reason = detail == std::string::npos ? what : what.substr(detail + 2);
+    errors.push_back({file, "",
+                      "invalid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) +
+                          ": " + reason});
+    out = Json();
+    return false;
 }
 
 bool Fail(const Context& c, const std::string& pointer, std::string reason) {
@@ -193,7 +217,10 @@ namespace {
 
 bool ReadNumber(const Json& json, const Context& c, const std::string& pointer, float& out) {
     if (!json.is_number()) return WrongType(c, pointer, "a number", json);
-    out = json.get<float>();
+    const double value = json.get<double>();
+    if (std::abs(value) > std::numeric_limits<float>::max())
+        return Fail(c, pointer, "the number " + json.dump() + " is out of range (32-bit float)");
+    out = static_cast<float>(value);
     return true;
 }
 
