@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -28,13 +29,26 @@ Json FloatToJson(float value) {
     return value;
 }
 
+// A finite number beyond a float's range is not a value this store wrote either.
 float FloatFromJson(const Json& value) {
-    if (value.is_number()) return value.get<float>();
+    if (value.is_number()) {
+        const double number = value.get<double>();
+        if (std::abs(number) > std::numeric_limits<float>::max())
+            throw std::runtime_error("float " + value.dump() + " out of range");
+        return static_cast<float>(number);
+    }
     const std::string& text = value.get_ref<const std::string&>();
     if (text == "nan") return std::nanf("");
     if (text == "inf") return INFINITY;
     if (text == "-inf") return -INFINITY;
     throw std::runtime_error("bad float text '" + text + "'");
+}
+
+// Only 32-bit integers are stored; a wider one is not a value this store wrote.
+bool IsInt32(const Json& value) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>() <= INT32_MAX;
+    return value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
+           value.get<int64_t>() <= INT32_MAX;
 }
 
 std::string ErrorText(const std::string& what) {
@@ -96,14 +110,15 @@ void PrefsStore::Load() {
     buffer << file.rdbuf();
     try {
         Json root = Json::parse(buffer.str());
-        if (!root.is_object() || root.value("version", 0) != kFormatVersion || !root["values"].is_object())
+        // Compared as JSON values: a version that is no number in int range is never cast to one.
+        if (!root.is_object() || root["version"] != kFormatVersion || !root["values"].is_object())
             throw std::runtime_error("not a prefs file of version " + std::to_string(kFormatVersion));
         for (const auto& [key, entry] : root["values"].items()) {
             if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry '" + key + "'");
             const auto only = entry.begin();
             const std::string& type = only.key();
             const Json& value = only.value();
-            if (type == "int" && value.is_number_integer()) {
+            if (type == "int" && IsInt32(value)) {
                 _values[key] = value.get<int32_t>();
             } else if (type == "float") {
                 _values[key] = FloatFromJson(value);

@@ -79,6 +79,9 @@ TEST_F(PrefsStoreTest, BadFilesAreKeptAsideAndTheStoreStartsEmpty) {
         "\x01\x02garbage",
         "[1, 2, 3]",
         "{\"version\": 99, \"values\": {}}",
+        "{\"version\": 1e300, \"values\": {}}",                             // not an int version
+        "{\"version\": 1, \"values\": {\"Coin\": {\"int\": 4294967297}}}",  // wider than 32 bits
+        "{\"version\": 1, \"values\": {\"Coin\": {\"float\": 1e300}}}",     // beyond a float
         "{\"version\": 1, \"values\": {\"Coin\": {\"int\": \"five\"}}}",
         "{\"version\": 1, \"values\": {\"Coin\": {\"colour\": 5}}}",
         "",
