@@ -23,4 +23,6 @@ if(HONEY_BUILD_RENDER)
   set(OpenGL_GL_PREFERENCE GLVND)
   find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
   pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+  # Code that draws with ImGui tests HONEY_IMGUI: builds without the renderer have no ImGui.
+  set_property(TARGET PkgConfig::IMGUI APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS HONEY_IMGUI=1)
 endif()

@@ -2,6 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#if HONEY_DEVELOPMENT_BUILD
+#include <imgui.h>
+#include <imgui_internal.h>
+#endif
+
 #include "engine/core/Application.h"
 #include "engine/platform/KeyMapping.h"
 #include "engine/ui/Screen.h"
@@ -16,6 +21,17 @@ void UpdateDpi(SDL_Window* window) {
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) Screen::SetDpi(dpi);
 }
 
+#if HONEY_DEVELOPMENT_BUILD
+// Whether a point (ImGui's pixels, from the top-left) is on a window of the current ImGui context's last
+// frame. Checked against the drawn windows, not WantCaptureMouse: a touch moves and presses in one pump,
+// before ImGui has had a frame to notice the pointer is over it.
+bool OnOverlayWindow(ImVec2 at) {
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
+        if (window->Active && !window->Hidden && window->Rect().Contains(at)) return true;
+    return false;
+}
+#endif
+
 }  // namespace
 
 PlatformEvents::PlatformEvents(Settings settings) : _focus(std::move(settings)) {}
@@ -28,6 +44,9 @@ void PlatformEvents::SetWindowSizes(Vector2 points, Vector2 pixels) {
 }
 
 int PlatformEvents::Pump() {
+#if HONEY_DEVELOPMENT_BUILD
+    ReleaseOverlayButton();
+#endif
     int count = 0;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -61,6 +80,9 @@ int PlatformEvents::FingerPointer(int64_t finger, bool claim) {
 }
 
 void PlatformEvents::Handle(const SDL_Event& event) {
+#if HONEY_DEVELOPMENT_BUILD
+    if (FeedOverlay(event)) return;
+#endif
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: Application::Quit(); break;
@@ -91,6 +113,54 @@ void PlatformEvents::Handle(const SDL_Event& event) {
         default: break;
     }
 }
+
+#if HONEY_DEVELOPMENT_BUILD
+void PlatformEvents::ReleaseOverlayButton() {
+    // ImGui 1.86 samples the button once per frame: a press released within one pump lasts until a frame saw it.
+    if (!_overlayReleasePending || ImGui::GetCurrentContext() == nullptr) return;
+    ImGuiIO& io = ImGui::GetIO();
+    if (io.MouseDownDuration[0] < 0.0f) return;
+    io.MouseDown[0] = false;
+    _overlayReleasePending = false;
+}
+
+bool PlatformEvents::FeedOverlay(const SDL_Event& event) {
+    if (ImGui::GetCurrentContext() == nullptr) return false;
+    ReleaseOverlayButton();
+    ImGuiIO& io = ImGui::GetIO();
+    const auto overlayPoint = [this](Vector2 pixels) { return ImVec2(pixels.x, _pixels.y - pixels.y); };
+    switch (event.type) {
+        case SDL_MOUSEMOTION: io.MousePos = overlayPoint(MousePixels(event.motion.x, event.motion.y)); return false;
+        case SDL_MOUSEWHEEL:
+            io.MouseWheel += static_cast<float>(event.wheel.y);
+            io.MouseWheelH += static_cast<float>(event.wheel.x);
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT) return false;
+            io.MousePos = overlayPoint(MousePixels(event.button.x, event.button.y));
+            io.MouseDown[0] = true;
+            _overlayReleasePending = false;
+            _overlayPress = OnOverlayWindow(io.MousePos);
+            return _overlayPress;
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.button != SDL_BUTTON_LEFT) return false;
+            io.MousePos = overlayPoint(MousePixels(event.button.x, event.button.y));
+            if (io.MouseDown[0] && io.MouseDownDuration[0] < 0.0f) {
+                _overlayReleasePending = true;
+            } else {
+                io.MouseDown[0] = false;
+            }
+            const bool onOverlay = _overlayPress;
+            _overlayPress = false;
+            return onOverlay;
+        }
+        case SDL_FINGERDOWN:
+            return event.tfinger.touchId != SDL_MOUSE_TOUCHID &&
+                   OnOverlayWindow(overlayPoint(TouchPixels(event.tfinger.x, event.tfinger.y)));
+        default: return false;
+    }
+}
+#endif
 
 void PlatformEvents::HandleTouch(const SDL_Event& event) {
     if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse, already fed as pointer 0

@@ -4,6 +4,9 @@
 // keys are fed by KeyFromSdl; positions become pixels from the bottom-left of the drawable. A window
 // resize sets the screen size (and dots per inch), focus loss and regain go to a FocusPause, and a
 // quit request to Application::Quit. Only the windowed game makes one; headless runs never do.
+// Development builds also feed the mouse (and SDL's mouse events made from touches) to the current
+// ImGui context, if one exists (see ImGuiLayer): a press that lands on one of its windows, and its
+// release, do not reach the game, and neither does a finger that lands there.
 //
 //   Engine::PlatformEvents events({.flushPreferences = [] { /* prefs */ }});
 //   events.SetWindowSizes(window->Size(), window->DrawableSize());
@@ -43,6 +46,13 @@ private:
     int FingerPointer(int64_t finger, bool claim);
     void HandleWindowEvent(const SDL_Event& event);
     void HandleTouch(const SDL_Event& event);
+#if HONEY_DEVELOPMENT_BUILD
+    bool FeedOverlay(const SDL_Event& event);
+    void ReleaseOverlayButton();
+
+    bool _overlayPress = false;           // the left press in progress landed on an ImGui window
+    bool _overlayReleasePending = false;  // released before ImGui's next frame saw the press
+#endif
 
     FocusPause _focus;
     Vector2 _points{1.0f, 1.0f};

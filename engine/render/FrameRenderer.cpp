@@ -4,9 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/fluid/FluidSolver.h"
 #include "engine/render/EffectParticles.h"
 #include "engine/render/GraphicsContext.h"
+#include "engine/render/ImGuiLayer.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiPass.h"
@@ -30,16 +32,30 @@ bool FrameRenderer::Attach(GraphicsContext& context) {
     _context = &context;
     _scene = std::move(scene);
     _ui = std::make_unique<UiPass>();
+#if HONEY_DEVELOPMENT_BUILD
+    _overlay = std::make_unique<ImGuiLayer>();
+#endif
     return true;
 }
 
 void FrameRenderer::Detach() {
     if (_context == nullptr) return;
     _context->MakeCurrent();
+#if HONEY_DEVELOPMENT_BUILD
+    _overlay.reset();
+#endif
     _frame.reset();
     _ui.reset();
     _scene.reset();
     _context = nullptr;
+}
+
+void FrameRenderer::BeforeUpdate() {
+#if HONEY_DEVELOPMENT_BUILD
+    if (_context == nullptr) return;
+    const Vector2 size = _context->DrawableSize();
+    _overlay->BuildFrame(static_cast<int>(size.x), static_cast<int>(size.y), Time::unscaledDeltaTime());
+#endif
 }
 
 void FrameRenderer::Render() {
@@ -69,6 +85,9 @@ void FrameRenderer::Render() {
     _scene->QueueParticles(_effectSpheres, EffectColor);
     const bool hasView = _scene->Render(*_frame);
     _ui->Draw(_scene->Canvas(), hasView ? &_scene->LastView() : nullptr, width, height);
+#if HONEY_DEVELOPMENT_BUILD
+    _overlay->Draw(*_frame);
+#endif
     _context->Present(*_frame);
 }
 

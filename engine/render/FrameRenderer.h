@@ -2,6 +2,7 @@
 // The runtime's drawing service: in the render phase of every frame it draws the loaded scenes from the
 // main camera (meshes, blob shadows, every enabled fluid solver's particles, playing particle effects),
 // then the UI canvases, into an offscreen frame the size of the context's drawable, and presents it.
+// Development builds draw the ImGui panels (ImGuiLayer) last; the panels run in BeforeUpdate.
 // Until a context is attached it draws nothing, so headless runs never touch GL.
 //
 //   auto window = Engine::Window::Create({});
@@ -20,6 +21,7 @@ namespace Engine {
 class FluidSolver;
 class ParticleEffect;
 class GraphicsContext;
+class ImGuiLayer;
 class RenderTarget;
 class SceneRenderer;
 class UiPass;
@@ -45,6 +47,7 @@ public:
     const RenderTarget* Frame() const { return _frame.get(); }
 
     int Order() const override { return 1000; }
+    void BeforeUpdate() override;
     void Render() override;
     void Shutdown() override { Detach(); }
 
@@ -53,6 +56,9 @@ private:
     std::unique_ptr<SceneRenderer> _scene;
     std::unique_ptr<UiPass> _ui;
     std::unique_ptr<RenderTarget> _frame;
+#if HONEY_DEVELOPMENT_BUILD
+    std::unique_ptr<ImGuiLayer> _overlay;
+#endif
     std::vector<FluidSolver*> _solvers;
     std::vector<ParticleEffect*> _effects;
     std::vector<Vector4> _effectSpheres;

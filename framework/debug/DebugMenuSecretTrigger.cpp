@@ -2,7 +2,10 @@
 
 #if HONEY_DEVELOPMENT_BUILD
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
@@ -36,6 +39,22 @@ void InstantiateResource(const char* name) {
     }
 }
 
+constexpr const char* OpenAtFrameVariable = "HONEY_DEBUG_MENU_AT_FRAME";
+
+int64_t OpenAtFrame() {
+    const char* text = std::getenv(OpenAtFrameVariable);
+    if (text == nullptr || *text == '\0') return -1;
+    const std::string_view value(text);
+    int64_t frame = -1;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), frame);
+    if (error != std::errc() || end != value.data() + value.size() || frame < 0) {
+        Engine::Log::Error(std::string("DebugMenuSecretTrigger: ") + OpenAtFrameVariable + "='" + text +
+                           "' is not a frame number; ignored");
+        return -1;
+    }
+    return frame;
+}
+
 }  // namespace
 
 void DebugMenuSecretTrigger::OnRuntimeMethodLoad() {
@@ -63,11 +82,17 @@ Engine::Vector2 DebugMenuSecretTrigger::GetPivotPosition() const {
 void DebugMenuSecretTrigger::Awake() {
     Engine::GameObject::DontDestroyOnLoad(&gameObject());
     _clickTimers.reserve(static_cast<size_t>(std::max(clickCount, 0)));
+    _openAtFrame = OpenAtFrame();
     EventBus::EventBus<DebugMenuOpenedEvent>::AddListener(OpenedListener(this));
     EventBus::EventBus<DebugMenuClosedEvent>::AddListener(ClosedListener(this));
 }
 
 void DebugMenuSecretTrigger::Update() {
+    if (_openAtFrame >= 0 && Engine::Time::frameCount() >= _openAtFrame) {
+        _openAtFrame = -1;
+        OpenDebugMenu();
+        return;
+    }
     const float now = Engine::Time::unscaledTime();
     if (Engine::Input::GetMouseButtonDown(0) &&
         Engine::Vector2::Distance(Engine::Input::mousePosition(), GetPivotPosition()) < radius) {

@@ -5,6 +5,9 @@
 // farther than radius pixels from the corner are ignored. The trigger lives
 // across scene loads and sleeps while a menu is open.
 //
+// For screenshots and scripted checks, the environment variable HONEY_DEBUG_MENU_AT_FRAME=N opens the
+// menu once, in the trigger's first step on or after frame N, as if the presses had been made.
+//
 // Release builds (HONEY_DEVELOPMENT_BUILD 0) compile none of it: the class and
 // its start-up entry do not exist there. Install it with InstallDebugMenuTrigger
 // (DebugMenuStartup.h), which does nothing in release builds.
@@ -57,6 +60,7 @@ private:
     static void OpenDebugMenu();
 
     std::vector<float> _clickTimers;  // press times (unscaled), oldest first
+    int64_t _openAtFrame = -1;        // HONEY_DEBUG_MENU_AT_FRAME, until it has opened the menu
 };
 
 }  // namespace Brisklet::Tavoro::Common

@@ -1,25 +1,28 @@
-# Fails when a release compile of the debug-menu sources holds a symbol of the trigger, or when the
-# library of this build disagrees with its development-build setting (so the check itself can fail).
-function(trigger_symbols file out)
+# Fails when a release compile of the debug sources holds a symbol of the trigger or of ImGui (defined or
+# called), or when a library of this build disagrees with its development-build setting (so the check
+# itself can fail).
+function(debug_symbols file out)
   execute_process(COMMAND ${NM} -C ${file} OUTPUT_VARIABLE symbols RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "nm failed on ${file}")
   endif()
-  string(REGEX MATCHALL "[^\n]*DebugMenuSecretTrigger[^\n]*" found "${symbols}")
+  string(REGEX MATCHALL "[^\n]*(DebugMenuSecretTrigger|ImGui)[^\n]*" found "${symbols}")
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
 foreach(object ${RELEASE_OBJECTS})
-  trigger_symbols(${object} found)
+  debug_symbols(${object} found)
   if(found)
-    message(FATAL_ERROR "release compile of ${object} holds trigger symbols:\n${found}")
+    message(FATAL_ERROR "release compile of ${object} holds debug symbols:\n${found}")
   endif()
 endforeach()
 
-trigger_symbols(${LIBRARY} found)
-if(DEVELOPMENT_BUILD AND NOT found)
-  message(FATAL_ERROR "the development library ${LIBRARY} has no trigger: the probe cannot tell builds apart")
-elseif(NOT DEVELOPMENT_BUILD AND found)
-  message(FATAL_ERROR "the release library ${LIBRARY} holds trigger symbols:\n${found}")
-endif()
-message(STATUS "no trigger in release compiles")
+foreach(library ${LIBRARIES})
+  debug_symbols(${library} found)
+  if(DEVELOPMENT_BUILD AND NOT found)
+    message(FATAL_ERROR "the development library ${library} has no debug code: the probe cannot tell builds apart")
+  elseif(NOT DEVELOPMENT_BUILD AND found)
+    message(FATAL_ERROR "the release library ${library} holds debug symbols:\n${found}")
+  endif()
+endforeach()
+message(STATUS "no trigger and no ImGui in release compiles")

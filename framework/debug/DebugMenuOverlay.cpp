@@ -1,0 +1,85 @@
+#include "framework/debug/DebugMenuOverlay.h"
+
+#if HONEY_DEVELOPMENT_BUILD && HONEY_IMGUI
+#include <imgui.h>
+
+#include <cfloat>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "framework/debug/DebugMenu.h"
+
+namespace Brisklet::Tavoro::Common {
+
+namespace {
+
+using Action = void (DebugMenu::*)();
+
+struct ActionButton {
+    const char* label;
+    Action action;
+};
+
+constexpr int ActionRows = 6;
+constexpr float WidthInFontSizes = 18.0f;
+
+bool FullWidthButton(const char* label) {
+    return ImGui::Button(label, ImVec2(-FLT_MIN, 0.0f));
+}
+
+}  // namespace
+
+void DebugMenuOverlay::Draw() {
+    DebugMenu* menu = Engine::GameObject::FindObjectOfType<DebugMenu>();
+    if (menu != nullptr && menu->isActiveAndEnabled()) DrawMenu(*menu);
+}
+
+void DebugMenuOverlay::DrawMenu(DebugMenu& menu) {
+    Engine::Dropdown* dropdown = menu.levelDropdown.get();
+    const int levels = dropdown != nullptr ? static_cast<int>(dropdown->options.size()) : 0;
+    const int levelRows = (levels + LevelsPerRow - 1) / LevelsPerRow;
+    const ImGuiStyle& style = ImGui::GetStyle();
+    // Sized from its rows rather than auto-fitted: ImGui hides an auto-fitting window for its first
+    // frame, and a menu must show on the first frame it is drawn (a screenshot, a fresh renderer).
+    const float height =
+        ImGui::GetFrameHeight() + style.WindowPadding.y * 2.0f + ImGui::GetTextLineHeightWithSpacing() +
+        static_cast<float>(levelRows + ActionRows) * ImGui::GetFrameHeightWithSpacing() - style.ItemSpacing.y;
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y * 0.1f), ImGuiCond_Appearing,
+                            ImVec2(0.5f, 0.0f));
+    ImGui::SetNextWindowSize(ImVec2(ImGui::GetFontSize() * WidthInFontSizes, height), ImGuiCond_Always);
+    // Chosen actions run after the window is finished: one may load a level, and the menu with it may go.
+    Action chosen = nullptr;
+    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
+                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar;
+    if (ImGui::Begin(WindowName, nullptr, flags)) {
+        ImGui::TextUnformatted("Level");
+        const float cell =
+            (ImGui::GetContentRegionAvail().x - style.ItemSpacing.x * (LevelsPerRow - 1)) / LevelsPerRow;
+        for (int i = 0; i < levels; ++i) {
+            if (i % LevelsPerRow != 0) ImGui::SameLine();
+            const bool selected = dropdown->value() == i;
+            if (ImGui::Selectable(dropdown->options[i].c_str(), selected, 0,
+                                  ImVec2(cell, ImGui::GetFrameHeight())))
+                dropdown->SetValue(i);
+        }
+        char label[64];
+        std::snprintf(label, sizeof label, "Load level %s###Load level",
+                      levels > 0 ? dropdown->options[dropdown->value()].c_str() : "-");
+        const ActionButton buttons[ActionRows] = {
+            {label, &DebugMenu::LoadLevelWithIndex},
+            {"Next level", &DebugMenu::LoadNextLevel},
+            {"Reload level", &DebugMenu::ReloadCurrentLevel},
+            {DebugMenu::UIEnabled() ? "Hide UI###Toggle UI" : "Show UI###Toggle UI", &DebugMenu::ToggleUI},
+            {"Delete saves", &DebugMenu::DeleteSaves},
+            {"Close", &DebugMenu::CloseDebugMenu},
+        };
+        for (const ActionButton& button : buttons)
+            if (FullWidthButton(button.label)) chosen = button.action;
+    }
+    ImGui::End();
+    if (chosen != nullptr) (menu.*chosen)();
+}
+
+}  // namespace Brisklet::Tavoro::Common
+#endif

@@ -1,0 +1,153 @@
+// The menu's ImGui window, driven headless through a real ImGui context (no GL): it lists the levels,
+// and clicks on its entries, found by hovering them, do what the menu's actions do.
+#include <gtest/gtest.h>
+
+#include "DebugFixture.h"
+
+#if HONEY_DEVELOPMENT_BUILD && HONEY_IMGUI
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "engine/content/Prefab.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "framework/debug/DebugMenuOverlay.h"
+
+namespace {
+
+namespace Common = Brisklet::Tavoro::Common;
+using Common::DebugMenu;
+using Common::DebugMenuOverlay;
+using Strings = std::vector<std::string>;
+
+class DebugMenuOverlayTest : public HoneyTest::DebugFixture {
+protected:
+    DebugMenu* menu = nullptr;
+    ImGuiContext* imgui = nullptr;
+
+    void SetUp() override {
+        DebugFixture::SetUp();
+        imgui = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = ImVec2(1080, 1920);
+        io.DeltaTime = 1.0f / 60.0f;
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);  // ImGui draws nothing before its fonts exist
+    }
+    void TearDown() override {
+        ImGui::DestroyContext(imgui);
+        DebugFixture::TearDown();
+    }
+
+    void OpenMenu() {
+        menu = Engine::Instantiate<DebugMenu>(Engine::Ref<Engine::Prefab>(
+            Engine::AssetDatabase::Global().LoadAsset<Engine::Prefab>("Resources/DebugMenu")));
+        ASSERT_NE(menu, nullptr);
+        runtime->Step();  // the level list is filled before the menu's first frame
+    }
+    /// One ImGui frame with the pointer at `at`, pressed or not, drawing whatever menu is open.
+    static void Frame(ImVec2 at, bool pressed = false) {
+        ImGui::GetIO().MousePos = at;
+        ImGui::GetIO().MouseDown[0] = pressed;
+        ImGui::NewFrame();
+        DebugMenuOverlay::Draw();
+        ImGui::Render();
+    }
+    /// The menu's window if the last frame drew it.
+    static ImGuiWindow* Window() {
+        ImGuiWindow* window = ImGui::FindWindowByName(DebugMenuOverlay::WindowName);
+        return window != nullptr && window->Active ? window : nullptr;
+    }
+    /// A point on the entry whose ImGui label (or "###" id) is `label`, found by hovering over the window.
+    static std::optional<ImVec2> Find(const char* label) {
+        Frame(ImVec2(0, 0));
+        ImGuiWindow* window = Window();
+        if (window == nullptr) return std::nullopt;
+        const ImGuiID id = window->GetID(label);
+        for (float y = window->Pos.y; y < window->Pos.y + window->Size.y; y += 4.0f) {
+            for (float x = window->Pos.x; x < window->Pos.x + window->Size.x; x += 8.0f) {
+                Frame(ImVec2(x, y));
+                if (GImGui->HoveredId == id) return ImVec2(x, y);
+            }
+        }
+        return std::nullopt;
+    }
+    /// Hovers, presses and releases the entry, then runs a game frame (deferred destruction, prefs).
+    void Click(const char* label) {
+        const std::optional<ImVec2> at = Find(label);
+        ASSERT_TRUE(at.has_value()) << "no entry " << label << " in the menu's window";
+        Frame(*at);
+        Frame(*at, true);
+        Frame(*at);
+        runtime->Step();
+    }
+};
+
+TEST_F(DebugMenuOverlayTest, ListsEveryLevelAndLoadsTheChosenOne) {
+    OpenMenu();
+    for (const char* level : {"1", "2", "3", "4", "5"}) EXPECT_TRUE(Find(level).has_value()) << level;
+    EXPECT_FALSE(Find("6").has_value());
+    Click("3");
+    EXPECT_EQ(menu->levelDropdown->value(), 2);
+    EXPECT_TRUE(loader->calls.empty());  // choosing a level only selects it
+    Click("###Load level");
+    EXPECT_EQ(loader->calls, Strings{"index 2"});
+}
+
+TEST_F(DebugMenuOverlayTest, EachButtonCallsItsAction) {
+    struct Case {
+        const char* label;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"Next level", [this] { EXPECT_EQ(loader->calls, Strings{"next"}); }},
+        {"Reload level", [this] { EXPECT_EQ(loader->calls, Strings{"reload"}); }},
+        {"###Toggle UI",
+         [this] {
+             EXPECT_FALSE(DebugMenu::UIEnabled());
+             EXPECT_FALSE(menu->GetComponent<Engine::Canvas>()->enabled());
+             menu->ToggleUI();  // the flag lives for the process
+         }},
+        {"Delete saves", [] { EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Coin")); }},
+        {"Close", [] { EXPECT_TRUE(All<DebugMenu>().empty()); }},
+    };
+    const auto prefs = std::filesystem::temp_directory_path() / "honey-debug-overlay-prefs.json";
+    Engine::PlayerPrefs::SetFilePath(prefs.string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        loader->calls.clear();
+        Engine::PlayerPrefs::SetInt("Coin", 120);
+        OpenMenu();
+        Click(c.label);
+        c.check();
+        if (!All<DebugMenu>().empty()) Engine::Object::DestroyImmediate(&menu->gameObject());
+    }
+    Engine::PlayerPrefs::DeleteAll();
+    std::filesystem::remove(prefs);
+}
+
+TEST_F(DebugMenuOverlayTest, TheWindowShowsFromTheMenusFirstFrameAndGoesWithIt) {
+    Frame(ImVec2(0, 0));
+    EXPECT_EQ(Window(), nullptr);
+    OpenMenu();
+    Frame(ImVec2(0, 0));
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_FALSE(Window()->Hidden);  // a screenshot taken on this frame shows it
+    menu->SetEnabled(false);
+    Frame(ImVec2(0, 0));
+    EXPECT_EQ(Window(), nullptr);
+    menu->SetEnabled(true);
+    menu->CloseDebugMenu();
+    runtime->Step();
+    Frame(ImVec2(0, 0));
+    EXPECT_EQ(Window(), nullptr);
+}
+
+}  // namespace
+#endif
