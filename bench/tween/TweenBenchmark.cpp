@@ -1,7 +1,8 @@
 // Tween speed: 10,000 float tweens with an InOutQuad ease stepped for 600 frames (float
 // variables, and through a getter and setter), beside a flat array of plain structs doing the same arithmetic
 // in the same run; and creating and killing tweens once the pool has warmed up. Prints ns per tween update
-// and heap allocations per frame and per created tween (the test allocation counter is linked in).
+// and heap allocations per frame and per created tween (the test allocation counter is linked in); the
+// tweens' vs_flat is their cost per update over the flat array's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,11 +34,21 @@ float InOutQuad(float t) {
 
 using Clock = std::chrono::steady_clock;
 
-/// Nanoseconds per tween update and heap allocations per frame over every iteration.
-void SetUpdateCounters(benchmark::State& state, Clock::duration spent, size_t allocations) {
+/// The flat array's ns per update in this run (0 until it has run), the yardstick of the tweens.
+double g_flatNsPerUpdate = 0.0;
+
+/// Nanoseconds per tween update, heap allocations per frame over every iteration and, for
+/// tweens, the cost relative to the flat array; returns the nanoseconds.
+double SetUpdateCounters(benchmark::State& state, Clock::duration spent, size_t allocations) {
     const double updates = static_cast<double>(state.iterations()) * TweenCount * Frames;
-    state.counters["ns_per_update"] = std::chrono::duration<double, std::nano>(spent).count() / updates;
+    const double ns = std::chrono::duration<double, std::nano>(spent).count() / updates;
+    state.counters["ns_per_update"] = ns;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / (state.iterations() * Frames);
+    return ns;
+}
+
+void SetRelativeCounter(benchmark::State& state, double ns) {
+    if (g_flatNsPerUpdate > 0.0) state.counters["vs_flat"] = ns / g_flatNsPerUpdate;
 }
 
 void FlatArray(benchmark::State& state) {
@@ -59,7 +70,7 @@ void FlatArray(benchmark::State& state) {
         spent += Clock::now() - begin;
         benchmark::DoNotOptimize(values.data());
     }
-    SetUpdateCounters(state, spent, 0);
+    g_flatNsPerUpdate = SetUpdateCounters(state, spent, 0);
 }
 
 /// Steps TweenCount tweens made by make(i) for Frames frames, timing only the frames.
@@ -78,7 +89,7 @@ void StepTweens(benchmark::State& state, Make make) {
         spent += Clock::now() - begin;
         allocations += counter.count();
     }
-    SetUpdateCounters(state, spent, allocations);
+    SetRelativeCounter(state, SetUpdateCounters(state, spent, allocations));
 }
 
 /// Tweens of float variables.
@@ -114,10 +125,11 @@ void CreateAndKill(benchmark::State& state) {
     HoneyTest::AllocationCounter counter;
     const auto begin = Clock::now();
     for (auto _ : state) churn();
+    const auto spent = Clock::now() - begin;
+    const size_t allocations = counter.count();  // before the counters below allocate
     const double created = static_cast<double>(state.iterations()) * TweenCount;
-    state.counters["ns_per_tween"] =
-        std::chrono::duration<double, std::nano>(Clock::now() - begin).count() / created;
-    state.counters["allocs_per_tween"] = static_cast<double>(counter.count()) / created;
+    state.counters["ns_per_tween"] = std::chrono::duration<double, std::nano>(spent).count() / created;
+    state.counters["allocs_per_tween"] = static_cast<double>(allocations) / created;
 }
 
 BENCHMARK(FlatArray)->Unit(benchmark::kMillisecond);

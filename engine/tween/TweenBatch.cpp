@@ -70,12 +70,7 @@ void TweenBatch::WriteLanes(TweenBatch& batch, size_t begin, const float* eased,
         float values[ChunkLanes * n];
         for (size_t i = 0; i < count; ++i) Interpolate<kind>(from + i * n, to + i * n, eased[i], values + i * n);
         ValueWriter* writers = batch._writers.data() + begin;
-        for (size_t i = 0; i < count;) {
-            size_t end = i + 1;
-            while (end < count && writers[end].SameSetter(writers[i])) ++end;
-            ValueWriter::WriteRun(writers + i, end - i, values + i * n, n);
-            i = end;
-        }
+        for (size_t i = 0; i < count;) i += ValueWriter::WriteLeading(writers + i, count - i, values + i * n, n);
     }
 }
 

@@ -21,10 +21,7 @@ public:
             sizeof(F) <= Capacity && alignof(F) <= alignof(void*) && std::is_trivially_copyable_v<F>,
             "a tween setter captures at most 16 bytes of trivially copyable state (pointers, refs)");
         new (_storage) F(f);
-        _call = [](ValueWriter* writers, size_t count, const float* values, size_t stride) {
-            for (size_t i = 0; i < count; ++i)
-                (*std::launder(reinterpret_cast<F*>(writers[i]._storage)))(values + i * stride);
-        };
+        _call = &WriteAll<F>;
     }
     /// Writes the first count floats of each value to variable.
     void BindDirect(float* variable, int count) { Bind(Direct{variable, count}); }
@@ -32,20 +29,19 @@ public:
     float* variable() const { return std::launder(reinterpret_cast<const Direct*>(_storage))->variable; }
     void Reset() { _call = nullptr; }
     /// Keeps the captures but makes every later call do nothing (safe while the setter runs).
-    void Mute() {
-        _call = [](ValueWriter*, size_t, const float*, size_t) {};
-    }
+    void Mute() { _call = &SkipAll; }
     explicit operator bool() const { return _call != nullptr; }
     void operator()(const float* value) { _call(this, 1, value, 0); }
 
-    /// True when other calls the same kind of setter (or both are muted), so one WriteRun serves both.
-    bool SameSetter(const ValueWriter& other) const { return _call == other._call; }
-    /// Calls writers[i] with values + i * stride for i below count; all share writers[0]'s setter.
-    static void WriteRun(ValueWriter* writers, size_t count, const float* values, size_t stride) {
-        writers[0]._call(writers, count, values, stride);
+    /// Calls writers[i] with values + i * stride for the leading writers (at most count) that
+    /// have the same kind of setter as writers[0], in one loop; returns how many it called.
+    static size_t WriteLeading(ValueWriter* writers, size_t count, const float* values, size_t stride) {
+        return writers[0]._call(writers, count, values, stride);
     }
 
 private:
+    using Call = size_t (*)(ValueWriter* writers, size_t count, const float* values, size_t stride);
+
     struct Direct {
         float* variable;
         int count;
@@ -54,8 +50,22 @@ private:
         }
     };
 
+    // A setter may mute writers later in the run (by killing their tweens): the run stops there.
+    template <class F>
+    static size_t WriteAll(ValueWriter* writers, size_t count, const float* values, size_t stride) {
+        size_t i = 0;
+        for (; i < count && writers[i]._call == &WriteAll<F>; ++i)
+            (*std::launder(reinterpret_cast<F*>(writers[i]._storage)))(values + i * stride);
+        return i;
+    }
+    static size_t SkipAll(ValueWriter* writers, size_t count, const float*, size_t) {
+        size_t i = 0;
+        while (i < count && writers[i]._call == &SkipAll) ++i;
+        return i;
+    }
+
     alignas(void*) unsigned char _storage[Capacity];
-    void (*_call)(ValueWriter* writers, size_t count, const float* values, size_t stride) = nullptr;
+    Call _call = nullptr;
 };
 
 }  // namespace Engine::TweenDetail
