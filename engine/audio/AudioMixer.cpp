@@ -16,7 +16,6 @@ AudioMixer::AudioMixer(const AudioMixerSettings& settings)
     for (int b = 0; b < AudioBusCount; ++b) {
         _busGain[static_cast<size_t>(b)].store(1.0f);
         _busMuted[static_cast<size_t>(b)].store(false);
-        _busCurrent[static_cast<size_t>(b)] = 1.0f;
     }
 }
 
@@ -166,6 +165,7 @@ void AudioMixer::Render(std::span<float> out, int channels) {
     std::array<float, AudioBusCount> target{}, step{};
     for (size_t b = 0; b < AudioBusCount; ++b) {
         target[b] = TargetGain(static_cast<int>(b));
+        if (!_rendered) _busCurrent[b] = target[b];
         step[b] = (target[b] - _busCurrent[b]) / static_cast<float>(frames);
     }
     int playing = 0;
@@ -177,6 +177,7 @@ void AudioMixer::Render(std::span<float> out, int channels) {
         if (voice.id != NoVoice) ++playing;
     }
     _busCurrent = target;
+    _rendered = true;
     for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
     _playing.store(playing, std::memory_order_relaxed);
 }

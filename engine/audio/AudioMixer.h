@@ -14,7 +14,8 @@
 //  - Game-thread calls (Play, Stop, StopBus, Set...) come from one thread; Render from one other
 //    thread (or the same one, as tests do). Commands take effect at the start of the next Render.
 //  - A gain or mute change ramps linearly over one Render call, so it does not click; after
-//    that call the bus plays at exactly its new gain (a muted bus adds exactly zero).
+//    that call the bus plays at exactly its new gain (a muted bus adds exactly zero). The first
+//    Render starts at the gains set before it, without a ramp.
 //  - A muted bus keeps time: its voices go on playing silently and are heard again on unmute.
 //  - When every voice is busy, a new sound takes the one-shot voice closest to its end; if every
 //    voice loops, the new sound is dropped.
@@ -129,6 +130,7 @@ private:
     // Audio thread only.
     std::array<Voice, MaxVoices> _voices{};
     std::array<float, AudioBusCount> _busCurrent{};
+    bool _rendered = false;  // the first Render starts at the gains set, without a ramp
 };
 
 }  // namespace Engine

@@ -113,8 +113,13 @@ TEST(AudioMixer, GainChangesRampOverOneBlockThenHoldExactly) {
     AudioMixer mixer;
     const SoundBuffer level = Constant(0.8f, 1.0f);
     mixer.Play(level);
-    mixer.SetBusGain(AudioBus::Effects, 0.5f);
+    mixer.SetBusGain(AudioBus::Effects, 0.25f);
     std::vector<float> block(Block * 2);
+    mixer.Render(block, 2);  // the first block starts at the gain set before it
+    for (float s : block) ASSERT_FLOAT_EQ(s, 0.2f);
+    mixer.SetBusGain(AudioBus::Effects, 1.0f);
+    mixer.Render(block, 2);
+    mixer.SetBusGain(AudioBus::Effects, 0.5f);
     mixer.Render(block, 2);
     EXPECT_NEAR(block[0], 0.8f, 0.01f);
     EXPECT_FLOAT_EQ(block[block.size() - 1], 0.4f);

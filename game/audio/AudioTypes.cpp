@@ -1,0 +1,13 @@
+#include "game/audio/AudioTypes.h"
+
+#include "game/audio/ButtonClickSound.h"
+#include "game/audio/GameAudioListener.h"
+
+namespace Brisklet::Game {
+
+void RegisterAudioTypes(Engine::TypeRegistry& registry) {
+    GameAudioListener::RegisterType(registry);
+    ButtonClickSound::RegisterType(registry);
+}
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,64 @@
+#include "game/audio/GameAudio.h"
+
+#include "game/audio/AudioSettings.h"
+
+namespace Brisklet::Game {
+
+std::unique_ptr<GameAudio> GameAudio::_instance;
+
+GameAudio& GameAudio::Boot(const GameAudioSettings& settings) {
+    if (!_instance) _instance.reset(new GameAudio(settings));
+    return *_instance;
+}
+
+void GameAudio::Shutdown() {
+    _instance.reset();
+}
+
+GameAudio* GameAudio::Instance() {
+    return _instance.get();
+}
+
+GameAudio::GameAudio(const GameAudioSettings& settings)
+    : _mixer(settings.mixer), _sounds(_mixer.sampleRate()) {
+    _mixer.SetBusGain(Engine::AudioBus::Music, settings.musicGain);
+    ApplySettings();
+    if (settings.openDevice) _device.Open(_mixer, settings.device);
+}
+
+GameAudio::~GameAudio() {
+    _device.Close();
+}
+
+void GameAudio::Play(GameSound sound, float gain) {
+    _mixer.Play(_sounds.Get(sound), {.bus = Engine::AudioBus::Effects, .gain = gain});
+}
+
+Engine::AudioMixer::VoiceId GameAudio::StartLoop(GameSound sound, Engine::AudioBus bus) {
+    return _mixer.Play(_sounds.Get(sound), {.bus = bus, .loop = true});
+}
+
+void GameAudio::StartMusic() {
+    if (!musicPlaying()) _music = StartLoop(GameSound::Music, Engine::AudioBus::Music);
+}
+
+void GameAudio::StopMusic() {
+    _mixer.Stop(_music);
+    _music = Engine::AudioMixer::NoVoice;
+}
+
+void GameAudio::StartHum() {
+    if (!humPlaying()) _hum = StartLoop(GameSound::VacuumHum, Engine::AudioBus::Effects);
+}
+
+void GameAudio::StopHum() {
+    _mixer.Stop(_hum);
+    _hum = Engine::AudioMixer::NoVoice;
+}
+
+void GameAudio::ApplySettings() {
+    _mixer.SetBusMuted(Engine::AudioBus::Music, !AudioSettings::MusicOn());
+    _mixer.SetBusMuted(Engine::AudioBus::Effects, !AudioSettings::SoundOn());
+}
+
+}  // namespace Brisklet::Game

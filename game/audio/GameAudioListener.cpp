@@ -1,0 +1,134 @@
+#include "game/audio/GameAudioListener.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Time.h"
+#include "game/audio/AudioSettings.h"
+#include "game/audio/GameAudio.h"
+#include "game/events/ChangedCapacityEvent.h"
+#include "game/events/ChangedSizeEvent.h"
+#include "game/events/ChangedSpeedEvent.h"
+#include "game/events/CollectedHoneyEvent.h"
+#include "game/events/DieStateEvent.h"
+#include "game/events/DollarCollectedEvent.h"
+#include "game/events/ListenerSwitch.h"
+#include "game/events/NextLevelButtonClickedEvent.h"
+#include "game/events/PlayerTriggerBeeEvent.h"
+#include "game/events/WinStateEvent.h"
+
+namespace Brisklet::Game {
+
+void GameAudioListener::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<GameAudioListener>("GameAudioListener")
+        .Field("humHoldTime", &GameAudioListener::humHoldTime)
+        .Field("popInterval", &GameAudioListener::popInterval)
+        .Field("coinInterval", &GameAudioListener::coinInterval)
+        .Method("ToggleMusic", &GameAudioListener::ToggleMusic)
+        .Method("ToggleSound", &GameAudioListener::ToggleSound)
+        .Method("ToggleHaptics", &GameAudioListener::ToggleHaptics)
+        .Method("PlayClick", &GameAudioListener::PlayClick);
+}
+
+void GameAudioListener::ToggleMusic() {
+    AudioSettings::SetMusicOn(!AudioSettings::MusicOn());
+}
+
+void GameAudioListener::ToggleSound() {
+    AudioSettings::SetSoundOn(!AudioSettings::SoundOn());
+}
+
+void GameAudioListener::ToggleHaptics() {
+    AudioSettings::SetHapticsOn(!AudioSettings::HapticsOn());
+}
+
+void GameAudioListener::PlayClick() {
+    Play(GameSound::Click);
+}
+
+void GameAudioListener::Play(GameSound sound) {
+    if (GameAudio* audio = GameAudio::Instance()) audio->Play(sound);
+}
+
+void GameAudioListener::OnEnable() {
+    Listen(true);
+    if (GameAudio* audio = GameAudio::Instance()) audio->StartMusic();
+}
+
+void GameAudioListener::OnDisable() {
+    Listen(false);
+    if (GameAudio* audio = GameAudio::Instance()) {
+        audio->StopMusic();
+        audio->StopHum();
+    }
+    _lastCapture = -1.0f;
+    _popPending = false;
+}
+
+void GameAudioListener::Listen(bool add) {
+    ListenerSwitch::Toggle<CollectedHoneyEvent, &GameAudioListener::OnCollectedHoney>(this, add);
+    ListenerSwitch::Toggle<DollarCollectedEvent, &GameAudioListener::OnDollarCollected>(this, add);
+    ListenerSwitch::Toggle<PlayerTriggerBeeEvent, &GameAudioListener::OnPlayerTriggerBee>(this, add);
+    ListenerSwitch::Toggle<ChangedCapacityEvent, &GameAudioListener::OnChangedCapacity>(this, add);
+    ListenerSwitch::Toggle<ChangedSizeEvent, &GameAudioListener::OnChangedSize>(this, add);
+    ListenerSwitch::Toggle<ChangedSpeedEvent, &GameAudioListener::OnChangedSpeed>(this, add);
+    ListenerSwitch::Toggle<NextLevelButtonClickedEvent, &GameAudioListener::OnNextLevelButtonClicked>(this,
+                                                                                                      add);
+    ListenerSwitch::Toggle<WinStateEvent, &GameAudioListener::OnWinState>(this, add);
+    ListenerSwitch::Toggle<DieStateEvent, &GameAudioListener::OnDieState>(this, add);
+}
+
+void GameAudioListener::Update() {
+    GameAudio* audio = GameAudio::Instance();
+    if (!audio) return;
+    const float now = Engine::Time::unscaledTime();
+    if (_popPending && now - _lastPop >= popInterval) {
+        audio->Play(GameSound::HoneyPop);
+        _lastPop = now;
+        _popPending = false;
+    }
+    if (audio->humPlaying() && (_lastCapture < 0.0f || now - _lastCapture > humHoldTime)) audio->StopHum();
+}
+
+void GameAudioListener::OnCollectedHoney(Engine::Object*, const CollectedHoneyEvent&) {
+    _lastCapture = Engine::Time::unscaledTime();
+    _popPending = true;
+    if (GameAudio* audio = GameAudio::Instance()) audio->StartHum();
+}
+
+void GameAudioListener::OnDollarCollected(Engine::Object*, const DollarCollectedEvent&) {
+    const float now = Engine::Time::unscaledTime();
+    if (now - _lastCoin < coinInterval) return;
+    _lastCoin = now;
+    Play(GameSound::Coin);
+}
+
+void GameAudioListener::OnPlayerTriggerBee(Engine::Object*, const PlayerTriggerBeeEvent&) {
+    Play(GameSound::Sting);
+}
+
+void GameAudioListener::OnChangedCapacity(Engine::Object*, const ChangedCapacityEvent&) {
+    Play(GameSound::Upgrade);
+}
+
+void GameAudioListener::OnChangedSize(Engine::Object*, const ChangedSizeEvent&) {
+    Play(GameSound::Upgrade);
+}
+
+void GameAudioListener::OnChangedSpeed(Engine::Object*, const ChangedSpeedEvent&) {
+    Play(GameSound::Upgrade);
+}
+
+void GameAudioListener::OnNextLevelButtonClicked(Engine::Object*, const NextLevelButtonClickedEvent&) {
+    Play(GameSound::Click);
+}
+
+void GameAudioListener::OnWinState(Engine::Object*, const WinStateEvent&) {
+    if (GameAudio* audio = GameAudio::Instance()) audio->StopHum();
+    Play(GameSound::Win);
+}
+
+void GameAudioListener::OnDieState(Engine::Object*, const DieStateEvent&) {
+    if (GameAudio* audio = GameAudio::Instance()) audio->StopHum();
+    Play(GameSound::Lose);
+}
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,71 @@
+#pragma once
+// Plays the game's sounds on its events; place one in the game scene. While enabled it plays the
+// music loop and listens to the bus: honey captured (the vacuum hum, held while captures keep
+// coming, and a soft pop per batch), dollars collected, stings, upgrades bought, the win screen's
+// button, the win and the death. Without a booted GameAudio it does nothing.
+//
+// Its methods ToggleMusic, ToggleSound, ToggleHaptics and PlayClick are registered, so a
+// settings button in the same template can call them from its onClick list.
+#include "engine/core/Behaviour.h"
+#include "game/audio/GameSound.h"
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Brisklet::Game {
+
+struct ChangedCapacityEvent;
+struct ChangedSizeEvent;
+struct ChangedSpeedEvent;
+struct CollectedHoneyEvent;
+struct DieStateEvent;
+struct DollarCollectedEvent;
+struct NextLevelButtonClickedEvent;
+struct PlayerTriggerBeeEvent;
+struct WinStateEvent;
+
+class GameAudioListener final : public Engine::Behaviour {
+public:
+    float humHoldTime = 0.3f;    ///< seconds the hum goes on after the latest captured particle
+    float popInterval = 0.09f;   ///< seconds between pops: the captures of that time are one batch
+    float coinInterval = 0.05f;  ///< least seconds between two coin sounds
+
+    /// Registers the fields and the toggle methods with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
+    /// Turns the music setting over (stored, applied at once).
+    void ToggleMusic();
+    /// Turns the sound-effects setting over (stored, applied at once).
+    void ToggleSound();
+    /// Turns the haptics setting over (stored).
+    void ToggleHaptics();
+    /// Plays the button click.
+    void PlayClick();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Plays the pending pop and ends the hum once captures stop.
+    void Update() override;
+
+private:
+    void Listen(bool add);
+    void OnCollectedHoney(Engine::Object* sender, const CollectedHoneyEvent& e);
+    void OnDollarCollected(Engine::Object* sender, const DollarCollectedEvent& e);
+    void OnPlayerTriggerBee(Engine::Object* sender, const PlayerTriggerBeeEvent& e);
+    void OnChangedCapacity(Engine::Object* sender, const ChangedCapacityEvent& e);
+    void OnChangedSize(Engine::Object* sender, const ChangedSizeEvent& e);
+    void OnChangedSpeed(Engine::Object* sender, const ChangedSpeedEvent& e);
+    void OnNextLevelButtonClicked(Engine::Object* sender, const NextLevelButtonClickedEvent& e);
+    void OnWinState(Engine::Object* sender, const WinStateEvent& e);
+    void OnDieState(Engine::Object* sender, const DieStateEvent& e);
+    static void Play(GameSound sound);
+
+    float _lastCapture = -1.0f;  // unscaled time of the latest captured particle; < 0: none yet
+    float _lastPop = -1.0e9f;
+    float _lastCoin = -1.0e9f;
+    bool _popPending = false;
+};
+
+}  // namespace Brisklet::Game

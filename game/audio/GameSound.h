@@ -1,0 +1,21 @@
+#pragma once
+// The game's sounds, each synthesised once at start-up by GameSounds.
+namespace Brisklet::Game {
+
+/// One of the game's sounds.
+enum class GameSound {
+    VacuumHum,  ///< loop while honey is being captured
+    HoneyPop,   ///< a batch of honey particles collected
+    Coin,       ///< a dollar reached the money marker
+    Sting,      ///< a bee stung the player
+    Upgrade,    ///< an upgrade was bought
+    Click,      ///< a button was pressed
+    Win,        ///< jingle: a honey source is empty
+    Lose,       ///< jingle: the health bar ran out
+    Music,      ///< the calm music loop
+};
+
+/// Number of GameSound values.
+inline constexpr int GameSoundCount = 9;
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,55 @@
+#pragma once
+// The game's audio booted without a device on a fresh prefs file, with a configured event bus and
+// a headless runtime; the test renders the mixer itself, block by block.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/audio/GameAudio.h"
+#include "tests/framework/events/BusFixture.h"
+
+namespace AudioTest {
+
+constexpr int Block = 512;
+
+class AudioFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _prefsPath = (std::filesystem::temp_directory_path() / "honey_game_audio_prefs.json").string();
+        std::filesystem::remove(_prefsPath);
+        Engine::PlayerPrefs::SetFilePath(_prefsPath);
+        Engine::PlayerPrefs::DeleteAll();
+    }
+    void TearDown() override {
+        Brisklet::Game::GameAudio::Shutdown();
+        Engine::PlayerPrefs::DeleteAll();
+    }
+
+    static Brisklet::Game::GameAudio& Boot() {
+        return Brisklet::Game::GameAudio::Boot({.openDevice = false});
+    }
+    /// Renders blocks stereo blocks of mixer output and returns the left channel.
+    static std::vector<float> Render(Engine::AudioMixer& mixer, int blocks) {
+        std::vector<float> left, block(Block * 2);
+        for (int b = 0; b < blocks; ++b) {
+            mixer.Render(block, 2);
+            for (int i = 0; i < Block; ++i) left.push_back(block[static_cast<size_t>(i) * 2]);
+        }
+        return left;
+    }
+    static float Peak(const std::vector<float>& s) {
+        float peak = 0.0f;
+        for (float v : s) peak = std::max(peak, std::fabs(v));
+        return peak;
+    }
+
+    std::string _prefsPath;
+    HoneyTest::ConfiguredBus bus;
+    Engine::Runtime runtime{{.frameTime = 0.02f, .fixedDeltaTime = 0.02f}};
+};
+
+}  // namespace AudioTest
