@@ -1,6 +1,9 @@
 // Reads object templates and scenes: the node tree, components, local ids,
 // nested templates with their overrides. Values are read after every node and
 // component is known, so references may point forwards.
+#include <algorithm>
+#include <string>
+
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/FieldTraits.h"
 #include "engine/content/Prefab.h"
@@ -10,6 +13,10 @@
 namespace Engine::ContentReader {
 
 namespace {
+
+// Objects nested deeper than this are refused: every reader and every walk of the hierarchy recurses
+// once per level, and a tree far deeper than any level needs would exhaust the stack.
+constexpr int kMaxDepth = 64;
 
 constexpr const char* kNodeKeys[] = {"name",     "id",    "active",     "tag",      "layer",  "position",
                                      "rotation", "scale", "components", "children", "prefab", "overrides"};
@@ -55,6 +62,13 @@ private:
         std::string prefix;  // id prefix of the nested instance's ids
     };
 
+    // How many objects a child of node has above it (0 for a root object).
+    static int Depth(const TemplateData& data, int32_t node) {
+        int depth = 0;
+        for (; node >= 0; node = data.nodes[static_cast<size_t>(node)].parent) ++depth;
+        return depth;
+    }
+
     bool Fail(const std::string& pointer, std::string reason) {
         _c.Error(pointer, std::move(reason));
         _ok = false;
@@ -62,6 +76,10 @@ private:
     }
 
     void ReadNode(const Json& json, int32_t parent, const std::string& pointer) {
+        if (Depth(_data, parent) >= kMaxDepth) {
+            Fail(pointer, "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            return;
+        }
         if (!json.is_object()) {
             Fail(pointer, "wrong value type: expected an object (a scene object), got " + Describe(json));
             return;
@@ -119,6 +137,13 @@ private:
             AssetPath::StripSuffix(path, AssetKind::Template), *_c.errors, reason);
         if (!nested) return Fail(at, reason), -1;
         const TemplateData& inner = nested->data();
+        int innerDepth = 0;
+        for (size_t i = 0; i < inner.nodes.size(); ++i)
+            innerDepth = std::max(innerDepth, Depth(inner, static_cast<int32_t>(i)));
+        if (Depth(_data, parent) + innerDepth > kMaxDepth)
+            return Fail(at, "nesting '" + path + "' here puts objects deeper than " +
+                                std::to_string(kMaxDepth) + " levels"),
+                   -1;
         auto nodeBase = static_cast<int32_t>(_data.nodes.size());
         auto componentBase = static_cast<int32_t>(_data.components.size());
         for (TemplateNode node : inner.nodes) {

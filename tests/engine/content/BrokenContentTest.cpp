@@ -2,6 +2,8 @@
 // error naming its file, JSON pointer and reason, and nothing is left behind.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/content/AssetValidator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -17,9 +19,15 @@ struct BrokenCase {
     const char* load;  // asset path loaded
     AssetKind kind;
     const char* errorFile;  // file the error names
-    const char* pointer;
+    std::string pointer;
     const char* reason;  // part of the reason
 };
+
+std::string Repeat(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
 
 const BrokenCase kCases[] = {
     {"Prefabs/UnknownType", AssetKind::Template, "Prefabs/UnknownType.prefab.json", "/components/1/type",
@@ -71,6 +79,11 @@ const BrokenCase kCases[] = {
      "invalid JSON at line 2, column 51: number overflow parsing '1e999'"},
     {"Prefabs/FarOff", AssetKind::Template, "Prefabs/FarOff.prefab.json", "/position/1",
      "the number 1e+39 is out of range (32-bit float)"},
+    {"Prefabs/TooDeep", AssetKind::Template, "Prefabs/TooDeep.prefab.json", Repeat("/children/0", 64),
+     "objects nested deeper than 64 levels"},
+    {"Prefabs/TowerOnTower", AssetKind::Template, "Prefabs/TowerOnTower.prefab.json",
+     Repeat("/children/0", 25) + "/prefab",
+     "nesting 'Prefabs/Tower' here puts objects deeper than 64 levels"},
     {"Prefabs/Outside", AssetKind::Template, "Prefabs/Outside.prefab.json", "/components/0/spawn",
      "'..' is not allowed"},
     {"Prefabs/Absolute", AssetKind::Template, "Prefabs/Absolute.prefab.json", "/children/0/prefab",
@@ -154,10 +167,11 @@ TEST_F(BrokenContentTest, ValidatorReportsEveryBrokenFileAtOnce) {
         for (const auto& e : errors) named = named || e.file == c.errorFile;
         EXPECT_TRUE(named) << c.errorFile;
     }
-    for (const auto& e : errors) {
-        EXPECT_NE(e.file, "Prefabs/Good.prefab.json");
-        EXPECT_NE(e.file, "Resources/Palette.asset.json");
-    }
+    const char* clean[] = {"Prefabs/Good.prefab.json", "Resources/Palette.asset.json",
+                           "Prefabs/Tower.prefab.json",
+                           "Prefabs/TowerOnTowerFits.prefab.json"};  // 64 levels with its nested Tower
+    for (const auto& e : errors)
+        for (const char* file : clean) EXPECT_NE(e.file, file);
     EXPECT_TRUE(Engine::AssetValidator::Validate(FixturePath("valid")).empty());
 }
 
