@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -10,29 +15,30 @@
 
 namespace {
 
-// Restores SDL_AUDIODRIVER when the test ends.
-class DriverOverride {
+// Sets an environment variable for the test and restores it after.
+class EnvOverride {
 public:
-    explicit DriverOverride(const char* driver) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) _old = old;
-        setenv("SDL_AUDIODRIVER", driver, 1);
+    EnvOverride(const char* name, const std::string& value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        setenv(name, value.c_str(), 1);
     }
-    ~DriverOverride() {
+    ~EnvOverride() {
         if (_old.empty()) {
-            unsetenv("SDL_AUDIODRIVER");
+            unsetenv(_name);
         } else {
-            setenv("SDL_AUDIODRIVER", _old.c_str(), 1);
+            setenv(_name, _old.c_str(), 1);
         }
     }
 
 private:
+    const char* _name;
     std::string _old;
 };
 
 TEST(AudioDevice, WithoutARealDriverOpeningFailsQuietlyAndTheMixerStillWorks) {
     for (const char* driver : {"dummy", "no-such-driver"}) {
         SCOPED_TRACE(driver);
-        DriverOverride override(driver);
+        EnvOverride override("SDL_AUDIODRIVER", driver);
         Engine::CaptureLogSink log;
         Engine::AudioMixer mixer;
         Engine::AudioDevice device;
@@ -49,5 +55,37 @@ TEST(AudioDevice, WithoutARealDriverOpeningFailsQuietlyAndTheMixerStillWorks) {
         EXPECT_EQ(out[0], 0.5f);
     }
 }
+
+#if HONEY_AUDIO_SDL
+// SDL's disk driver writes what the device plays to a file: the whole path from the mixer through
+// the audio thread to the output can be read back.
+TEST(AudioDevice, PlaysTheMixerThroughTheAudioThread) {
+    const std::string file = (std::filesystem::temp_directory_path() / "honey_audio_disk.raw").string();
+    std::filesystem::remove(file);
+    EnvOverride driver("SDL_AUDIODRIVER", "disk");
+    EnvOverride output("SDL_DISKAUDIOFILE", file);
+    Engine::AudioMixer mixer;
+    const Engine::SoundBuffer level(mixer.sampleRate(), std::vector<float>(4800, 0.25f));
+    {
+        Engine::AudioDevice device;
+        ASSERT_TRUE(device.Open(mixer, {.channels = 2, .bufferFrames = 256}));
+        EXPECT_TRUE(device.isOpen());
+        EXPECT_EQ(device.driverName(), "disk");
+        mixer.Play(level);
+        for (int wait = 0; wait < 200 && mixer.playingVoices() == 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        device.Close();
+        EXPECT_FALSE(device.isOpen());
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> written;
+    for (float s; in.read(reinterpret_cast<char*>(&s), sizeof s);) written.push_back(s);
+    EXPECT_GT(written.size(), 4800u);
+    const auto heard = std::count(written.begin(), written.end(), 0.25f);
+    EXPECT_EQ(heard, 2 * 4800);  // every sample, on both channels
+    std::filesystem::remove(file);
+}
+#endif
 
 }  // namespace

@@ -3,7 +3,9 @@
 // a headless runtime; the test renders the mixer itself, block by block.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -19,7 +21,10 @@ constexpr int Block = 512;
 class AudioFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        _prefsPath = (std::filesystem::temp_directory_path() / "honey_game_audio_prefs.json").string();
+        // One file per test: CTest runs the cases of this program side by side.
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        _prefsPath =
+            (std::filesystem::temp_directory_path() / ("honey_game_audio_" + name + ".json")).string();
         std::filesystem::remove(_prefsPath);
         Engine::PlayerPrefs::SetFilePath(_prefsPath);
         Engine::PlayerPrefs::DeleteAll();
@@ -27,6 +32,8 @@ protected:
     void TearDown() override {
         Brisklet::Game::GameAudio::Shutdown();
         Engine::PlayerPrefs::DeleteAll();
+        Engine::PlayerPrefs::Save();
+        std::filesystem::remove(_prefsPath);
     }
 
     static Brisklet::Game::GameAudio& Boot() {
