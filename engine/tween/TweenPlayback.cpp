@@ -81,7 +81,9 @@ void TweenManager::StepBatches(float deltaTime, float unscaledDeltaTime) {
         batch.Advance(batch.unscaled() ? unscaledDeltaTime : deltaTime, _due);
     }
     for (const DueTween& due : _due) {
-        State(due.slot).Set(Hot, false);
+        TweenState& s = State(due.slot);
+        s.position = s.delay + _batches[s.batch]->Played(s.lane);
+        s.Set(Hot, false);
         _cold.push_back({due.slot, due.generation});
     }
     for (uint16_t key : _liveBatches) _batches[key]->Write();
