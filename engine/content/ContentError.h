@@ -13,10 +13,9 @@ struct ContentError {
     std::string pointer;  ///< JSON pointer ("/children/1/components/0/speed"), "" for the whole file
     std::string reason;
 
-    /// "file: pointer: reason".
-    std::string ToString() const {
-        return file + ": " + (pointer.empty() ? std::string("(file)") : pointer) + ": " + reason;
-    }
+    /// "file: pointer: reason" on one line: control characters that came from the content (a newline,
+    /// a NUL) are shown escaped ("\n", "\u0000").
+    std::string ToString() const;
 };
 
 using ContentErrors = std::vector<ContentError>;

@@ -1,5 +1,6 @@
 // Bad content: each broken fixture fails to load as a whole with one clear
 // error naming its file, JSON pointer and reason, and nothing is left behind.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,6 +85,8 @@ const BrokenCase kCases[] = {
     {"Prefabs/TowerOnTower", AssetKind::Template, "Prefabs/TowerOnTower.prefab.json",
      Repeat("/children/0", 25) + "/prefab",
      "nesting 'Prefabs/Tower' here puts objects deeper than 64 levels"},
+    {"Prefabs/ControlCharacters", AssetKind::Template, "Prefabs/ControlCharacters.prefab.json",
+     std::string("/tag\nline\0", 10), "unknown key 'tag\nline"},
     {"Prefabs/Outside", AssetKind::Template, "Prefabs/Outside.prefab.json", "/components/0/spawn",
      "'..' is not allowed"},
     {"Prefabs/Absolute", AssetKind::Template, "Prefabs/Absolute.prefab.json", "/children/0/prefab",
@@ -150,6 +153,18 @@ TEST_F(BrokenContentTest, ABrokenSceneLoadsNothingAndTheGameGoesOn) {
     EXPECT_EQ(Engine::GameObject::Find("Fine"), nullptr);
     EXPECT_TRUE(
         log.Contains(Engine::LogLevel::Error, "Scenes/Bad.scene.json: /objects/1/components/0/count"));
+}
+
+TEST_F(BrokenContentTest, ControlCharactersFromTheContentAreEscapedInTheErrorLine) {
+    ContentErrors errors;
+    EXPECT_EQ(
+        Engine::AssetDatabase::Global().LoadAsset("Prefabs/ControlCharacters", AssetKind::Template, errors),
+        nullptr);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(
+        errors[0].ToString(),
+        ::testing::StartsWith("Prefabs/ControlCharacters.prefab.json: /tag\\nline\\u0000: unknown key "
+                              "'tag\\nline\\u0000' on a scene object"));
 }
 
 TEST_F(BrokenContentTest, BuildListKeepsTheScenesThatExist) {
