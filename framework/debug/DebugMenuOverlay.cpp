@@ -44,8 +44,9 @@ void DebugMenuOverlay::DrawMenu(DebugMenu& menu) {
     const float height =
         ImGui::GetFrameHeight() + style.WindowPadding.y * 2.0f + ImGui::GetTextLineHeightWithSpacing() +
         static_cast<float>(levelRows + ActionRows) * ImGui::GetFrameHeightWithSpacing() - style.ItemSpacing.y;
+    // In the lower half: the upper half is where the menu template's own canvas controls sit.
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y * 0.1f), ImGuiCond_Appearing,
+    ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y * 0.55f), ImGuiCond_Appearing,
                             ImVec2(0.5f, 0.0f));
     ImGui::SetNextWindowSize(ImVec2(ImGui::GetFontSize() * WidthInFontSizes, height), ImGuiCond_Always);
     // Chosen actions run after the window is finished: one may load a level, and the menu with it may go.

@@ -1,10 +1,12 @@
 // The menu's ImGui window, driven headless through a real ImGui context (no GL): it lists the levels,
-// and clicks on its entries, found by hovering them, do what the menu's actions do.
+// clicks on its entries, found by hovering them, do what the menu's actions do, and SDL presses on it
+// reach the menu but not the game.
 #include <gtest/gtest.h>
 
 #include "DebugFixture.h"
 
 #if HONEY_DEVELOPMENT_BUILD && HONEY_IMGUI
+#include <SDL2/SDL.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -13,6 +15,7 @@
 #include <optional>
 
 #include "engine/content/Prefab.h"
+#include "engine/platform/PlatformEvents.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "framework/debug/DebugMenuOverlay.h"
@@ -55,6 +58,10 @@ protected:
     static void Frame(ImVec2 at, bool pressed = false) {
         ImGui::GetIO().MousePos = at;
         ImGui::GetIO().MouseDown[0] = pressed;
+        FrameFromInput();
+    }
+    /// One ImGui frame with the pointer as the events left it.
+    static void FrameFromInput() {
         ImGui::NewFrame();
         DebugMenuOverlay::Draw();
         ImGui::Render();
@@ -72,8 +79,10 @@ protected:
         const ImGuiID id = window->GetID(label);
         for (float y = window->Pos.y; y < window->Pos.y + window->Size.y; y += 4.0f) {
             for (float x = window->Pos.x; x < window->Pos.x + window->Size.x; x += 8.0f) {
-                Frame(ImVec2(x, y));
-                if (GImGui->HoveredId == id) return ImVec2(x, y);
+                // A few pixels in from the first point found, so that points rounded to SDL's halves still
+                // hit.
+                Frame(ImVec2(x + 6.0f, y + 4.0f));
+                if (GImGui->HoveredId == id) return ImVec2(x + 6.0f, y + 4.0f);
             }
         }
         return std::nullopt;
@@ -88,6 +97,90 @@ protected:
         runtime->Step();
     }
 };
+
+class DebugMenuInputTest : public DebugMenuOverlayTest {
+protected:
+    Engine::PlatformEvents events;
+
+    void SetUp() override {
+        DebugMenuOverlayTest::SetUp();
+        events.SetWindowSizes({540, 960}, {1080, 1920});  // two pixels per point, as on a phone
+    }
+    /// An SDL left-button event at a point of ImGui's (pixels from the top-left).
+    void Button(Uint32 type, ImVec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(at.x / 2);
+        e.button.y = static_cast<int>(at.y / 2);
+        events.Handle(e);
+    }
+    void Move(ImVec2 at) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = static_cast<int>(at.x / 2);
+        e.motion.y = static_cast<int>(at.y / 2);
+        events.Handle(e);
+    }
+    /// A game frame (input latched, canvases clicked) and an ImGui frame, as the windowed loop runs them.
+    void Step() {
+        runtime->Step();
+        FrameFromInput();
+    }
+};
+
+TEST_F(DebugMenuInputTest, APressOnTheWindowClicksTheMenuAndNotTheGame) {
+    OpenMenu();
+    const std::optional<ImVec2> next = Find("Next level");
+    ASSERT_TRUE(next.has_value());
+    Move(*next);
+    Step();
+    Button(SDL_MOUSEBUTTONDOWN, *next);
+    Step();
+    EXPECT_FALSE(Engine::Input::GetMouseButtonDown(0));
+    Button(SDL_MOUSEBUTTONUP, *next);
+    Step();
+    EXPECT_FALSE(Engine::Input::GetMouseButtonUp(0));
+    EXPECT_EQ(loader->calls, Strings{"next"});
+
+    const ImVec2 outside(20, 20);
+    Button(SDL_MOUSEBUTTONDOWN, outside);
+    Step();
+    EXPECT_TRUE(Engine::Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Engine::Input::mousePosition(), Engine::Vector2(20, 1900));
+    Button(SDL_MOUSEBUTTONUP, outside);
+    Step();
+    EXPECT_TRUE(Engine::Input::GetMouseButtonUp(0));
+    EXPECT_EQ(loader->calls, Strings{"next"});
+}
+
+TEST_F(DebugMenuInputTest, AQuickTapInOnePumpStillClicksAndFingersOnTheWindowStayOffTheGame) {
+    OpenMenu();
+    const std::optional<ImVec2> reload = Find("Reload level");
+    ASSERT_TRUE(reload.has_value());
+    Button(SDL_MOUSEBUTTONDOWN, *reload);  // a touch: it moves and presses in the same pump
+    Button(SDL_MOUSEBUTTONUP, *reload);
+    Step();
+    Move(*reload);  // the next pump lets go of the press the frame has seen
+    Step();
+    EXPECT_EQ(loader->calls, Strings{"reload"});
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.touchId = 7;
+    finger.tfinger.fingerId = 1;
+    finger.tfinger.x = reload->x / 1080.0f;
+    finger.tfinger.y = reload->y / 1920.0f;
+    events.Handle(finger);
+    Step();
+    for (const Engine::PointerState& pointer : Engine::Input::pointers())
+        EXPECT_FALSE(pointer.active) << pointer.id;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.02f;  // above the window
+    events.Handle(finger);
+    Step();
+    EXPECT_TRUE(Engine::Input::pointers()[1].active);
+}
 
 TEST_F(DebugMenuOverlayTest, ListsEveryLevelAndLoadsTheChosenOne) {
     OpenMenu();
