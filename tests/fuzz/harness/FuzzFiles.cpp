@@ -1,0 +1,51 @@
+#include "tests/fuzz/harness/FuzzFiles.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace Tests {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ScratchFolder {
+    fs::path path = fs::temp_directory_path() / ("honey_fuzz_" + std::to_string(::getpid()));
+    ScratchFolder() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
+const fs::path& FuzzFiles::Scratch() {
+    static ScratchFolder folder;
+    return folder.path;
+}
+
+void FuzzFiles::Write(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) Fail("cannot write " + path.string());
+}
+
+std::string FuzzFiles::Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void FuzzFiles::Fail(const std::string& what) {
+    std::fprintf(stderr, "fuzz harness: %s\n", what.c_str());
+    std::abort();
+}
+
+}  // namespace Tests
