@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "engine/tween/TweenManager.h"
@@ -36,16 +39,18 @@ constexpr ValueKind KindOf(WriteMode mode) {
     return kinds[static_cast<int>(mode)];
 }
 
+/// Keeps the lanes listed in lanes, in that order, of an array of stride values per lane.
 template <class T>
-void InsertLane(std::vector<T>& values, size_t lane, size_t stride, const T* value) {
-    values.insert(values.begin() + static_cast<std::ptrdiff_t>(lane * stride), value, value + stride);
-}
-
-/// Moves lane from to lane to, stride values each.
-template <class T>
-void MoveLane(std::vector<T>& values, size_t from, size_t to, size_t stride) {
-    std::copy_n(values.begin() + static_cast<std::ptrdiff_t>(from * stride), stride,
-                values.begin() + static_cast<std::ptrdiff_t>(to * stride));
+void Gather(std::vector<T>& values, size_t stride, const std::vector<uint32_t>& lanes,
+            std::vector<std::byte>& scratch) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (stride == 0) return;
+    const size_t bytes = stride * sizeof(T);
+    scratch.resize(lanes.size() * bytes);
+    for (size_t j = 0; j < lanes.size(); ++j)
+        std::memcpy(scratch.data() + j * bytes, values.data() + lanes[j] * stride, bytes);
+    values.resize(lanes.size() * stride);
+    if (!lanes.empty()) std::memcpy(values.data(), scratch.data(), scratch.size());
 }
 
 }  // namespace
@@ -93,25 +98,25 @@ TweenBatch::WriteLoop TweenBatch::WriteLoopOf(WriteMode mode) {
 }
 
 void TweenBatch::Add(TweenManager& manager, uint32_t slot, const TweenState& s) {
-    const size_t lane = static_cast<size_t>(std::upper_bound(_order.begin(), _order.end(), s.generation) -
-                                            _order.begin());
+    if (_ordered == _slot.size() && (_order.empty() || _order.back() < s.generation)) ++_ordered;
     const double start = _clock - (s.position - s.delay);
     const double deadline = start + s.duration - Tolerance;
-    float* out = _variable ? s.write.variable() : nullptr;
-    InsertLane(_slot, lane, 1, &slot);
-    InsertLane(_order, lane, 1, &s.generation);
-    InsertLane(_start, lane, 1, &start);
-    InsertLane(_deadline, lane, 1, &deadline);
-    InsertLane(_inverse, lane, 1, &s.inverseDuration);
-    InsertLane(_from, lane, _stride, s.from);
-    InsertLane(_to, lane, _stride, s.to);
-    InsertLane(_out, lane, OutStride(), &out);
-    InsertLane(_writers, lane, WriterStride(), &s.write);
-    InsertLane(_targets, lane, 1, &s.target);
+    _slot.push_back(slot);
+    _order.push_back(s.generation);
+    _start.push_back(start);
+    _deadline.push_back(deadline);
+    _inverse.push_back(s.inverseDuration);
+    _from.insert(_from.end(), s.from, s.from + _stride);
+    _to.insert(_to.end(), s.to, s.to + _stride);
+    if (_variable) {
+        _out.push_back(s.write.variable());
+    } else {
+        _writers.push_back(s.write);
+    }
+    _targets.push_back(s.target);
     if (s.target.index != 0) ++_targeted;
     _nextDeadline = std::min(_nextDeadline, deadline);
-    for (size_t i = lane; i < _slot.size(); ++i)
-        if (_slot[i] != NoSlot) manager.State(_slot[i]).lane = static_cast<uint32_t>(i);
+    manager.State(slot).lane = static_cast<uint32_t>(_slot.size() - 1);
 }
 
 void TweenBatch::Remove(uint32_t lane) {
@@ -157,20 +162,26 @@ void TweenBatch::Write() {
     }
 }
 
-void TweenBatch::Compact(TweenManager& manager) {
-    if (_removed == 0 || _removed * 4 < _slot.size()) return;
-    size_t kept = 0;
-    for (size_t i = 0; i < _slot.size(); ++i) {
-        if (_slot[i] == NoSlot) continue;
-        if (kept != i) {
-            EachArray([&](auto& values, size_t stride) { MoveLane(values, i, kept, stride); });
-            manager.State(_slot[kept]).lane = static_cast<uint32_t>(kept);
-        }
-        ++kept;
-    }
-    EachArray([&](auto& values, size_t stride) { values.resize(kept * stride); });
+void TweenBatch::Tidy(TweenManager& manager) {
+    const size_t size = _slot.size();
+    if (_ordered == size && (_removed == 0 || _removed * 4 < size)) return;
+    // The live lanes in order form one run; those that joined out of order are sorted into a
+    // second run after it; merging the two gives the lanes to keep, oldest first.
+    _runs.clear();
+    _lanes.clear();
+    for (uint32_t i = 0; i < size; ++i)
+        if (_slot[i] != NoSlot) (i < _ordered ? _runs : _lanes).push_back(i);
+    auto byAge = [this](uint32_t a, uint32_t b) { return _order[a] < _order[b]; };
+    std::sort(_lanes.begin(), _lanes.end(), byAge);
+    const auto second = static_cast<std::ptrdiff_t>(_runs.size());
+    _runs.insert(_runs.end(), _lanes.begin(), _lanes.end());
+    _lanes.resize(_runs.size());
+    std::merge(_runs.begin(), _runs.begin() + second, _runs.begin() + second, _runs.end(), _lanes.begin(), byAge);
+    EachArray([&](auto& values, size_t stride) { Gather(values, stride, _lanes, _scratch); });
+    for (size_t i = 0; i < _slot.size(); ++i) manager.State(_slot[i]).lane = static_cast<uint32_t>(i);
     _removed = 0;
-    if (kept == 0) _clock = 0.0, _nextDeadline = Never;
+    _ordered = _slot.size();
+    if (_slot.empty()) _clock = 0.0, _nextDeadline = Never;
 }
 
 }  // namespace Engine::TweenDetail

@@ -5,8 +5,11 @@
 // One frame is a few loops over those arrays: advance the shared clock, hand back the
 // lanes that reach their end, then ease and write every lane with the ease and the
 // value kind fixed for the whole loop. A removed lane keeps its place, writing
-// nowhere, until enough of them gather to be dropped; nothing moves while values are
-// being written, so setters may play, pause or kill tweens.
+// nowhere, until enough of them gather to be dropped; a tween that joins after
+// younger ones (it had a delay, or was paused) is put back in place before the next
+// write, so of two tweens of one value the one made later wins. Nothing moves while
+// values are being written, so setters may play, pause or kill tweens.
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -39,9 +42,9 @@ public:
 
     /// Whether the batch runs on unscaled time.
     bool unscaled() const { return _unscaled; }
-    /// Adds the started tween of record s at slot, after the tweens made before it; relinks moved lanes.
+    /// Adds the started tween of record s at slot as the last lane and links the record to it.
     void Add(TweenManager& manager, uint32_t slot, const TweenState& s);
-    /// Stops stepping lane; it stays in place, writing nowhere, until Compact.
+    /// Stops stepping lane; it stays in place, writing nowhere, until Tidy.
     void Remove(uint32_t lane);
     /// Seconds lane has played since its delay ended.
     double Played(uint32_t lane) const { return _clock - _start[lane]; }
@@ -51,8 +54,9 @@ public:
     void FindDeadTargets(std::vector<uint32_t>& dead) const;
     /// Eases and writes the value of every lane.
     void Write();
-    /// Drops removed lanes once they are a quarter of the batch; relinks moved lanes.
-    void Compact(TweenManager& manager);
+    /// Puts lanes added out of order back in the order made and drops removed lanes once they
+    /// are a quarter of the batch (or when reordering anyway); relinks moved lanes. Not while writing.
+    void Tidy(TweenManager& manager);
 
 private:
     using EaseLoop = void (*)(double clock, const double* start, const float* inverse, float* eased,
@@ -78,6 +82,7 @@ private:
     bool _unscaled;
     double _clock = 0.0;             ///< seconds this batch has run since it was last empty
     double _nextDeadline = std::numeric_limits<double>::infinity();
+    size_t _ordered = 0;  ///< leading lanes known to be in the order made
     size_t _removed = 0;
     size_t _targeted = 0;
     float _sink = 0.0f;              ///< where removed variable lanes write
@@ -91,6 +96,9 @@ private:
     std::vector<float*> _out;
     std::vector<ValueWriter> _writers;
     std::vector<ObjectHandle> _targets;
+    std::vector<uint32_t> _lanes;  ///< Tidy's working lists, kept for their capacity
+    std::vector<uint32_t> _runs;
+    std::vector<std::byte> _scratch;
 };
 
 }  // namespace Engine::TweenDetail
