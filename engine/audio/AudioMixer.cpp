@@ -89,8 +89,11 @@ AudioMixer::Voice* AudioMixer::FreeVoice() {
     for (int i = 0; i < _voiceCount; ++i) {
         Voice& voice = _voices[static_cast<size_t>(i)];
         if (voice.id == NoVoice) return &voice;
-        const uint32_t left = voice.length - voice.position;
-        if (!voice.loop && left < leastLeft) {
+        // A stopping voice ends with its fade, a one-shot with its buffer; a playing loop never does.
+        if (voice.loop && voice.fadeLeft < 0) continue;
+        const uint32_t left =
+            voice.fadeLeft >= 0 ? static_cast<uint32_t>(voice.fadeLeft) : voice.length - voice.position;
+        if (left < leastLeft) {
             leastLeft = left;
             steal = &voice;
         }

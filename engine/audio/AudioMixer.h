@@ -17,8 +17,8 @@
 //    that call the bus plays at exactly its new gain (a muted bus adds exactly zero). The first
 //    Render starts at the gains set before it, without a ramp.
 //  - A muted bus keeps time: its voices go on playing silently and are heard again on unmute.
-//  - When every voice is busy, a new sound takes the one-shot voice closest to its end; if every
-//    voice loops, the new sound is dropped.
+//  - When every voice is busy, a new sound takes the voice closest to its end (a one-shot or a
+//    stopping voice); if every voice is a playing loop, the new sound is dropped.
 //  - The output is the plain sum of the voices times their gains, clamped to [-1, 1].
 //  - A buffer must stay alive while a voice plays it: stop its voices (or close the device)
 //    before destroying it.

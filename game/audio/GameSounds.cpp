@@ -1,6 +1,8 @@
 #include "game/audio/GameSounds.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "engine/audio/Synth.h"
 #include "game/audio/MusicLoop.h"

@@ -180,6 +180,15 @@ TEST(AudioMixer, VoiceLimitStealsTheOneShotNearestItsEndAndSparesLoops) {
     loops.Play(newOne);  // every voice loops: dropped
     loops.Render(block, 2);
     EXPECT_FLOAT_EQ(block[0], 0.1f + 0.2f);
+
+    AudioMixer stopping({.voices = 2, .stopFade = 0.3f});
+    const AudioMixer::VoiceId fading = stopping.Play(longOne, {.loop = true});
+    stopping.Play(shortOne);
+    stopping.Stop(fading);
+    stopping.Render(block, 2);
+    stopping.Play(newOne);  // the fading loop ends sooner than the one-shot
+    stopping.Render(block, 2);
+    EXPECT_FLOAT_EQ(block[0], 0.2f + 0.4f);
 }
 
 TEST(AudioMixer, SumIsClampedToFullScale) {
