@@ -73,9 +73,11 @@ void TweenBatch::WriteLanes(TweenBatch& batch, size_t begin, const float* eased,
         for (size_t i = 0; i < count; ++i) *out[i] = Mix(from[i], to[i], eased[i]);
     } else {
         float values[ChunkLanes * n];
-        for (size_t i = 0; i < count; ++i) Interpolate<kind>(from + i * n, to + i * n, eased[i], values + i * n);
+        for (size_t i = 0; i < count; ++i)
+            Interpolate<kind>(from + i * n, to + i * n, eased[i], values + i * n);
         ValueWriter* writers = batch._writers.data() + begin;
-        for (size_t i = 0; i < count;) i += ValueWriter::WriteLeading(writers + i, count - i, values + i * n, n);
+        for (size_t i = 0; i < count;)
+            i += ValueWriter::WriteLeading(writers + i, count - i, values + i * n, n);
     }
 }
 
@@ -176,7 +178,8 @@ void TweenBatch::Tidy(TweenManager& manager) {
     const auto second = static_cast<std::ptrdiff_t>(_runs.size());
     _runs.insert(_runs.end(), _lanes.begin(), _lanes.end());
     _lanes.resize(_runs.size());
-    std::merge(_runs.begin(), _runs.begin() + second, _runs.begin() + second, _runs.end(), _lanes.begin(), byAge);
+    std::merge(_runs.begin(), _runs.begin() + second, _runs.begin() + second, _runs.end(), _lanes.begin(),
+               byAge);
     EachArray([&](auto& values, size_t stride) { Gather(values, stride, _lanes, _scratch); });
     for (size_t i = 0; i < _slot.size(); ++i) manager.State(_slot[i]).lane = static_cast<uint32_t>(i);
     _removed = 0;

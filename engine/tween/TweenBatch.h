@@ -77,20 +77,20 @@ private:
 
     EaseLoop _ease;
     WriteLoop _write;
-    size_t _stride;                  ///< floats per value in _from and _to
-    bool _variable;                  ///< lanes write through _out, not _writers
+    size_t _stride;  ///< floats per value in _from and _to
+    bool _variable;  ///< lanes write through _out, not _writers
     bool _unscaled;
-    double _clock = 0.0;             ///< seconds this batch has run since it was last empty
+    double _clock = 0.0;  ///< seconds this batch has run since it was last empty
     double _nextDeadline = std::numeric_limits<double>::infinity();
     size_t _ordered = 0;  ///< leading lanes known to be in the order made
     size_t _removed = 0;
     size_t _targeted = 0;
-    float _sink = 0.0f;              ///< where removed variable lanes write
-    std::vector<uint32_t> _slot;     ///< NoSlot once removed
-    std::vector<uint32_t> _order;    ///< generation: the order tweens were made in
-    std::vector<double> _start;      ///< clock when the delay ended
-    std::vector<double> _deadline;   ///< clock at which the lane reaches its end
-    std::vector<float> _inverse;     ///< 1 / duration
+    float _sink = 0.0f;             ///< where removed variable lanes write
+    std::vector<uint32_t> _slot;    ///< NoSlot once removed
+    std::vector<uint32_t> _order;   ///< generation: the order tweens were made in
+    std::vector<double> _start;     ///< clock when the delay ended
+    std::vector<double> _deadline;  ///< clock at which the lane reaches its end
+    std::vector<float> _inverse;    ///< 1 / duration
     std::vector<float> _from;
     std::vector<float> _to;
     std::vector<float*> _out;

@@ -67,7 +67,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
             --kept;
         }
     }
-    _cold.erase(_cold.begin() + static_cast<std::ptrdiff_t>(kept), _cold.begin() + static_cast<std::ptrdiff_t>(count));
+    _cold.erase(_cold.begin() + static_cast<std::ptrdiff_t>(kept),
+                _cold.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void TweenManager::StepBatches(float deltaTime, float unscaledDeltaTime) {
@@ -97,8 +98,9 @@ void TweenManager::StepBatches(float deltaTime, float unscaledDeltaTime) {
 bool TweenManager::CanHeat(const ActiveEntry& entry) const {
     const TweenState& s = State(entry.index);
     constexpr uint16_t mask = Alive | Playing | Started | CustomEase | Snapping;
-    return s.generation == entry.generation && (s.flags & mask) == (Alive | Playing | Started) && s.loops == 1 &&
-           s.inverseDuration > 0.0f && s.write && s.kind != ValueKind::Jump && s.kind != ValueKind::Sequence;
+    return s.generation == entry.generation && (s.flags & mask) == (Alive | Playing | Started) &&
+           s.loops == 1 && s.inverseDuration > 0.0f && s.write && s.kind != ValueKind::Jump &&
+           s.kind != ValueKind::Sequence;
 }
 
 void TweenManager::Heat(uint32_t index) {

@@ -61,11 +61,14 @@ TEST_F(TweenBatchTest, TweensKilledOrStartedOutOfOrderLeaveTheOthersOnTheirFrame
         const float played = std::max(static_cast<float>(frame) / 50.0f - delayOf(i), 0.0f);
         return static_cast<float>(i + 1) * std::min(played / durationOf(i), 1.0f);
     };
-    auto shownAt = [&](int i, int frame) { return valueAt(i, killedAt(i) != 0 ? std::min(frame, killedAt(i)) : frame); };
+    auto shownAt = [&](int i, int frame) {
+        return valueAt(i, killedAt(i) != 0 ? std::min(frame, killedAt(i)) : frame);
+    };
     for (int i = 0; i < Count; ++i)
-        tweens[i] = Linear(values[i], static_cast<float>(i + 1), durationOf(i))
-                        .SetDelay(delayOf(i))
-                        .OnComplete([&, i] { completedAt[i] = static_cast<int>(Engine::Time::frameCount()); });
+        tweens[i] =
+            Linear(values[i], static_cast<float>(i + 1), durationOf(i))
+                .SetDelay(delayOf(i))
+                .OnComplete([&, i] { completedAt[i] = static_cast<int>(Engine::Time::frameCount()); });
     const int start = static_cast<int>(Engine::Time::frameCount());
     for (int frame = 1; frame <= 70; ++frame) {
         runtime.Step();
@@ -91,7 +94,9 @@ TEST_F(TweenBatchTest, TweensKilledOrStartedOutOfOrderLeaveTheOthersOnTheirFrame
 TEST_F(TweenBatchTest, TheLaterMadeOfTwoTweensOfOneValueWinsEvenAfterTheEarlierIsPausedAndPlayed) {
     Tween first = Linear(value, 10.0f, 1.0f);
     Tween second = Linear(value, -10.0f, 1.0f);
-    auto secondAt = [](int frame) { return 0.2f - 10.2f * static_cast<float>(frame) / 50.0f; };  // starts on first's 0.2
+    auto secondAt = [](int frame) {
+        return 0.2f - 10.2f * static_cast<float>(frame) / 50.0f;
+    };  // starts on first's 0.2
     runtime.StepFrames(10);
     EXPECT_NEAR(value, secondAt(10), 1e-4f);
     first.Pause();
