@@ -1,10 +1,12 @@
 // Kills a child process with SIGKILL while it saves the store in a loop, many times, and checks
 // that the file always holds one complete state: the one before the child ran or one it saved.
+// A longer soak by hand: HONEY_PREFS_KILL_ROUNDS=5000 test_engine_prefs --gtest_filter='PrefsCrash.*'.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -16,6 +18,14 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// By default enough kills to land in every step of a save (write, fsync, rename) many times in a few
+// seconds, so every test run has it.
+int Rounds() {
+    const char* text = std::getenv("HONEY_PREFS_KILL_ROUNDS");
+    const int asked = text ? std::atoi(text) : 0;
+    return asked > 0 ? asked : 300;
+}
 
 // Every saved state has a == b == n and a payload made from n.
 std::string Payload(int n) {
@@ -46,8 +56,9 @@ TEST(PrefsCrash, SigkillDuringSavesLeavesOldOrNewCompleteState) {
         ASSERT_TRUE(initial.Save());
     }
     std::mt19937 rng(12345);
-    int last = 0, advanced = 0;
-    for (int round = 0; round < 40; ++round) {
+    int last = 0, advanced = 0, midSave = 0;
+    const int rounds = Rounds();
+    for (int round = 0; round < rounds; ++round) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) WriteForever(path);
@@ -57,6 +68,7 @@ TEST(PrefsCrash, SigkillDuringSavesLeavesOldOrNewCompleteState) {
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
+        midSave += fs::exists(path + ".tmp");  // killed between creating the temporary file and the rename
 
         Engine::CaptureLogSink capture;
         Engine::PrefsStore store(path);
@@ -70,6 +82,7 @@ TEST(PrefsCrash, SigkillDuringSavesLeavesOldOrNewCompleteState) {
     }
     EXPECT_FALSE(fs::exists(path + ".corrupt"));
     EXPECT_GT(advanced, 0);  // the children did get to save
+    EXPECT_GT(midSave, 0);   // and some kills did land inside a save
     fs::remove_all(folder);
 }
 
