@@ -9,12 +9,12 @@
 // next one too), so a 1 s tween ends exactly 1 s of game time after it was made, on
 // its end value.
 //
-// Speed: a running one-loop tween of a value with a built-in ease is "hot": it is
-// moved into the batch (TweenBatch.h) of its ease, value kind and clock, which steps
-// it with the others in tight loops. Everything else (delays, loops, sequences,
-// curves, snapping, hops, paused tweens) is stepped one by one. Changing a hot tween
-// through its handle takes it out of its batch first; the per-tween loop puts it
-// back in the frame after.
+// Speed: a running one-loop tween of a value with a built-in ease is "hot": after its
+// first step it moves into the batch (TweenBatch.h) of its ease, value kind and clock,
+// which steps it with the others in tight loops. Everything else (delays still running,
+// loops, sequences, curves, snapping, hops, paused tweens) is stepped one by one.
+// Changing a hot tween through its handle takes it out of its batch first; stepping it
+// one by one puts it back. Batches step before the others in a frame.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -107,9 +107,13 @@ private:
         TweenManager& _manager;
     };
 
+    /// Steps the batches: drops tweens of dead targets, writes the rest, completes those due.
     void StepBatches(float deltaTime, float unscaledDeltaTime);
+    /// Moves a tween into its batch (it leaves the one-by-one list).
     void Heat(uint32_t index);
+    /// Takes a hot tween out of its batch, keeping its position, back into the one-by-one list.
     void Cool(uint32_t index);
+    /// Whether the tween of entry may be stepped by a batch from now on.
     bool CanHeat(const ActiveEntry& entry) const;
     void Goto(uint32_t index, double position);
     void Begin(uint32_t index);

@@ -46,6 +46,36 @@ TEST_F(TweenBatchTest, ChangesToARunningTweenKeepItsProgress) {
     EXPECT_EQ(value, 1.0f);
 }
 
+TEST_F(TweenBatchTest, ValuesOfSeveralFloatsAreHalfWayAtHalfTimeAndLandOnTheirEnds) {
+    // Two tweens of each kind, so that the second of a batch reads its own values.
+    std::array<Engine::Vector2, 2> points{};
+    std::array<Engine::Color, 2> colors{Engine::Color{0.0f, 0.0f, 0.0f, 0.0f},
+                                        Engine::Color{0.0f, 0.0f, 0.0f, 0.0f}};
+    const std::array<Engine::Vector2, 2> pointEnds{Engine::Vector2{2.0f, -4.0f}, Engine::Vector2{6.0f, 8.0f}};
+    const std::array<Engine::Color, 2> colorEnds{Engine::Color{1.0f, 0.5f, 0.25f, 1.0f},
+                                                 Engine::Color{0.2f, 0.4f, 0.6f, 0.8f}};
+    for (int i = 0; i < 2; ++i) {
+        Tweens::To<Engine::Vector2>([&points, i] { return points[i]; },
+                                    [&points, i](Engine::Vector2 v) { points[i] = v; }, pointEnds[i], 1.0f)
+            .SetEase(Ease::Linear);
+        Tweens::To<Engine::Color>([&colors, i] { return colors[i]; },
+                                  [&colors, i](Engine::Color c) { colors[i] = c; }, colorEnds[i], 1.0f)
+            .SetEase(Ease::Linear);
+    }
+    for (float part : {0.5f, 1.0f}) {
+        runtime.StepFrames(25);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(points[i].x, part * pointEnds[i].x, 1e-5f);
+            EXPECT_NEAR(points[i].y, part * pointEnds[i].y, 1e-5f);
+            EXPECT_NEAR(colors[i].r, part * colorEnds[i].r, 1e-5f);
+            EXPECT_NEAR(colors[i].g, part * colorEnds[i].g, 1e-5f);
+            EXPECT_NEAR(colors[i].b, part * colorEnds[i].b, 1e-5f);
+            EXPECT_NEAR(colors[i].a, part * colorEnds[i].a, 1e-5f);
+        }
+    }
+}
+
 TEST_F(TweenBatchTest, TweensKilledOrStartedOutOfOrderLeaveTheOthersOnTheirFrames) {
     // Delayed tweens made first join the batch after later ones. Every third is killed after
     // 8 frames, enough for the batch to drop them and move the rest; some moved ones are
