@@ -210,7 +210,10 @@ bool PrefsStore::Save() {
     }
     Json root = {{"version", kFormatVersion}, {"values", std::move(values)}};
     std::string error;
-    if (!WriteAtomically(_path, root.dump(1), error)) {
+    // Keys and strings come from the game and may hold bytes that are not UTF-8; those are written as
+    // U+FFFD, so the file stays JSON and a save never throws.
+    const std::string text = root.dump(1, ' ', false, Json::error_handler_t::replace);
+    if (!WriteAtomically(_path, text, error)) {
         Log::Error("PrefsStore: " + error + "; the values stay in memory for the next save");
         return false;
     }

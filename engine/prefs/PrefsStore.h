@@ -9,7 +9,8 @@
 // (corrupt, truncated) is renamed to "<file>.corrupt" with a warning and the
 // store starts empty. A value read with another type than it was stored with
 // gives the default and a warning. A failed Save logs an error, leaves the
-// previous file as it was and keeps the values for the next Save.
+// previous file as it was and keeps the values for the next Save. Bytes of a
+// key or string that are not UTF-8 are saved as U+FFFD (the file is JSON).
 #include <cstdint>
 #include <map>
 #include <string>

@@ -122,6 +122,20 @@ TEST_F(PrefsStoreTest, AFailedSaveKeepsTheOldFileAndTheValues) {
     EXPECT_EQ(Engine::PrefsStore(path).GetInt("Coin"), 2);
 }
 
+TEST_F(PrefsStoreTest, BytesThatAreNotUtf8AreSavedAsReplacementCharacters) {
+    Engine::PrefsStore store(path);
+    store.SetString("Name", "Bee\xff\xfe!");
+    store.SetInt("Key\xc3", 4);  // a cut two-byte sequence
+    store.SetString("Honey", "M\xc3\xa9lange");
+    ASSERT_TRUE(store.Save());
+    Engine::CaptureLogSink capture;
+    Engine::PrefsStore reopened(path);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 0);
+    EXPECT_EQ(reopened.GetString("Name"), "Bee\xef\xbf\xbd\xef\xbf\xbd!");
+    EXPECT_EQ(reopened.GetInt("Key\xef\xbf\xbd"), 4);
+    EXPECT_EQ(reopened.GetString("Honey"), "M\xc3\xa9lange");  // valid UTF-8 is kept as it is
+}
+
 TEST_F(PrefsStoreTest, PlayerPrefsFlushesAtTheEndOfAChangingFrameAndAtShutdown) {
     Engine::PlayerPrefs::SetFilePath(path);
     {
