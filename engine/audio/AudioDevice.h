@@ -22,6 +22,7 @@ struct AudioDeviceSettings {
 
 class AudioDevice {
 public:
+    /// A closed device.
     AudioDevice() = default;
     /// Closes the device.
     ~AudioDevice();

@@ -36,6 +36,7 @@ public:
     /// The booted service, or nullptr.
     static GameAudio* Instance();
 
+    /// Closes the device, then frees the sounds.
     ~GameAudio();
     GameAudio(const GameAudio&) = delete;
     GameAudio& operator=(const GameAudio&) = delete;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -60,7 +62,9 @@ TEST(AudioDevice, WithoutARealDriverOpeningFailsQuietlyAndTheMixerStillWorks) {
 // SDL's disk driver writes what the device plays to a file: the whole path from the mixer through
 // the audio thread to the output can be read back.
 TEST(AudioDevice, PlaysTheMixerThroughTheAudioThread) {
-    const std::string file = (std::filesystem::temp_directory_path() / "honey_audio_disk.raw").string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("honey_audio_disk_" + std::to_string(getpid()) + ".raw"))
+            .string();
     std::filesystem::remove(file);
     EnvOverride driver("SDL_AUDIODRIVER", "disk");
     EnvOverride output("SDL_DISKAUDIOFILE", file);
@@ -72,9 +76,13 @@ TEST(AudioDevice, PlaysTheMixerThroughTheAudioThread) {
         EXPECT_TRUE(device.isOpen());
         EXPECT_EQ(device.driverName(), "disk");
         mixer.Play(level);
-        for (int wait = 0; wait < 200 && mixer.playingVoices() == 0; ++wait)
+        // Wait until the file holds the whole sound and more (stdio may keep a few KB unwritten).
+        const std::uintmax_t enough = 4800 * 2 * sizeof(float) + 16384;
+        for (int wait = 0; wait < 1000; ++wait) {
+            std::error_code error;
+            if (std::filesystem::file_size(file, error) >= enough && !error) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
         device.Close();
         EXPECT_FALSE(device.isOpen());
     }
