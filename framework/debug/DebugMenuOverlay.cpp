@@ -3,6 +3,7 @@
 #if HONEY_DEVELOPMENT_BUILD && HONEY_IMGUI
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdio>
 
@@ -22,6 +23,7 @@ struct ActionButton {
 
 constexpr int ActionRows = 6;
 constexpr float WidthInFontSizes = 18.0f;
+constexpr float TopInDisplayHeights = 0.55f;
 
 bool FullWidthButton(const char* label) {
     return ImGui::Button(label, ImVec2(-FLT_MIN, 0.0f));
@@ -41,18 +43,20 @@ void DebugMenuOverlay::DrawMenu(DebugMenu& menu) {
     const ImGuiStyle& style = ImGui::GetStyle();
     // Sized from its rows rather than auto-fitted: ImGui hides an auto-fitting window for its first
     // frame, and a menu must show on the first frame it is drawn (a screenshot, a fresh renderer).
-    const float height =
+    const float fitting =
         ImGui::GetFrameHeight() + style.WindowPadding.y * 2.0f + ImGui::GetTextLineHeightWithSpacing() +
         static_cast<float>(levelRows + ActionRows) * ImGui::GetFrameHeightWithSpacing() - style.ItemSpacing.y;
-    // In the lower half: the upper half is where the menu template's own canvas controls sit.
+    // In the lower half (the upper half is where the menu template's own canvas controls sit), raised
+    // as far as a long level list needs to fit; a list longer than the display scrolls.
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, display.y * 0.55f), ImGuiCond_Appearing,
-                            ImVec2(0.5f, 0.0f));
+    const float height = std::min(fitting, display.y);
+    const float top = std::max(0.0f, std::min(display.y * TopInDisplayHeights, display.y - height));
+    ImGui::SetNextWindowPos(ImVec2(display.x * 0.5f, top), ImGuiCond_Appearing, ImVec2(0.5f, 0.0f));
     ImGui::SetNextWindowSize(ImVec2(ImGui::GetFontSize() * WidthInFontSizes, height), ImGuiCond_Always);
     // Chosen actions run after the window is finished: one may load a level, and the menu with it may go.
     Action chosen = nullptr;
-    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
-                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar;
+    constexpr ImGuiWindowFlags flags =
+        ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
     if (ImGui::Begin(WindowName, nullptr, flags)) {
         ImGui::TextUnformatted("Level");
         const float cell =

@@ -232,6 +232,8 @@ TEST_F(DebugMenuOverlayTest, TheWindowShowsFromTheMenusFirstFrameAndGoesWithIt) 
     Frame(ImVec2(0, 0));
     ASSERT_NE(Window(), nullptr);
     EXPECT_FALSE(Window()->Hidden);  // a screenshot taken on this frame shows it
+    Frame(ImVec2(0, 0));
+    EXPECT_FALSE(Window()->ScrollbarY);  // sized to hold every entry
     menu->SetEnabled(false);
     Frame(ImVec2(0, 0));
     EXPECT_EQ(Window(), nullptr);
@@ -240,6 +242,17 @@ TEST_F(DebugMenuOverlayTest, TheWindowShowsFromTheMenusFirstFrameAndGoesWithIt) 
     runtime->Step();
     Frame(ImVec2(0, 0));
     EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(DebugMenuOverlayTest, ALevelListTallerThanTheDisplayScrollsInsideIt) {
+    database->count = 400;
+    OpenMenu();
+    Frame(ImVec2(0, 0));
+    Frame(ImVec2(0, 0));  // ImGui sizes the scrollbar from the content of the frame before
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_GE(Window()->Pos.y, 0.0f);
+    EXPECT_LE(Window()->Pos.y + Window()->Size.y, 1920.0f);
+    EXPECT_TRUE(Window()->ScrollbarY);
 }
 
 }  // namespace
