@@ -3,6 +3,8 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow/MenuManager.h"
 #include "framework/flow/StateMachine.h"
+#include "framework/flow/splash/SplashScreenConfigModule.h"
+#include "framework/flow/splash/SplashScreenController.h"
 
 namespace Brisklet::Tavoro::Common {
 
@@ -20,6 +22,8 @@ void RegisterFlowTypes(Engine::TypeRegistry& registry) {
         .Field("menus", &MenuManager::menus)
         .Field("hasInitialMenu", &MenuManager::hasInitialMenu)
         .Field("initialMenuIndex", &MenuManager::initialMenuIndex);
+    SplashScreen::SplashScreenConfigModule::RegisterType(registry);
+    SplashScreen::SplashScreenController::RegisterType(registry);
 }
 
 }  // namespace Brisklet::Tavoro::Common
