@@ -20,8 +20,11 @@ GameAudio* GameAudio::Instance() {
 }
 
 GameAudio::GameAudio(const GameAudioSettings& settings)
-    : _mixer(settings.mixer), _sounds(_mixer.sampleRate()) {
-    _mixer.SetBusGain(Engine::AudioBus::Music, settings.musicGain);
+    : _mixer(settings.mixer),
+      _sounds(_mixer.sampleRate()),
+      _musicGain(settings.musicGain),
+      _duckedGain(settings.duckedGain) {
+    _mixer.SetBusGain(Engine::AudioBus::Music, _musicGain);
     ApplySettings();
     if (settings.openDevice) _device.Open(_mixer, settings.device);
 }
@@ -54,6 +57,11 @@ void GameAudio::StartHum() {
 void GameAudio::StopHum() {
     _mixer.Stop(_hum);
     _hum = Engine::AudioMixer::NoVoice;
+}
+
+void GameAudio::DuckMusic(bool ducked) {
+    _ducked = ducked;
+    _mixer.SetBusGain(Engine::AudioBus::Music, ducked ? _duckedGain : _musicGain);
 }
 
 void GameAudio::ApplySettings() {

@@ -24,6 +24,7 @@ struct GameAudioSettings {
     Engine::AudioMixerSettings mixer{};    ///< voices and sample rate
     Engine::AudioDeviceSettings device{};  ///< channels and buffer size
     float musicGain = 0.45f;               ///< the music bus's gain, below the effects
+    float duckedGain = 0.15f;              ///< the music bus's gain under a jingle
 };
 
 class GameAudio {
@@ -62,6 +63,10 @@ public:
     void StopHum();
     /// Whether the hum was started and not stopped.
     bool humPlaying() const { return _hum != Engine::AudioMixer::NoVoice; }
+    /// Lowers the music under a jingle (ducked) or brings it back to its gain.
+    void DuckMusic(bool ducked);
+    /// Whether the music is lowered.
+    bool musicDucked() const { return _ducked; }
     /// Mutes the music and effects buses that the stored settings turn off, unmutes the others.
     void ApplySettings();
 
@@ -75,6 +80,9 @@ private:
     Engine::AudioDevice _device;
     Engine::AudioMixer::VoiceId _music = Engine::AudioMixer::NoVoice;
     Engine::AudioMixer::VoiceId _hum = Engine::AudioMixer::NoVoice;
+    float _musicGain;
+    float _duckedGain;
+    bool _ducked = false;
 
     static std::unique_ptr<GameAudio> _instance;
 };

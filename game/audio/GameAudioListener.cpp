@@ -58,7 +58,9 @@ void GameAudioListener::OnDisable() {
     if (GameAudio* audio = GameAudio::Instance()) {
         audio->StopMusic();
         audio->StopHum();
+        audio->DuckMusic(false);
     }
+    _duckUntil = -1.0f;
     _lastCapture = -1.0f;
     _popPending = false;
 }
@@ -86,6 +88,19 @@ void GameAudioListener::Update() {
         _popPending = false;
     }
     if (audio->humPlaying() && (_lastCapture < 0.0f || now - _lastCapture > humHoldTime)) audio->StopHum();
+    if (_duckUntil >= 0.0f && now >= _duckUntil) {
+        audio->DuckMusic(false);
+        _duckUntil = -1.0f;
+    }
+}
+
+void GameAudioListener::PlayJingle(GameSound jingle) {
+    GameAudio* audio = GameAudio::Instance();
+    if (!audio) return;
+    audio->StopHum();
+    audio->DuckMusic(true);
+    audio->Play(jingle);
+    _duckUntil = Engine::Time::unscaledTime() + audio->sounds().Get(jingle).duration();
 }
 
 void GameAudioListener::OnCollectedHoney(Engine::Object*, const CollectedHoneyEvent&) {
@@ -122,13 +137,11 @@ void GameAudioListener::OnNextLevelButtonClicked(Engine::Object*, const NextLeve
 }
 
 void GameAudioListener::OnWinState(Engine::Object*, const WinStateEvent&) {
-    if (GameAudio* audio = GameAudio::Instance()) audio->StopHum();
-    Play(GameSound::Win);
+    PlayJingle(GameSound::Win);
 }
 
 void GameAudioListener::OnDieState(Engine::Object*, const DieStateEvent&) {
-    if (GameAudio* audio = GameAudio::Instance()) audio->StopHum();
-    Play(GameSound::Lose);
+    PlayJingle(GameSound::Lose);
 }
 
 }  // namespace Brisklet::Game

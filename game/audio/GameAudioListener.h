@@ -2,7 +2,8 @@
 // Plays the game's sounds on its events; place one in the game scene. While enabled it plays the
 // music loop and listens to the bus: honey captured (the vacuum hum, held while captures keep
 // coming, and a soft pop per batch), dollars collected, stings, upgrades bought, the win screen's
-// button, the win and the death. Without a booted GameAudio it does nothing.
+// button, the win and the death (their jingles lower the music while they play). Without a booted
+// GameAudio it does nothing.
 //
 // Its methods ToggleMusic, ToggleSound, ToggleHaptics and PlayClick are registered, so a
 // settings button in the same template can call them from its onClick list.
@@ -61,10 +62,12 @@ private:
     void OnWinState(Engine::Object* sender, const WinStateEvent& e);
     void OnDieState(Engine::Object* sender, const DieStateEvent& e);
     static void Play(GameSound sound);
+    void PlayJingle(GameSound jingle);
 
     float _lastCapture = -1.0f;  // unscaled time of the latest captured particle; < 0: none yet
     float _lastPop = -1.0e9f;
     float _lastCoin = -1.0e9f;
+    float _duckUntil = -1.0f;  // unscaled time the lowered music comes back; < 0: not lowered
     bool _popPending = false;
 };
 

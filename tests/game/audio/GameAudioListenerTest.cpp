@@ -114,14 +114,25 @@ TEST_F(GameAudioListenerTest, CapturedHoneyHoldsTheHumAndPopsOncePerBatch) {
     EXPECT_EQ(Peak(Render(mixer(), 4)), 0.0f);
 }
 
-TEST_F(GameAudioListenerTest, WinAndDeathEndTheHum) {
+TEST_F(GameAudioListenerTest, WinAndDeathEndTheHumAndLowerTheMusicUnderTheirJingle) {
+    const float musicGain = mixer().busGain(AudioBus::Music);
     for (auto end : {+[] { Emit(Game::WinStateEvent()); }, +[] { Emit(Game::DieStateEvent()); }}) {
         Honey();
         runtime.Step();
         ASSERT_TRUE(audio->humPlaying());
         end();
         EXPECT_FALSE(audio->humPlaying());
+        EXPECT_TRUE(audio->musicDucked());
+        EXPECT_LT(mixer().busGain(AudioBus::Music), musicGain);
+        runtime.StepSeconds(0.5f);
+        EXPECT_TRUE(audio->musicDucked());  // both jingles last longer
+        runtime.StepSeconds(1.5f);
+        EXPECT_FALSE(audio->musicDucked());
+        EXPECT_FLOAT_EQ(mixer().busGain(AudioBus::Music), musicGain);
     }
+    Emit(Game::WinStateEvent());
+    listener->SetEnabled(false);
+    EXPECT_FALSE(audio->musicDucked());
 }
 
 TEST_F(GameAudioListenerTest, CoinsCloserThanTheIntervalSoundOnce) {
