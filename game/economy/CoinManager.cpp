@@ -8,7 +8,7 @@
 #include "game/events/CoinAmountChangedEvent.h"
 #include "game/prefs/PrefsEntries.h"
 #include "game/screens/WinCanvas.h"
-#include "game/vacuum/ListenerSwitch.h"
+#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 

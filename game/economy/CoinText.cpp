@@ -3,7 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/economy/GeneralNumberText.h"
 #include "game/prefs/PrefsEntries.h"
-#include "game/vacuum/ListenerSwitch.h"
+#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 

@@ -11,7 +11,7 @@ namespace Brisklet::Game {
 
 class ListenerSwitch {
 public:
-    /// Adds (add true) or removes the listener of TEvent that calls target->Handler.
+    /// Adds (add true) or removes the listener of TEvent that calls target->Handler (any class).
     template <class TEvent, auto Handler, class C>
     static void Toggle(C* target, bool add) {
         namespace Bus = Tavoro::Common::EventBus;

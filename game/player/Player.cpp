@@ -27,7 +27,7 @@
 #include "game/interaction/IFoodInteractable.h"
 #include "game/interaction/IMoneyInteactable.h"
 #include "game/interaction/IPlayerInteractable.h"
-#include "game/vacuum/ListenerSwitch.h"
+#include "game/events/ListenerSwitch.h"
 #include "game/vacuum/ParticleKiller.h"
 
 namespace Brisklet::Game {

@@ -8,7 +8,7 @@
 #include "game/events/ChangedSizeEvent.h"
 #include "game/events/ChangedSpeedEvent.h"
 #include "game/prefs/PrefsEntries.h"
-#include "game/vacuum/ListenerSwitch.h"
+#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 

@@ -3,7 +3,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/vacuum/ListenerSwitch.h"
+#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 

@@ -1,7 +1,7 @@
 #include "game/screens/SellCanvas.h"
 
 #include "engine/content/TypeRegistry.h"
-#include "game/vacuum/ListenerSwitch.h"
+#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 

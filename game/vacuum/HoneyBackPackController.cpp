@@ -6,7 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/events/CollectedHoneyEvent.h"
 #include "game/events/VacuumTriggerBeeEvent.h"
-#include "game/vacuum/ListenerSwitch.h"
+#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 

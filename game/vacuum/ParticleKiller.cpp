@@ -21,7 +21,7 @@
 #include "game/events/VacuumTriggerBeeEvent.h"
 #include "game/events/WinStateEvent.h"
 #include "game/interaction/IVacuumInteractable.h"
-#include "game/vacuum/ListenerSwitch.h"
+#include "game/events/ListenerSwitch.h"
 
 namespace {
 
