@@ -4,9 +4,9 @@
 #include "framework/events/EventBus.h"
 #include "framework/events/LevelStartEvent.h"
 #include "framework/flow/StateMachine.h"
+#include "game/events/ListenerSwitch.h"
 #include "game/states/DieState.h"
 #include "game/states/WinState.h"
-#include "game/vacuum/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -31,7 +31,9 @@ void GameplayState::OnExit() {
 }
 
 void GameplayState::Update() {
-    if (solverParent->transform().childCount() != 1 || _isWin) return;
+    const Engine::GameObject* solver = solverParent.get();
+    if (!solver || solver->transform().childCount() != 1 || _isWin)
+        return;  // no solver set: no win by emptying
     _isWin = true;
     StateMachine->TransitionToNextState();
 }
