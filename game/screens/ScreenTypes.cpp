@@ -5,6 +5,7 @@
 #include "game/screens/GameConfig.h"
 #include "game/screens/ImageAnimation.h"
 #include "game/screens/MainCanvas.h"
+#include "game/screens/MainScreenOnLevelLoad.h"
 #include "game/screens/SellCanvas.h"
 #include "game/screens/UpgradeCanvas.h"
 #include "game/screens/WinCanvas.h"
@@ -13,6 +14,7 @@ namespace Brisklet::Game {
 
 void RegisterScreenTypes(Engine::TypeRegistry& registry) {
     MainCanvas::RegisterType(registry);
+    MainScreenOnLevelLoad::RegisterType(registry);
     GameCanvas::RegisterType(registry);
     WinCanvas::RegisterType(registry);
     DieCanvas::RegisterType(registry);

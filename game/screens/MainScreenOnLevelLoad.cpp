@@ -1,0 +1,30 @@
+#include "game/screens/MainScreenOnLevelLoad.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "framework/events/LevelLoadCompletedEvent.h"
+#include "game/events/ListenerSwitch.h"
+#include "game/screens/MainCanvas.h"
+
+namespace Brisklet::Game {
+
+void MainScreenOnLevelLoad::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<MainScreenOnLevelLoad>("MainScreenOnLevelLoad").Inherit<Engine::Behaviour>();
+}
+
+void MainScreenOnLevelLoad::OnEnable() {
+    ListenerSwitch::Toggle<Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent,
+                           &MainScreenOnLevelLoad::OnLevelLoadCompleted>(this, true);
+}
+
+void MainScreenOnLevelLoad::OnDisable() {
+    ListenerSwitch::Toggle<Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent,
+                           &MainScreenOnLevelLoad::OnLevelLoadCompleted>(this, false);
+}
+
+void MainScreenOnLevelLoad::OnLevelLoadCompleted(
+    Engine::Object*, const Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent&) {
+    const MainCanvas* main = Tavoro::Common::Menu<MainCanvas>::Instance();
+    if (main && !main->gameObject().activeInHierarchy()) Tavoro::Common::Menu<MainCanvas>::Open();
+}
+
+}  // namespace Brisklet::Game

@@ -1,0 +1,32 @@
+#pragma once
+// Brings back the main screen ("tap to play") whenever a level has loaded, so that after the win
+// screen's next level or the die screen's try again the new level waits for its first touch as the
+// first one did, instead of leaving the old screen up. Lives beside the menu manager.
+//
+//   { "type": "MainScreenOnLevelLoad" }
+#include "engine/core/Behaviour.h"
+
+namespace Engine {
+class TypeRegistry;
+}
+namespace Brisklet::Tavoro::Common::LevelManagement::Events {
+class LevelLoadCompletedEvent;
+}
+
+namespace Brisklet::Game {
+
+class MainScreenOnLevelLoad : public Engine::Behaviour {
+public:
+    /// Registers the component (no fields).
+    static void RegisterType(Engine::TypeRegistry& registry);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnLevelLoadCompleted(Engine::Object* sender,
+                              const Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent& e);
+};
+
+}  // namespace Brisklet::Game
