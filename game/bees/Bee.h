@@ -37,6 +37,8 @@ public:
     void ExitTrigger() override;
     /// Stops chasing and announces the suction with the vacuum's capacity.
     void GetVacuumTrigger(int maxCapacity) override;
+    /// True from the spawn until the vacuum takes the bee.
+    bool IsChasing() const { return _isActive; }
 
 protected:
     void Start() override;

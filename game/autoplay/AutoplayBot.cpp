@@ -1,0 +1,337 @@
+#include "game/autoplay/AutoplayBot.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/fluid/FluidSolver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/TextLabel.h"
+#include "game/bees/Bee.h"
+#include "game/economy/CoinText.h"
+#include "game/economy/SellArea.h"
+#include "game/economy/UpgradeArea.h"
+#include "game/hazards/HealthBarController.h"
+#include "game/hazards/Stair.h"
+#include "game/player/Player.h"
+#include "game/screens/DieCanvas.h"
+#include "game/screens/GameCanvas.h"
+#include "game/screens/MainCanvas.h"
+#include "game/screens/WinCanvas.h"
+#include "game/vacuum/ParticleKiller.h"
+
+namespace Brisklet::Game::Autoplay {
+
+namespace {
+
+using Engine::Vector2;
+using Engine::Vector3;
+
+constexpr float ArrivedDistance = 0.6f;   // close enough to a pad's centre
+constexpr float BeeAlarmDistance = 5.0f;  // a bee this close is a threat
+constexpr float SellWait = 1.5f;          // seconds on the sell pad for the dollars to land
+constexpr float ShelterTime = 4.0f;       // seconds on the stairs before going back out
+constexpr float ProgressInterval = 2.0f;  // how often the bot checks that it gets anywhere
+constexpr float StuckDistance = 0.3f;     // moving less than this per interval is being stuck
+constexpr float DetourTime = 1.0f;        // seconds of walking sideways out of a corner
+constexpr float StickReach = 0.9f;
+constexpr float TakenBeeClearance = 1.6f;  // how close the body passes a bee in the vacuum's grip          //
+                                           // how far the finger drags, as a fraction of the stick's radius
+
+bool Shown(const Engine::GameObject* object) {
+    return object && object->activeInHierarchy();
+}
+
+bool Shown(const Engine::Component* component) {
+    return component && Shown(&component->gameObject());
+}
+
+Vector2 Centre(const Engine::GameObject& object) {
+    const Engine::Rect rect = Engine::RectTransform::ScreenRectOf(object);
+    return {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
+}
+
+Vector3 Flat(Vector3 v) {
+    return {v.x, 0.0f, v.z};
+}
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return Flat(a - b).Magnitude();
+}
+
+float Amount(const Engine::TextLabel* label) {
+    return label ? std::strtof(label->text.c_str(), nullptr) : 0.0f;
+}
+
+}  // namespace
+
+void AutoplayBot::Drive() {
+    _finger.BeginFrame();
+    const float now = Engine::Time::unscaledTime();
+    auto* win = Tavoro::Common::Menu<WinCanvas>::Instance();
+    auto* die = Tavoro::Common::Menu<DieCanvas>::Instance();
+    auto* main = Tavoro::Common::Menu<MainCanvas>::Instance();
+    auto* game = Tavoro::Common::Menu<GameCanvas>::Instance();
+    const Engine::Component* screen = Shown(win)    ? static_cast<Engine::Component*>(win)
+                                      : Shown(die)  ? static_cast<Engine::Component*>(die)
+                                      : Shown(main) ? static_cast<Engine::Component*>(main)
+                                      : Shown(game) ? static_cast<Engine::Component*>(game)
+                                                    : nullptr;
+    const Engine::GameObject* shown = screen ? &screen->gameObject() : nullptr;
+    if (shown != _shownScreen) {
+        _shownScreen = shown;
+        _screenShownAt = now;
+        _errand = Errand::Honey;
+    }
+    if (!screen) {
+        StandStill();
+    } else if (screen == win) {
+        TapWhenReady(win->nextLevelButton.get());
+    } else if (screen == die) {
+        TapWhenReady(die->tryAgainButton.get());
+    } else if (screen == main) {
+        if (now - _screenShownAt >= ReactionTime &&
+            _finger.Tap({Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.75f}))
+            _screenShownAt = now;
+    } else if (auto* player = Engine::GameObject::FindObjectOfType<Player>(); screen == game && player) {
+        Play(*player);
+    } else {
+        StandStill();
+    }
+}
+
+bool AutoplayBot::TapWhenReady(const Engine::Button* button) {
+    const float now = Engine::Time::unscaledTime();
+    if (!button || !button->gameObject().activeInHierarchy() || !button->IsInteractable() ||
+        now - _screenShownAt < ReactionTime) {
+        StandStill();
+        return false;
+    }
+    if (!TapButton(*button)) return false;
+    _screenShownAt = now;  // give the screen time to answer before tapping again
+    return true;
+}
+
+bool AutoplayBot::TapButton(const Engine::Button& button) {
+    return _finger.Tap(Centre(button.gameObject()));
+}
+
+void AutoplayBot::Play(Player& player) {
+    const Engine::Joystick* stick = player.joystick.get();
+    if (!stick || !stick->gameObject().activeInHierarchy()) {
+        StandStill();
+        return;
+    }
+    const ParticleKiller* vacuum = player.GetComponentInChildren<ParticleKiller>(true);
+    const bool full = vacuum && vacuum->IsFull();
+    ChooseErrand(player, full);
+    if (_errand == Errand::Upgrade && BuyAnUpgrade()) return;
+
+    const Vector3 body = player.transform().position();
+    Vector3 target = body;
+    switch (_errand) {
+        case Errand::Honey: {
+            float beeDistance = 0.0f;
+            if (const Bee* bee = NearestBee(body, beeDistance); bee && beeDistance < BeeAlarmDistance) {
+                target = bee->transform().position();  // the vacuum in front takes a bee whole
+            } else if (!NearestHoney(vacuum ? vacuum->transform().position() : body, target)) {
+                StandStill();
+                return;
+            }
+            break;
+        }
+        case Errand::Sell:
+            if (const auto* pad = Engine::GameObject::FindObjectOfType<SellArea>())
+                target = pad->transform().position();
+            break;
+        case Errand::Upgrade:
+            if (const auto* pad = Engine::GameObject::FindObjectOfType<UpgradeArea>())
+                target = pad->transform().position();
+            break;
+        case Errand::Shelter:
+            if (const Stair* stair = NearestStair(body)) {
+                // Walk up the steps along the stair's +x to the platform, from its foot.
+                const Vector3 local = stair->transform().InverseTransformPoint(body);
+                const bool beside = local.x < 0.0f && std::abs(local.z) > 1.2f;
+                target = stair->transform().TransformPoint(beside ? Vector3(-1.0f, 0.0f, 0.0f)
+                                                                  : Vector3(3.5f, 0.0f, 0.0f));
+            }
+            break;
+    }
+    if (FlatDistance(body, target) < (_errand == Errand::Honey ? 0.15f : ArrivedDistance * 0.5f)) {
+        StandStill();
+        return;
+    }
+    Steer(*stick, body, Unstick(body, AroundTakenBees(body, target)));
+}
+
+void AutoplayBot::ChooseErrand(Player& player, bool full) {
+    const float now = Engine::Time::unscaledTime();
+    const Vector3 body = player.transform().position();
+    const auto change = [&](Errand errand) {
+        if (_errand == errand) return;
+        _errand = errand;
+        _errandSince = now;
+    };
+    float beeDistance = 0.0f;
+    const bool beeNear = NearestBee(body, beeDistance) && beeDistance < BeeAlarmDistance;
+    const auto* health = Engine::GameObject::FindObjectOfType<HealthBarController>();
+    const bool stung = health && Shown(health->cooldownBar.get());
+    if (_errand == Errand::Shelter) {
+        if (now - _errandSince < ShelterTime || NearestStair(body) == nullptr) return;
+        change(full ? Errand::Sell : Errand::Honey);
+        return;
+    }
+    if (beeNear && stung && NearestStair(body)) {
+        change(Errand::Shelter);
+        return;
+    }
+    switch (_errand) {
+        case Errand::Honey:
+            if (full) change(Errand::Sell);
+            break;
+        case Errand::Sell: {
+            const auto* pad = Engine::GameObject::FindObjectOfType<SellArea>();
+            if (!pad) {
+                change(Errand::Honey);
+                break;
+            }
+            if (FlatDistance(body, pad->transform().position()) > ArrivedDistance || full) {
+                _errandSince = now;
+                break;
+            }
+            if (now - _errandSince < SellWait) break;
+            const auto* game = Tavoro::Common::Menu<GameCanvas>::Instance();
+            const auto* coins = Engine::GameObject::FindObjectOfType<CoinText>();
+            bool affordable = false;
+            if (game && coins) {
+                const float balance = Amount(coins->coinText.get());
+                affordable = (game->capacityClickCount < 4 && balance >= Amount(game->capacityText.get())) ||
+                             (game->speedClickCount < 4 && balance >= Amount(game->speedText.get())) ||
+                             (game->sizeClickCount < 4 && balance >= Amount(game->sizeText.get()));
+            }
+            change(affordable && Engine::GameObject::FindObjectOfType<UpgradeArea>() ? Errand::Upgrade
+                                                                                     : Errand::Honey);
+            break;
+        }
+        case Errand::Upgrade:
+            if (full) change(Errand::Sell);
+            break;
+        case Errand::Shelter:
+            break;
+    }
+}
+
+bool AutoplayBot::BuyAnUpgrade() {
+    const auto* game = Tavoro::Common::Menu<GameCanvas>::Instance();
+    if (!game || !Shown(game->upgradePanel.get())) return false;
+    // The panel shows while the character stands on the pad; white buttons can be bought.
+    const Engine::Image* images[] = {game->capacityImage.get(), game->speedImage.get(),
+                                     game->sizeImage.get()};
+    for (const Engine::Image* image : images) {
+        if (!image || image->color.g < 0.99f || image->color.b < 0.99f) continue;
+        const auto* button = image->GetComponent<Engine::Button>();
+        if (!button || !button->IsInteractable()) continue;
+        if (Engine::Time::unscaledTime() - _errandSince < ReactionTime) {
+            StandStill();
+            return true;
+        }
+        if (TapButton(*button)) _errandSince = Engine::Time::unscaledTime();
+        return true;
+    }
+    _errand = Errand::Honey;
+    return false;
+}
+
+void AutoplayBot::Steer(const Engine::Joystick& stick, Vector3 from, Vector3 to) {
+    const Vector3 way = Flat(to - from).Normalized();
+    const Engine::Rect area = Engine::RectTransform::ScreenRectOf(stick.gameObject());
+    const Vector2 centre = Centre(stick.gameObject());
+    const float radius = 0.5f * std::min(area.width, area.height) * StickReach;
+    if (!_finger.IsDown()) {
+        _finger.Hold(centre);  // press at the centre first, then drag: a tap off-centre would jump
+        return;
+    }
+    _finger.Hold({centre.x + way.x * radius, centre.y + way.z * radius});
+}
+
+Vector3 AutoplayBot::AroundTakenBees(Vector3 from, Vector3 to) const {
+    // A bee in the vacuum's grip still stings the body it touches: keep clear of it on the way.
+    const Vector3 way = Flat(to - from).Normalized();
+    for (const Bee* bee : _bees) {
+        if (bee->IsChasing()) continue;
+        const Vector3 off = Flat(bee->transform().position() - from);
+        if (off.Magnitude() > TakenBeeClearance || Vector3::Dot(off, way) <= 0.0f) continue;
+        const Vector3 side(-off.z, 0.0f, off.x);
+        return from + (Vector3::Dot(side, way) >= 0.0f ? side : side * -1.0f).Normalized() * 2.0f;
+    }
+    return to;
+}
+
+Vector3 AutoplayBot::Unstick(Vector3 from, Vector3 to) {
+    const float now = Engine::Time::unscaledTime();
+    if (now < _detourUntil) return from + _detour;
+    if (now - _progressCheckedAt < ProgressInterval) return to;
+    const bool stuck = FlatDistance(from, _progressFrom) < StuckDistance && FlatDistance(from, to) > 1.0f;
+    _progressCheckedAt = now;
+    _progressFrom = from;
+    if (!stuck) return to;
+    const Vector3 way = Flat(to - from).Normalized();
+    const float side = (static_cast<int>(now) % 2 == 0) ? 1.0f : -1.0f;
+    _detour = Vector3(-way.z * side, 0.0f, way.x * side) * 3.0f;
+    _detourUntil = now + DetourTime;
+    return from + _detour;
+}
+
+bool AutoplayBot::NearestHoney(Vector3 from, Vector3& nearest) const {
+    auto* solver = Engine::GameObject::FindObjectOfType<Engine::FluidSolver>();
+    if (!solver) return false;
+    const Engine::Fluid::Solver& fluid = solver->Simulation();
+    float best = -1.0f;
+    for (int i = 0; i < fluid.ParticleCount(); ++i) {
+        const Vector3 p = fluid.Position(i);
+        const float d = FlatDistance(p, from);
+        if (best < 0.0f || d < best) {
+            best = d;
+            nearest = p;
+        }
+    }
+    return best >= 0.0f;
+}
+
+const Bee* AutoplayBot::NearestBee(Vector3 from, float& distance) {
+    _bees.clear();  // the search appends
+    Engine::GameObject::FindObjectsOfType(_bees);
+    const Bee* nearest = nullptr;
+    for (const Bee* bee : _bees) {
+        if (!bee->IsChasing()) continue;
+        const float d = FlatDistance(bee->transform().position(), from);
+        if (!nearest || d < distance) {
+            nearest = bee;
+            distance = d;
+        }
+    }
+    return nearest;
+}
+
+const Stair* AutoplayBot::NearestStair(Vector3 from) {
+    _stairs.clear();
+    Engine::GameObject::FindObjectsOfType(_stairs);
+    const Stair* nearest = nullptr;
+    float best = 0.0f;
+    for (const Stair* stair : _stairs) {
+        const float d = FlatDistance(stair->transform().position(), from);
+        if (!nearest || d < best) {
+            nearest = stair;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+}  // namespace Brisklet::Game::Autoplay

@@ -1,0 +1,69 @@
+#pragma once
+// A bot that plays the game the way a person would: it looks at the loaded scenes (what the screen
+// shows) and answers with one finger through the engine's input feed. It taps the main screen to
+// start, holds and drags the on-screen stick to steer the vacuum over the honey, carries a full load
+// to the sell pad, walks onto the upgrade pad and taps the price buttons it can afford, shelters on
+// the stairs when bees close in after a sting (or turns the vacuum on a lone bee), and taps the win
+// or try-again button. It never writes game state.
+//
+//   AutoplayBot bot;
+//   while (running) { bot.Drive(); runtime.Step(dt); }
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "game/autoplay/PointerDriver.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Joystick;
+}  // namespace Engine
+
+namespace Brisklet::Game {
+class Bee;
+class Player;
+class Stair;
+}  // namespace Brisklet::Game
+
+namespace Brisklet::Game::Autoplay {
+
+class AutoplayBot {
+public:
+    /// Seconds a person takes to react to a screen before tapping its button.
+    static constexpr float ReactionTime = 0.8f;
+
+    /// Looks at the scenes and feeds this frame's input. Call once per frame, before the runtime steps.
+    void Drive();
+
+private:
+    /// What the character is walking for.
+    enum class Errand { Honey, Sell, Upgrade, Shelter };
+
+    void Play(Player& player);
+    void Steer(const Engine::Joystick& stick, Engine::Vector3 from, Engine::Vector3 to);
+    void StandStill() { _finger.Release(); }
+    bool TapButton(const Engine::Button& button);
+    bool TapWhenReady(const Engine::Button* button);
+    void ChooseErrand(Player& player, bool full);
+    bool BuyAnUpgrade();
+    bool NearestHoney(Engine::Vector3 from, Engine::Vector3& nearest) const;
+    const Bee* NearestBee(Engine::Vector3 from, float& distance);
+    const Stair* NearestStair(Engine::Vector3 from);
+    Engine::Vector3 AroundTakenBees(Engine::Vector3 from, Engine::Vector3 to) const;
+    Engine::Vector3 Unstick(Engine::Vector3 from, Engine::Vector3 to);
+
+    PointerDriver _finger;
+    Errand _errand = Errand::Honey;
+    const Engine::GameObject* _shownScreen = nullptr;
+    float _screenShownAt = 0.0f;
+    float _errandSince = 0.0f;
+    float _progressCheckedAt = 0.0f;
+    Engine::Vector3 _progressFrom;
+    float _detourUntil = 0.0f;
+    Engine::Vector3 _detour;
+    std::vector<Bee*> _bees;
+    std::vector<Stair*> _stairs;
+};
+
+}  // namespace Brisklet::Game::Autoplay
