@@ -2,6 +2,7 @@
 // the templates of each stage, and durations below 0.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct LoadCase {
     const char* nextObject;  ///< an object of the scene opened next, or nullptr when none opens
 };
 
+void PrintTo(const LoadCase& c, std::ostream* out) {
+    *out << c.module;
+}
+
 class SplashLoadBehaviourTest : public SplashContentTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(SplashLoadBehaviourTest, AfterTheFadeOutTheConfiguredSceneOpens) {
@@ -53,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoadCase{"BuildIndexOne", "SceneWithBuildIndexOne. Will load scene at Scenes/Next.", "NextScene"},
         LoadCase{"Custom", "CustomScene. Will load scene at Scenes/Custom.", "CustomScene"},
-        LoadCase{"Disabled", "Disabled. Will not perform any scene load operations.", nullptr}));
+        LoadCase{"Disabled", "Disabled. Will not perform any scene load operations.", nullptr}),
+    [](const ::testing::TestParamInfo<LoadCase>& param) { return std::string(param.param.module); });
 
 TEST_F(SplashContentTest, EachStageInstantiatesItsTemplatesInOrderAfterItsListeners) {
     ASSERT_TRUE(assets().Open(std::string(HONEY_SOURCE_DIR) + "/tests/framework/flow/fixtures"));
