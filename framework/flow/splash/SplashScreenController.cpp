@@ -35,7 +35,11 @@ void SplashScreenController::Start() {
 
 Engine::Routine SplashScreenController::RunSequence() {
     HandleLifetimeStage(Stage::BeforeFadeIn);
-    if (Engine::CanvasGroup* group = logo.get()) group->alpha = 0.0f;
+    if (Engine::CanvasGroup* group = logo.get())
+        group->alpha = 0.0f;
+    else
+        Engine::Log::Warning(std::string(ControllerName) + " on '" + gameObject().name() +
+                             "': logo is not set; the stages follow without fades.");
     co_await FadeLogo(1.0f, Config().FadeInDuration(), Config().FadeInEase());
     const float moveOn = Engine::Time::realtimeSinceStartup() + Config().WaitDuration();
     HandleLifetimeStage(Stage::AfterFadeIn);

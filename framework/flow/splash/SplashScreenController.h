@@ -8,7 +8,8 @@
 // With the module's defaults: BeforeFadeIn at the first frame, AfterFadeIn about 0.5 s
 // later, BeforeFadeOut 2 s of real time after that, AfterFadeOut and the load of the
 // scene at build index 1 about 3 s after the start. A stage's listeners run before
-// that stage's templates exist. The sequence ends with the scene; nothing calls in.
+// that stage's templates exist. Without a logo it warns and the stages follow with no
+// fades. The sequence ends with the scene; nothing calls in.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"

@@ -94,6 +94,9 @@ TEST_F(SplashScreenTest, WithoutALogoTheStagesStillFollowTheHold) {
     GameObject::Create("SplashScreen")->AddComponent<SplashScreenController>();
     RunUntilControllerGone(400);
     ExpectStagesAt({0.0f, 0.0f, 2.0f, 2.0f});
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning,
+                        "SplashScreenController on 'SplashScreen': logo is not set; the stages follow without fades."),
+              1);
 }
 
 TEST_F(SplashScreenTest, AMissingConfigFailsAtTheFirstStageAndNothingFollows) {
