@@ -79,8 +79,7 @@ protected:
         const ImGuiID id = window->GetID(label);
         for (float y = window->Pos.y; y < window->Pos.y + window->Size.y; y += 4.0f) {
             for (float x = window->Pos.x; x < window->Pos.x + window->Size.x; x += 8.0f) {
-                // A few pixels in from the first point found, so that points rounded to SDL's halves still
-                // hit.
+                // A few pixels in from the grid point: still on the entry once halved to SDL's points.
                 Frame(ImVec2(x + 6.0f, y + 4.0f));
                 if (GImGui->HoveredId == id) return ImVec2(x + 6.0f, y + 4.0f);
             }

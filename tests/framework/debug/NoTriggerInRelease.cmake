@@ -6,6 +6,8 @@ function(debug_symbols file out)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "nm failed on ${file}")
   endif()
+  # An archive lists each member as "Name.cpp.o:", which names no symbol.
+  string(REGEX REPLACE "[^\n]*\\.o:\n" "" symbols "${symbols}")
   string(REGEX MATCHALL "[^\n]*(DebugMenuSecretTrigger|ImGui)[^\n]*" found "${symbols}")
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
