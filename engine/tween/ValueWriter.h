@@ -34,7 +34,8 @@ public:
     void operator()(const float* value) { _call(this, 1, value, 0); }
 
     /// Calls writers[i] with values + i * stride for the leading writers (at most count) that
-    /// have the same kind of setter as writers[0], in one loop; returns how many it called.
+    /// have the same kind of setter as writers[0], in one loop; returns how many it took
+    /// (a leading run of muted writers is taken without calls).
     static size_t WriteLeading(ValueWriter* writers, size_t count, const float* values, size_t stride) {
         return writers[0]._call(writers, count, values, stride);
     }
