@@ -1,6 +1,7 @@
 // The splash sequence built in code: the four stages in order at their times with the
-// defaults, the hold in real time, the request of the scene at build index 1, and the
-// failures of a missing config, a build list without a second scene and an out-of-range stage.
+// defaults, the hold in real time, the request of the scene at build index 1, an early
+// close of the splash scene, and the failures of a missing config, a build list without
+// a second scene and an out-of-range stage.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "framework/core/TavoroCommonException.h"
+#include "framework/events/EventBus.h"
+#include "framework/events/SplashScreenLifetimeEvent.h"
 #include "framework/flow/splash/SplashScreenConfigModule.h"
 #include "framework/flow/splash/SplashScreenController.h"
 #include "tests/framework/flow/SplashFixture.h"
@@ -97,6 +100,24 @@ TEST_F(SplashScreenTest, WithoutALogoTheStagesStillFollowTheHold) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning,
                         "SplashScreenController on 'SplashScreen': logo is not set; the stages follow without fades."),
               1);
+}
+
+/// Opens another scene when the logo is fully shown, as a template of that stage might.
+void LoadNextAfterFadeIn(Engine::Object*, const Splash::Events::SplashScreenLifetimeEvent& e) {
+    if (e.LifetimeStage() == SplashScreenLifetimeStage::AfterFadeIn) Engine::SceneManager::LoadScene("Scenes/Next");
+}
+
+TEST_F(SplashScreenTest, ClosingTheSplashSceneEarlyEndsTheSequenceWithoutTheLaterStages) {
+    using Bus = Brisklet::Tavoro::Common::EventBus::EventBus<Splash::Events::SplashScreenLifetimeEvent>;
+    using Listener = Brisklet::Tavoro::Common::EventBus::EventListener<Splash::Events::SplashScreenLifetimeEvent>;
+    Boot({config.get()});
+    Bus::AddListener(Listener::Of<&LoadNextAfterFadeIn>());
+    MakeSplash();
+    runtime.StepFrames(200);
+    Bus::RemoveListener(Listener::Of<&LoadNextAfterFadeIn>());
+    EXPECT_EQ(stages->Names(), (Names{"BeforeFadeIn", "AfterFadeIn"}));
+    EXPECT_EQ(scenes.populated, Names{"Scenes/Next"});
+    EXPECT_EQ(GameObject::FindObjectOfType<SplashScreenController>(), nullptr);
 }
 
 TEST_F(SplashScreenTest, AMissingConfigFailsAtTheFirstStageAndNothingFollows) {
