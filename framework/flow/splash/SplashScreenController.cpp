@@ -80,7 +80,8 @@ void SplashScreenController::LoadNextScene() const {
             Engine::SceneManager::LoadScene(Config().SceneToLoad().path);
             return;
     }
-    throw Core::TavoroCommonException::FromArgumentOutOfRange("SceneLoadBehaviour", static_cast<int>(behaviour));
+    throw Core::TavoroCommonException::FromArgumentOutOfRange("SceneLoadBehaviour",
+                                                              static_cast<int>(behaviour));
 }
 
 void SplashScreenController::RegisterType(Engine::TypeRegistry& registry) {

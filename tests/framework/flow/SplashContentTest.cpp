@@ -55,10 +55,10 @@ TEST_P(SplashLoadBehaviourTest, AfterTheFadeOutTheConfiguredSceneOpens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Behaviours, SplashLoadBehaviourTest,
-    ::testing::Values(
-        LoadCase{"BuildIndexOne", "SceneWithBuildIndexOne. Will load scene at Scenes/Next.", "NextScene"},
-        LoadCase{"Custom", "CustomScene. Will load scene at Scenes/Custom.", "CustomScene"},
-        LoadCase{"Disabled", "Disabled. Will not perform any scene load operations.", nullptr}),
+    ::testing::Values(LoadCase{"BuildIndexOne", "SceneWithBuildIndexOne. Will load scene at Scenes/Next.",
+                               "NextScene"},
+                      LoadCase{"Custom", "CustomScene. Will load scene at Scenes/Custom.", "CustomScene"},
+                      LoadCase{"Disabled", "Disabled. Will not perform any scene load operations.", nullptr}),
     [](const ::testing::TestParamInfo<LoadCase>& param) { return std::string(param.param.module); });
 
 TEST_F(SplashContentTest, EachStageInstantiatesItsTemplatesInOrderAfterItsListeners) {

@@ -97,19 +97,23 @@ TEST_F(SplashScreenTest, WithoutALogoTheStagesStillFollowTheHold) {
     GameObject::Create("SplashScreen")->AddComponent<SplashScreenController>();
     RunUntilControllerGone(400);
     ExpectStagesAt({0.0f, 0.0f, 2.0f, 2.0f});
-    EXPECT_EQ(log.Count(Engine::LogLevel::Warning,
-                        "SplashScreenController on 'SplashScreen': logo is not set; the stages follow without fades."),
-              1);
+    EXPECT_EQ(
+        log.Count(
+            Engine::LogLevel::Warning,
+            "SplashScreenController on 'SplashScreen': logo is not set; the stages follow without fades."),
+        1);
 }
 
 /// Opens another scene when the logo is fully shown, as a template of that stage might.
 void LoadNextAfterFadeIn(Engine::Object*, const Splash::Events::SplashScreenLifetimeEvent& e) {
-    if (e.LifetimeStage() == SplashScreenLifetimeStage::AfterFadeIn) Engine::SceneManager::LoadScene("Scenes/Next");
+    if (e.LifetimeStage() == SplashScreenLifetimeStage::AfterFadeIn)
+        Engine::SceneManager::LoadScene("Scenes/Next");
 }
 
 TEST_F(SplashScreenTest, ClosingTheSplashSceneEarlyEndsTheSequenceWithoutTheLaterStages) {
     using Bus = Brisklet::Tavoro::Common::EventBus::EventBus<Splash::Events::SplashScreenLifetimeEvent>;
-    using Listener = Brisklet::Tavoro::Common::EventBus::EventListener<Splash::Events::SplashScreenLifetimeEvent>;
+    using Listener =
+        Brisklet::Tavoro::Common::EventBus::EventListener<Splash::Events::SplashScreenLifetimeEvent>;
     Boot({config.get()});
     Bus::AddListener(Listener::Of<&LoadNextAfterFadeIn>());
     MakeSplash();
