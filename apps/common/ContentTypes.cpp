@@ -1,5 +1,6 @@
 #include "apps/common/ContentTypes.h"
 
+#include "apps/common/PlayerJoystickLink.h"
 #include "apps/common/RenderContentTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/camera/CameraTypes.h"
@@ -16,6 +17,7 @@
 #include "framework/modules/ModuleManagementTypes.h"
 #include "framework/tweening/TweeningTypes.h"
 #include "framework/utility/UtilityTypes.h"
+#include "game/audio/AudioTypes.h"
 #include "game/bees/BeeTypes.h"
 #include "game/cameras/GameCameraTypes.h"
 #include "game/economy/EconomyTypes.h"
@@ -55,6 +57,7 @@ void RegisterFrameworkLayer(Engine::TypeRegistry& registry) {
 void RegisterGameLayer(Engine::TypeRegistry& registry) {
     namespace Game = Brisklet::Game;
     Game::RegisterVacuumTypes(registry);
+    Game::RegisterAudioTypes(registry);
     Game::RegisterPlayerTypes(registry);
     Game::RegisterBeeTypes(registry);
     Game::RegisterHazardTypes(registry);
@@ -62,6 +65,7 @@ void RegisterGameLayer(Engine::TypeRegistry& registry) {
     Game::RegisterEconomyTypes(registry);
     Game::RegisterScreenTypes(registry);
     Game::RegisterStateTypes(registry);
+    PlayerJoystickLink::RegisterType(registry);
     Brisklet::SDK::RegisterSdkTypes(registry);
 }
 
