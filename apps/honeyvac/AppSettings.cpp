@@ -31,6 +31,12 @@ bool ApplyValue(std::string_view flag, std::string_view value, AppSettings& s) {
         s.frames = frames;
         return true;
     }
+    if (flag == "--levels") {
+        int levels = 0;
+        if (!ParseNumber(value, levels) || levels < 1) return false;
+        s.levels = levels;
+        return true;
+    }
     if (flag == "--seed") return ParseNumber(value, s.seed);
     if (flag == "--window") return ParseWindow(value, s.windowWidth, s.windowHeight);
     if (value.empty()) return false;
@@ -41,7 +47,8 @@ bool ApplyValue(std::string_view flag, std::string_view value, AppSettings& s) {
 }
 
 bool TakesValue(std::string_view flag) {
-    for (std::string_view known : {"--frames", "--seed", "--window", "--prefs", "--screenshot", "--assets"})
+    for (std::string_view known :
+         {"--frames", "--levels", "--seed", "--window", "--prefs", "--screenshot", "--assets"})
         if (flag == known) return true;
     return false;
 }
@@ -65,6 +72,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             line.action = Action::Version;
         } else if (arg == "--headless") {
             line.settings.headless = true;
+        } else if (arg == "--autoplay") {
+            line.settings.autoplay = true;
         } else if (TakesValue(arg)) {
             if (i + 1 >= argc) return Fail("missing value after " + std::string(arg));
             const std::string_view value = argv[++i];
@@ -81,14 +90,17 @@ std::string CommandLine::Usage() {
     return "Usage: honeyvac [flags]\n"
            "  --help             print this help and exit\n"
            "  --version          print the version and exit\n"
-           "  --headless         run without a window (same simulation, fixed frame time)\n"
-           "  --frames N         stop after N frames (headless default: 600)\n"
+           "  --headless         run without a window (same simulation, fixed frame time); the bot plays\n"
+           "  --autoplay         the bot plays in the window too, through the same touch input\n"
+           "  --levels N         stop after N levels have ended (headless default: 6)\n"
+           "  --frames N         stop after N frames\n"
            "  --seed N           seed of the random source (default 1)\n"
            "  --prefs PATH       preferences file to use instead of the user's data folder\n"
            "  --screenshot FILE  render offscreen and write a PNG of the last frame (default 60 frames)\n"
            "  --window WxH       window and screenshot size (default 540x960, portrait)\n"
            "  --assets DIR       content folder (default: the source tree's assets/)\n"
-           "Without a display the game says so and runs headless.\n";
+           "Without a display the game says so and runs headless. Each level that ends prints a line:\n"
+           "  level 3: won in 48.2 s, coins 120\n";
 }
 
 }  // namespace HoneyVac

@@ -66,7 +66,8 @@ void BuildTitleScene() {
     GameObject* sun = GameObject::Create("Sun");
     sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
     sun->AddComponent<Light>();
-    AddMesh("Ground", Primitives::Plane(30.0f, 30.0f), Vector3::Zero(), Vector3::One(), TitleSceneColors::Ground);
+    AddMesh("Ground", Primitives::Plane(30.0f, 30.0f), Vector3::Zero(), Vector3::One(),
+            TitleSceneColors::Ground);
     AddMesh("Crate", Primitives::Box(), {0.0f, 1.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, TitleSceneColors::Crate);
     AddMesh("Pot", Primitives::Cylinder(), {2.5f, 0.75f, 1.0f}, {1.2f, 1.5f, 1.2f}, Color(0.8f, 0.45f, 0.1f));
     BuildHud();

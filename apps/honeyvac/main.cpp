@@ -7,13 +7,18 @@
 int main(int argc, char** argv) {
     const HoneyVac::CommandLine line = HoneyVac::CommandLine::Parse(argc, argv);
     switch (line.action) {
-        case HoneyVac::CommandLine::Action::Error: std::fprintf(stderr, "%s\n", line.message.c_str()); return 2;
-        case HoneyVac::CommandLine::Action::Help: std::fputs(HoneyVac::CommandLine::Usage().c_str(), stdout); return 0;
+        case HoneyVac::CommandLine::Action::Error:
+            std::fprintf(stderr, "%s\n", line.message.c_str());
+            return 2;
+        case HoneyVac::CommandLine::Action::Help:
+            std::fputs(HoneyVac::CommandLine::Usage().c_str(), stdout);
+            return 0;
         case HoneyVac::CommandLine::Action::Version:
             std::printf("honeyvac %.*s\n", static_cast<int>(Engine::Application::version().size()),
                         Engine::Application::version().data());
             return 0;
-        case HoneyVac::CommandLine::Action::Run: break;
+        case HoneyVac::CommandLine::Action::Run:
+            break;
     }
     return HoneyVac::App(line.settings).Run();
 }

@@ -104,7 +104,9 @@ protected:
 TEST_F(HoneyvacScreenshotTest, TheTitleSceneShowsGroundCrateBarAndTitleOffscreen) {
     const std::filesystem::path shot = TempPath("honeyvac_title.png");
     std::filesystem::remove(shot);
-    const Result run = RunGame("--screenshot " + shot.string() + " --frames 3 --window 180x320");
+    // Content without a build list shows the title scene.
+    const Result run = RunGame("--screenshot " + shot.string() + " --frames 3 --window 180x320 --assets " +
+                               TempPath("honeyvac_no_content").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Pixels p = Load(shot);
     ASSERT_NE(p.data, nullptr) << "not a PNG: " << shot;

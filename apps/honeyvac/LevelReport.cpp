@@ -1,0 +1,58 @@
+#include "LevelReport.h"
+
+#include "engine/core/Time.h"
+#include "framework/events/EventBusConfigModule.h"
+#include "framework/events/LevelStartEvent.h"
+#include "game/events/DieStateEvent.h"
+#include "game/events/ListenerSwitch.h"
+#include "game/events/WinStateEvent.h"
+#include "game/prefs/PrefsEntries.h"
+
+namespace HoneyVac {
+
+LevelReport::LevelReport(std::FILE* out)
+    : _out(out),
+      _listening(Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::TryGetInstance() != nullptr) {
+    if (_listening) Listen(true);
+}
+
+LevelReport::~LevelReport() {
+    if (_listening) Listen(false);
+}
+
+void LevelReport::Listen(bool add) {
+    using Brisklet::Game::ListenerSwitch;
+    ListenerSwitch::Toggle<Brisklet::Tavoro::Common::LevelStartEvent, &LevelReport::OnLevelStart>(this, add);
+    ListenerSwitch::Toggle<Brisklet::Game::WinStateEvent, &LevelReport::OnWin>(this, add);
+    ListenerSwitch::Toggle<Brisklet::Game::DieStateEvent, &LevelReport::OnDie>(this, add);
+}
+
+float LevelReport::PlaySeconds() const {
+    return _playing ? Engine::Time::time() - _startedAt : 0.0f;
+}
+
+void LevelReport::OnLevelStart(Engine::Object*, const Brisklet::Tavoro::Common::LevelStartEvent& e) {
+    _levelNumber = e.LevelIndex + 1;
+    _startedAt = Engine::Time::time();
+    _playing = true;
+}
+
+void LevelReport::OnWin(Engine::Object*, const Brisklet::Game::WinStateEvent&) {
+    if (!_playing) return;  // a level announces its win more than once; the first one counts
+    ++_won;
+    End("won");
+}
+
+void LevelReport::OnDie(Engine::Object*, const Brisklet::Game::DieStateEvent&) {
+    if (_playing) End("lost");
+}
+
+void LevelReport::End(const char* outcome) {
+    std::fprintf(_out, "level %d: %s in %.1f s, coins %d\n", _levelNumber, outcome, PlaySeconds(),
+                 static_cast<int>(Brisklet::Game::PrefsEntries::Coin.Value()));
+    std::fflush(_out);
+    _playing = false;
+    ++_ended;
+}
+
+}  // namespace HoneyVac

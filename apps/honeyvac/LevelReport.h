@@ -1,0 +1,54 @@
+#pragma once
+// Prints one line per level that ends, as it ends, and counts them:
+//   level 3: won in 48.2 s, coins 120
+//   level 4: lost in 20.5 s, coins 60
+// The time runs from the start of play (the first tap) to the win or the death; the coins are the
+// balance at that moment.
+#include <cstdio>
+
+namespace Engine {
+class Object;
+}
+namespace Brisklet::Tavoro::Common {
+struct LevelStartEvent;
+}
+namespace Brisklet::Game {
+struct DieStateEvent;
+struct WinStateEvent;
+}  // namespace Brisklet::Game
+
+namespace HoneyVac {
+
+class LevelReport {
+public:
+    /// Starts listening on the game's buses; the lines go to out. Without a configured bus (content
+    /// without a module registry) it hears nothing.
+    explicit LevelReport(std::FILE* out = stdout);
+    ~LevelReport();
+    LevelReport(const LevelReport&) = delete;
+    LevelReport& operator=(const LevelReport&) = delete;
+
+    /// Levels won or lost so far.
+    int EndedLevels() const { return _ended; }
+    /// Of those, the levels won.
+    int WonLevels() const { return _won; }
+    /// Game seconds since play of the current level started (0 before any start).
+    float PlaySeconds() const;
+
+private:
+    void OnLevelStart(Engine::Object* sender, const Brisklet::Tavoro::Common::LevelStartEvent& e);
+    void OnWin(Engine::Object* sender, const Brisklet::Game::WinStateEvent& e);
+    void OnDie(Engine::Object* sender, const Brisklet::Game::DieStateEvent& e);
+    void End(const char* outcome);
+    void Listen(bool add);
+
+    std::FILE* _out;
+    bool _listening;
+    int _levelNumber = 0;
+    float _startedAt = 0.0f;
+    bool _playing = false;
+    int _ended = 0;
+    int _won = 0;
+};
+
+}  // namespace HoneyVac

@@ -1,0 +1,193 @@
+// The real game, headless, played by the autoplay bot over the real content: a fresh start through
+// the splash to the first win and the next level, a second process over the same prefs file, a
+// loss and its retry, and the SDK's analytics lines of a real run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "App.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/core/Constants.h"
+#include "framework/events/LevelLoadCompletedEvent.h"
+#include "game/events/DieStateEvent.h"
+#include "game/events/ListenerSwitch.h"
+#include "game/events/WinStateEvent.h"
+#include "game/prefs/PrefsEntries.h"
+#include "game/screens/DieCanvas.h"
+
+namespace HoneyVac {
+namespace {
+
+using Brisklet::Game::ListenerSwitch;
+using Brisklet::Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent;
+using Keys = Brisklet::Tavoro::Common::Core::Constants::PrefsKeys;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A fresh data folder with its prefs file, used through HONEY_DATA_DIR by the SDK's adapters.
+class GameEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() / ("honeyvac_e2e_" + std::string(test->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        setenv("HONEY_DATA_DIR", folder.c_str(), 1);
+        prefs = folder / "prefs.json";
+    }
+
+    AppSettings Headless(int levels) const {
+        AppSettings settings;
+        settings.headless = true;
+        settings.levels = levels;
+        settings.prefsPath = prefs.string();
+        return settings;
+    }
+
+    /// Runs the built game in its own process over this test's data folder; stdout and stderr.
+    std::string RunProcess(const std::string& args) const {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY HONEY_DATA_DIR=" + folder.string() +
+                                    " " + HONEYVAC_EXE + " " + args + " --prefs " + prefs.string() + " 2>&1";
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return output;
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
+        return output;
+    }
+
+    std::filesystem::path folder;
+    std::filesystem::path prefs;
+};
+
+// What the game announced while it ran, with the coin balance at each moment.
+struct Probe {
+    struct Load {
+        int levelIndex;
+        bool isReload;
+        int coins;
+    };
+    std::vector<Load> loads;
+    std::vector<int> coinsAtWin;
+    std::vector<float> deathTimes;
+    float dieScreenShownAt = -1.0f;
+    bool listening = false;
+
+    /// Called after every frame: listens once the game's buses exist, and watches the die screen.
+    void AfterFrame() {
+        if (!listening) {
+            ListenerSwitch::Toggle<LevelLoadCompletedEvent, &Probe::OnLoad>(this, true);
+            ListenerSwitch::Toggle<Brisklet::Game::WinStateEvent, &Probe::OnWin>(this, true);
+            ListenerSwitch::Toggle<Brisklet::Game::DieStateEvent, &Probe::OnDie>(this, true);
+            listening = true;
+        }
+        const auto* die = Brisklet::Tavoro::Common::Menu<Brisklet::Game::DieCanvas>::Instance();
+        if (dieScreenShownAt < 0.0f && die && die->gameObject().activeInHierarchy())
+            dieScreenShownAt = Engine::Time::time();
+    }
+    void OnLoad(Engine::Object*, const LevelLoadCompletedEvent& e) {
+        loads.push_back(
+            {e.CurrentLevelIndexAfterLoad(), e.IsReload(), Brisklet::Game::PrefsEntries::Coin.Value()});
+    }
+    void OnWin(Engine::Object*, const Brisklet::Game::WinStateEvent&) {
+        coinsAtWin.push_back(Brisklet::Game::PrefsEntries::Coin.Value());
+    }
+    void OnDie(Engine::Object*, const Brisklet::Game::DieStateEvent&) {
+        deathTimes.push_back(Engine::Time::time());
+    }
+};
+
+TEST_F(GameEndToEnd, AFreshStartWinsLevelOneAndTheNextLevelOpensWithNoCoins) {
+    Probe probe;
+    AppSettings settings = Headless(2);
+    settings.afterFrame = [&probe] { probe.AfterFrame(); };
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int exitCode = App(settings).Run();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(exitCode, 0) << out << err;
+
+    EXPECT_NE(err.find("Will load scene at Scenes/Game"), std::string::npos) << "the splash hands over\n"
+                                                                             << err;
+    EXPECT_NE(out.find("level 1: won in "), std::string::npos) << out;
+    EXPECT_NE(out.find("level 2: "), std::string::npos) << out;
+    ASSERT_GE(probe.loads.size(), 2u);
+    EXPECT_EQ(probe.loads[0].levelIndex, 0);
+    EXPECT_EQ(probe.loads[1].levelIndex, 1);
+    EXPECT_FALSE(probe.loads[1].isReload);
+    EXPECT_EQ(probe.loads[1].coins, 0) << "the next-level button zeroes the balance";
+    ASSERT_FALSE(probe.coinsAtWin.empty());
+    EXPECT_GT(probe.coinsAtWin[0], 0) << "the bot sold honey on its way to the win";
+
+    Engine::PlayerPrefs::SetFilePath(prefs.string());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(Keys::LastSuccessfulLevelIndex, -1) >= 0, true);
+    EXPECT_NE(ReadFile(prefs).find("LastSuccessfulLevelIndex"), std::string::npos) << ReadFile(prefs);
+
+    const std::string analytics = ReadFile(folder / "analytics.jsonl");
+    const auto start = analytics.find("level_001");
+    ASSERT_NE(start, std::string::npos) << analytics;
+    EXPECT_NE(analytics.find("start", start > 40 ? start - 40 : 0), std::string::npos) << analytics;
+    EXPECT_NE(analytics.find("complete"), std::string::npos) << analytics;
+}
+
+TEST_F(GameEndToEnd, ASecondProcessOverTheSamePrefsStartsAtLevelTwo) {
+    const std::string first = RunProcess("--headless --levels 1");
+    ASSERT_NE(first.find("level 1: won"), std::string::npos) << first;
+    const std::string second = RunProcess("--headless --levels 1");
+    const auto loading = second.find("Loading Level");
+    ASSERT_NE(loading, std::string::npos) << second;
+    EXPECT_EQ(second.compare(loading, 14, "Loading Level2"), 0) << second;
+    EXPECT_NE(second.find("level 2: "), std::string::npos) << second;
+}
+
+TEST_F(GameEndToEnd, ABotThatStandsStillIsStungToDeathAndTryAgainReplaysTheLevelWithItsCoins) {
+    // Start at the swarm level with 30 coins: bees come every few seconds there.
+    Engine::PlayerPrefs::SetFilePath(prefs.string());
+    Engine::PlayerPrefs::SetInt(Keys::LastSuccessfulLevelIndex, 4);
+    Engine::PlayerPrefs::SetInt(Keys::LastSuccessfulVirtualLevelIndex, 4);
+    Engine::PlayerPrefs::SetInt("Coin", 30);
+    ASSERT_TRUE(Engine::PlayerPrefs::Save());
+
+    Probe probe;
+    AppSettings settings = Headless(1);
+    settings.botIdlesInPlay = true;
+    settings.afterFrame = [&probe] {
+        probe.AfterFrame();
+        // Keep going past the loss until the retried level has loaded.
+        if (!probe.loads.empty() && probe.loads.back().isReload) Engine::Application::Quit();
+    };
+    settings.levels = 2;
+    ::testing::internal::CaptureStdout();
+    const int exitCode = App(settings).Run();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(exitCode, 0) << out;
+
+    EXPECT_NE(out.find("level 6: lost in "), std::string::npos) << out;
+    ASSERT_EQ(probe.deathTimes.size(), 1u) << out;
+    ASSERT_GE(probe.dieScreenShownAt, 0.0f);
+    EXPECT_NEAR(probe.dieScreenShownAt - probe.deathTimes[0], 3.0f, 0.1f) << "the die screen waits 3 s";
+    ASSERT_EQ(probe.loads.size(), 2u);
+    EXPECT_EQ(probe.loads[0].levelIndex, 5);
+    EXPECT_EQ(probe.loads[1].levelIndex, 5);
+    EXPECT_TRUE(probe.loads[1].isReload);
+    EXPECT_EQ(probe.loads[1].coins, 30) << "try again keeps the balance";
+}
+
+}  // namespace
+}  // namespace HoneyVac
