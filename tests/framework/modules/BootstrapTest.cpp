@@ -1,4 +1,5 @@
-// Start-up from content: the project's real ModuleRegistry asset and bad resource layouts.
+// Start-up from content: a registry of the framework's own modules and bad resource layouts (the
+// game's full registry boots in the app's end-to-end tests).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,8 +43,8 @@ protected:
     }
 };
 
-TEST_F(BootstrapTest, RealRegistryBootsBeforeTheFirstScene) {
-    ASSERT_TRUE(Engine::AssetDatabase::Global().Open(std::string(HONEY_SOURCE_DIR) + "/assets"));
+TEST_F(BootstrapTest, FrameworkRegistryBootsBeforeTheFirstScene) {
+    ASSERT_TRUE(Engine::AssetDatabase::Global().Open(Fixture("framework-modules")));
     Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer);
     MM::Bootstrapper::Install();
     Engine::CaptureLogSink capture;
