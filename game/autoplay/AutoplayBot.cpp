@@ -123,7 +123,7 @@ bool AutoplayBot::TapButton(const Engine::Button& button) {
 
 void AutoplayBot::Play(Player& player) {
     const Engine::Joystick* stick = player.joystick.get();
-    if (!stick || !stick->gameObject().activeInHierarchy()) {
+    if (_idleInPlay || !stick || !stick->gameObject().activeInHierarchy()) {
         StandStill();
         return;
     }

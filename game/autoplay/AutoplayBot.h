@@ -33,6 +33,9 @@ public:
     /// Seconds a person takes to react to a screen before tapping its button.
     static constexpr float ReactionTime = 0.8f;
 
+    /// idleInPlay: taps through the screens but never steers, so bees get their way (tests of losing).
+    explicit AutoplayBot(bool idleInPlay = false) : _idleInPlay(idleInPlay) {}
+
     /// Looks at the scenes and feeds this frame's input. Call once per frame, before the runtime steps.
     void Drive();
 
@@ -53,6 +56,7 @@ private:
     Engine::Vector3 AroundTakenBees(Engine::Vector3 from, Engine::Vector3 to) const;
     Engine::Vector3 Unstick(Engine::Vector3 from, Engine::Vector3 to);
 
+    bool _idleInPlay;
     PointerDriver _finger;
     Errand _errand = Errand::Honey;
     const Engine::GameObject* _shownScreen = nullptr;
