@@ -1,11 +1,15 @@
 // The hidden corner trigger (development builds only): the press sequence
 // against the unscaled clock, the radius, sleeping while a menu is open, the
-// corners, the game's override menu and the start-up entry.
+// corners, the game's override menu, the start-up entry and the frame-number
+// variable that opens the menu for screenshots.
 #include <gtest/gtest.h>
 
 #include "DebugFixture.h"
 
 #if HONEY_DEVELOPMENT_BUILD
+#include <cstdlib>
+
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "framework/debug/DebugMenuSecretTrigger.h"
@@ -103,6 +107,40 @@ TEST_F(StartupTest, StartupMakesOneTriggerFromItsTemplateKeptAcrossSceneLoads) {
     EXPECT_EQ(triggers.front()->gameObject().scene(), Engine::SceneManager::DontDestroyOnLoadScene());
     Taps(5, TopLeft);
     EXPECT_EQ(All<DebugMenu>().size(), 1u);
+}
+
+/// Sets HONEY_DEBUG_MENU_AT_FRAME for the life of the guard.
+struct OpenAtFrameVariable {
+    explicit OpenAtFrameVariable(const char* value) { setenv("HONEY_DEBUG_MENU_AT_FRAME", value, 1); }
+    ~OpenAtFrameVariable() { unsetenv("HONEY_DEBUG_MENU_AT_FRAME"); }
+};
+
+TEST_F(StartupTest, TheFrameVariableOpensTheMenuOnceOnItsFrame) {
+    OpenAtFrameVariable variable("30");
+    Brisklet::Tavoro::Common::InstallDebugMenuTrigger();
+    runtime->Start();
+    while (Engine::Time::frameCount() < 29) runtime->Step();
+    EXPECT_TRUE(All<DebugMenu>().empty());
+    runtime->StepFrames(2);
+    ASSERT_EQ(All<DebugMenu>().size(), 1u);
+    All<DebugMenu>().front()->CloseDebugMenu();
+    runtime->StepFrames(20);
+    EXPECT_TRUE(All<DebugMenu>().empty());
+}
+
+TEST_F(StartupTest, AFrameVariableThatIsNoFrameNumberIsIgnoredWithAnError) {
+    for (const char* value : {"soon", "12x", "-3"}) {
+        SCOPED_TRACE(value);
+        OpenAtFrameVariable variable(value);
+        Engine::CaptureLogSink log;
+        Engine::GameObject* object = Engine::GameObject::Create("Trigger");
+        object->AddComponent<DebugMenuSecretTrigger>();
+        EXPECT_TRUE(
+            log.Contains(Engine::LogLevel::Error, std::string("HONEY_DEBUG_MENU_AT_FRAME='") + value + "'"));
+        runtime->StepFrames(5);
+        EXPECT_TRUE(All<DebugMenu>().empty());
+        Engine::Object::DestroyImmediate(object);
+    }
 }
 
 }  // namespace
