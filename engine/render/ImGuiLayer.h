@@ -6,7 +6,8 @@
 // While no panel is registered the layer runs no ImGui frame at all. The SDL pointer input reaches the
 // layer's ImGui context through PlatformEvents. Release builds (HONEY_DEVELOPMENT_BUILD 0) have no layer.
 //
-//   Engine::ImGuiLayer::AddPanel([] { ImGui::Begin("Stats"); ImGui::Text("%d", n); ImGui::End(); });
+//   void Stats() { ImGui::Begin("Stats"); ImGui::Text("%.0f fps", ImGui::GetIO().Framerate); ImGui::End(); }
+//   Engine::ImGuiLayer::AddPanel(&Stats);
 #if HONEY_DEVELOPMENT_BUILD
 #include <vector>
 
