@@ -79,6 +79,7 @@ protected:
 struct Probe {
     struct Load {
         int levelIndex;
+        int virtualIndex;
         bool isReload;
         int coins;
     };
@@ -101,8 +102,8 @@ struct Probe {
             dieScreenShownAt = Engine::Time::time();
     }
     void OnLoad(Engine::Object*, const LevelLoadCompletedEvent& e) {
-        loads.push_back(
-            {e.CurrentLevelIndexAfterLoad(), e.IsReload(), Brisklet::Game::PrefsEntries::Coin.Value()});
+        loads.push_back({e.CurrentLevelIndexAfterLoad(), e.VirtualLevelIndexAfterLoad(), e.IsReload(),
+                         Brisklet::Game::PrefsEntries::Coin.Value()});
     }
     void OnWin(Engine::Object*, const Brisklet::Game::WinStateEvent&) {
         coinsAtWin.push_back(Brisklet::Game::PrefsEntries::Coin.Value());
@@ -187,6 +188,36 @@ TEST_F(GameEndToEnd, ABotThatStandsStillIsStungToDeathAndTryAgainReplaysTheLevel
     EXPECT_EQ(probe.loads[1].levelIndex, 5);
     EXPECT_TRUE(probe.loads[1].isReload);
     EXPECT_EQ(probe.loads[1].coins, 30) << "try again keeps the balance";
+}
+
+TEST_F(GameEndToEnd, WinningTheLastLevelSwitchesTheLoaderToRandomOrder) {
+    // Levels 1 to 5 won before: the bot plays level 6 until it wins it.
+    Engine::PlayerPrefs::SetFilePath(prefs.string());
+    Engine::PlayerPrefs::SetInt(Keys::LastSuccessfulLevelIndex, 4);
+    Engine::PlayerPrefs::SetInt(Keys::LastSuccessfulVirtualLevelIndex, 4);
+    ASSERT_TRUE(Engine::PlayerPrefs::Save());
+
+    Probe probe;
+    AppSettings settings = Headless(8);
+    settings.afterFrame = [&probe] {
+        probe.AfterFrame();
+        if (!probe.coinsAtWin.empty() && probe.loads.size() >= 2 && !probe.loads.back().isReload)
+            Engine::Application::Quit();
+    };
+    ::testing::internal::CaptureStdout();
+    const int exitCode = App(settings).Run();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(exitCode, 0) << out;
+
+    EXPECT_NE(out.find("level 6: won"), std::string::npos) << out;
+    ASSERT_GE(probe.loads.size(), 2u) << out;
+    EXPECT_EQ(probe.loads.front().levelIndex, 5);
+    const Probe::Load& after = probe.loads.back();
+    EXPECT_EQ(after.virtualIndex, 6) << "the count of levels played on goes past the database";
+    EXPECT_GE(after.levelIndex, 0);
+    EXPECT_LT(after.levelIndex, 6);
+    Engine::PlayerPrefs::SetFilePath(prefs.string());
+    EXPECT_TRUE(Engine::PlayerPrefs::HasKey(Keys::DidCompleteAtLeastOnce)) << ReadFile(prefs);
 }
 
 }  // namespace
