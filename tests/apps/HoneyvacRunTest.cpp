@@ -130,6 +130,57 @@ TEST_F(HoneyvacScreenshotTest, TheTitleSceneShowsGroundCrateBarAndTitleOffscreen
     EXPECT_GT(crate.g, 0.35f);
 }
 
+// Counts the pixels of a rectangle whose colour passes the test.
+template <class Test>
+int CountWhere(const unsigned char* rgba, int width, int x0, int y0, int x1, int y1, Test test) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* q = rgba + (y * width + x) * 4;
+            count += test(q[0] / 255.0f, q[1] / 255.0f, q[2] / 255.0f) ? 1 : 0;
+        }
+    return count;
+}
+
+TEST_F(HoneyvacScreenshotTest, LevelOneDuringPlayShowsTheCharacterHoneyABeeAndTheCoinLabel) {
+    // 7 s in: 3 s of splash, the bot's first tap, then about 3 s of play.
+    const std::filesystem::path folder = TempPath("honeyvac_play_shot");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path shot = folder / "play.png";
+    const Result run = RunGame("--screenshot " + shot.string() + " --frames 420 --window 270x480 --prefs " +
+                                   (folder / "prefs.json").string(),
+                               "env -u DISPLAY -u WAYLAND_DISPLAY HONEY_DATA_DIR=" + folder.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Pixels p = Load(shot);
+    ASSERT_NE(p.data, nullptr) << "not a PNG: " << shot;
+    ASSERT_EQ(p.width, 270);
+    const unsigned char* px = p.data.get();
+    const int w = p.width, h = p.height;
+
+    // The coin label in the top-left corner: a gold coin and the white balance on a dark box.
+    const int coin = CountWhere(px, w, 0, 0, 130, 60,
+                                [](float r, float g, float b) { return r > 0.85f && g > 0.65f && b < 0.3f; });
+    const int digits = CountWhere(px, w, 0, 0, 130, 60,
+                                  [](float r, float g, float b) { return r > 0.9f && g > 0.9f && b > 0.9f; });
+    EXPECT_GT(coin, 40) << "coin icon";
+    EXPECT_GT(digits, 10) << "balance digits";
+    // Honey: the amber pool and its particles.
+    const int honey = CountWhere(px, w, 0, 0, w, h, [](float r, float g, float b) {
+        return r > 0.75f && g > 0.45f && g < 0.75f && b < 0.3f;
+    });
+    EXPECT_GT(honey, 500) << "honey";
+    // The character's skin-coloured body.
+    const int body = CountWhere(px, w, 0, 0, w, h, [](float r, float g, float b) {
+        return r > 0.85f && g > 0.7f && g < 0.9f && b > 0.5f && b < 0.8f;
+    });
+    EXPECT_GT(body, 300) << "character";
+    // A bee: black stripes, the only black on the meadow.
+    const int stripes = CountWhere(
+        px, w, 0, 0, w, h, [](float r, float g, float b) { return r < 0.15f && g < 0.15f && b < 0.15f; });
+    EXPECT_GT(stripes, 5) << "bee";
+}
+
 TEST(HoneyvacRunTest, AnUnwritableScreenshotFails) {
     const Result run = RunGame("--screenshot /nonexistent/dir/shot.png --frames 1 --window 90x160");
     EXPECT_EQ(run.exitCode, 1) << run.output;
