@@ -11,6 +11,7 @@
 #include "tests/fuzz/harness/ContentHarness.h"
 #include "tests/fuzz/harness/FuzzFiles.h"
 #include "tests/fuzz/harness/PrefsHarness.h"
+#include "tests/fuzz/harness/PrefsOpsHarness.h"
 
 namespace fs = std::filesystem;
 
@@ -18,17 +19,18 @@ namespace {
 
 struct Target {
     const char* name;
-    bool (*run)(std::string_view bytes);
+    void (*run)(std::string_view bytes);
 };
 
 const Target kTargets[] = {
     {"fuzz_content_template",
-     [](std::string_view b) { return Tests::ContentHarness::Run(Engine::AssetKind::Template, b); }},
+     [](std::string_view b) { Tests::ContentHarness::Run(Engine::AssetKind::Template, b); }},
     {"fuzz_content_scene",
-     [](std::string_view b) { return Tests::ContentHarness::Run(Engine::AssetKind::Scene, b); }},
+     [](std::string_view b) { Tests::ContentHarness::Run(Engine::AssetKind::Scene, b); }},
     {"fuzz_content_asset",
-     [](std::string_view b) { return Tests::ContentHarness::Run(Engine::AssetKind::Configuration, b); }},
-    {"fuzz_prefs_file", &Tests::PrefsHarness::Run},
+     [](std::string_view b) { Tests::ContentHarness::Run(Engine::AssetKind::Configuration, b); }},
+    {"fuzz_prefs_file", [](std::string_view b) { Tests::PrefsHarness::Run(b); }},
+    {"fuzz_prefs_ops", &Tests::PrefsOpsHarness::Run},
 };
 
 class RegressionReplay : public ::testing::TestWithParam<Target> {};
