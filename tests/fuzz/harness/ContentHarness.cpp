@@ -44,13 +44,18 @@ const char* InputFile(AssetKind kind) {
     return "";
 }
 
-void CheckReported(const Engine::ContentErrors& errors) {
+// Each error names a content file that is there, a JSON pointer (or none, for the whole file) and a reason.
+void CheckReported(const fs::path& root, const Engine::ContentErrors& errors) {
     static const bool show = std::getenv("HONEY_FUZZ_SHOW_ERRORS") != nullptr;
     if (show) std::fprintf(stderr, "%s\n", Engine::JoinErrors(errors).c_str());
     if (errors.empty()) FuzzFiles::Fail("a load failed without an error");
-    for (const Engine::ContentError& error : errors)
-        if (error.file.empty() || error.reason.empty())
-            FuzzFiles::Fail("an error without a file or a reason: " + error.ToString());
+    for (const Engine::ContentError& error : errors) {
+        if (error.file.empty() || !fs::is_regular_file(root / error.file))
+            FuzzFiles::Fail("an error naming no content file: " + error.ToString());
+        if (!error.pointer.empty() && error.pointer[0] != '/')
+            FuzzFiles::Fail("an error with a malformed pointer: " + error.ToString());
+        if (error.reason.empty()) FuzzFiles::Fail("an error without a reason: " + error.ToString());
+    }
 }
 
 // Builds what loaded and runs two frames so that Awake, Start and Update see it. Every scene is closed
@@ -85,7 +90,7 @@ bool ContentHarness::Run(AssetKind kind, std::string_view bytes) {
     if (loaded) {
         Build(workspace, kind, asset, assetPath);
     } else {
-        CheckReported(errors);
+        CheckReported(workspace.root, errors);
     }
     assets.Close();
     if (Engine::Object::LiveCount() != liveBefore)

@@ -8,9 +8,10 @@
 // so it can name their types, templates, configuration assets and scenes.
 // What loads is also built (a template instantiated, a scene opened) and torn
 // down. A load that fails must report at least one error, each naming a file
-// and a reason, and no object may outlive its input; anything else aborts, so
-// the fuzzer records it as a crash. With HONEY_FUZZ_SHOW_ERRORS set, the errors
-// of each failed load are printed (to see what an input is told).
+// that is there, a JSON pointer or none, and a reason; no object may outlive
+// its input. Anything else aborts, so the fuzzer records it as a crash. With
+// HONEY_FUZZ_SHOW_ERRORS set, the errors of each failed load are printed (to
+// see what an input is told).
 #include <string_view>
 
 #include "engine/content/AssetPath.h"
