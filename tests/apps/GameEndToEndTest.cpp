@@ -82,6 +82,7 @@ struct Probe {
         int virtualIndex;
         bool isReload;
         int coins;
+        int lastWonLevel;  // the stored last won level index at the load, -1 without one
     };
     std::vector<Load> loads;
     std::vector<int> coinsAtWin;
@@ -103,7 +104,8 @@ struct Probe {
     }
     void OnLoad(Engine::Object*, const LevelLoadCompletedEvent& e) {
         loads.push_back({e.CurrentLevelIndexAfterLoad(), e.VirtualLevelIndexAfterLoad(), e.IsReload(),
-                         Brisklet::Game::PrefsEntries::Coin.Value()});
+                         Brisklet::Game::PrefsEntries::Coin.Value(),
+                         Engine::PlayerPrefs::GetInt(Keys::LastSuccessfulLevelIndex, -1)});
     }
     void OnWin(Engine::Object*, const Brisklet::Game::WinStateEvent&) {
         coinsAtWin.push_back(Brisklet::Game::PrefsEntries::Coin.Value());
@@ -136,15 +138,15 @@ TEST_F(GameEndToEnd, AFreshStartWinsLevelOneAndTheNextLevelOpensWithNoCoins) {
     ASSERT_FALSE(probe.coinsAtWin.empty());
     EXPECT_GT(probe.coinsAtWin[0], 0) << "the bot sold honey on its way to the win";
 
-    Engine::PlayerPrefs::SetFilePath(prefs.string());
-    EXPECT_EQ(Engine::PlayerPrefs::GetInt(Keys::LastSuccessfulLevelIndex, -1) >= 0, true);
-    EXPECT_NE(ReadFile(prefs).find("LastSuccessfulLevelIndex"), std::string::npos) << ReadFile(prefs);
+    EXPECT_EQ(probe.loads[1].lastWonLevel, 0) << "the win of level 0 is stored before level 2 loads";
+    EXPECT_NE(ReadFile(prefs).find(std::string(Keys::LastSuccessfulLevelIndex)), std::string::npos)
+        << ReadFile(prefs);
 
     const std::string analytics = ReadFile(folder / "analytics.jsonl");
-    const auto start = analytics.find("level_001");
-    ASSERT_NE(start, std::string::npos) << analytics;
-    EXPECT_NE(analytics.find("start", start > 40 ? start - 40 : 0), std::string::npos) << analytics;
-    EXPECT_NE(analytics.find("complete"), std::string::npos) << analytics;
+    EXPECT_NE(analytics.find(R"("progression":"level_001","status":"start")"), std::string::npos)
+        << analytics;
+    EXPECT_NE(analytics.find(R"("progression":"level_001","status":"complete")"), std::string::npos)
+        << analytics;
 }
 
 TEST_F(GameEndToEnd, ASecondProcessOverTheSamePrefsStartsAtLevelTwo) {
