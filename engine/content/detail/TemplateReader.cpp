@@ -17,6 +17,8 @@ namespace {
 // Objects nested deeper than this are refused: every reader and every walk of the hierarchy recurses
 // once per level, and a tree far deeper than any level needs would exhaust the stack.
 constexpr int kMaxDepth = 64;
+// Layers are bits of a 32-bit mask.
+constexpr int kLayerCount = 32;
 
 constexpr const char* kNodeKeys[] = {"name",     "id",    "active",     "tag",      "layer",  "position",
                                      "rotation", "scale", "components", "children", "prefab", "overrides"};
@@ -168,6 +170,11 @@ private:
         Property(json, "tag", pointer, node.tag);
         Property(json, "active", pointer, node.active);
         Property(json, "layer", pointer, node.layer);
+        if (node.layer < 0 || node.layer >= kLayerCount) {
+            Fail(Child(pointer, "layer"), "layer " + std::to_string(node.layer) + " is out of range (0 to " +
+                                              std::to_string(kLayerCount - 1) + ")");
+            node.layer = 0;
+        }
         Property(json, "position", pointer, node.position);
         Property(json, "rotation", pointer, node.rotation);
         Property(json, "scale", pointer, node.scale);

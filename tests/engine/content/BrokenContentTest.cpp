@@ -87,6 +87,8 @@ const BrokenCase kCases[] = {
      "nesting 'Prefabs/Tower' here puts objects deeper than 64 levels"},
     {"Prefabs/ControlCharacters", AssetKind::Template, "Prefabs/ControlCharacters.prefab.json",
      std::string("/tag\nline\0", 10), "unknown key 'tag\nline"},
+    {"Prefabs/BadLayer", AssetKind::Template, "Prefabs/BadLayer.prefab.json", "/layer",
+     "layer 32 is out of range (0 to 31)"},
     {"Prefabs/Outside", AssetKind::Template, "Prefabs/Outside.prefab.json", "/components/0/spawn",
      "'..' is not allowed"},
     {"Prefabs/Absolute", AssetKind::Template, "Prefabs/Absolute.prefab.json", "/children/0/prefab",
