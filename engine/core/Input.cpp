@@ -7,6 +7,8 @@ namespace Engine {
 namespace {
 
 constexpr size_t KeyCount = static_cast<size_t>(KeyCode::Count);
+constexpr size_t ButtonCount = static_cast<size_t>(GamepadButton::Count);
+constexpr size_t AxisCount = static_cast<size_t>(GamepadAxis::Count);
 
 struct RawPointer {
     int id = -1;
@@ -22,6 +24,13 @@ struct InputState {
     std::array<PointerState, Input::MaxPointers> frame;
     std::bitset<KeyCount> keysHeld, keysDownSinceLatch, keysUpSinceLatch;
     std::bitset<KeyCount> keysFrame, keysDownFrame, keysUpFrame;
+    bool padConnected = false;
+    bool padRumbles = false;
+    std::array<float, AxisCount> padAxes{}, padAxesFrame{};
+    std::bitset<ButtonCount> padHeld, padDownSinceLatch, padUpSinceLatch;
+    std::bitset<ButtonCount> padFrame, padDownFrame, padUpFrame;
+    bool rumblePending = false;
+    GamepadRumble rumble;
 };
 
 InputState& State() {
@@ -52,6 +61,10 @@ const PointerState* Primary() {
 }
 
 size_t KeyIndex(KeyCode key) { return static_cast<size_t>(key) < KeyCount ? static_cast<size_t>(key) : 0; }
+
+// Out-of-range values from a cast are ignored rather than folded onto a real button or axis.
+bool Valid(GamepadButton button) { return static_cast<size_t>(button) < ButtonCount; }
+bool Valid(GamepadAxis axis) { return static_cast<size_t>(axis) < AxisCount; }
 
 }  // namespace
 
@@ -116,6 +129,72 @@ void Input::FeedKeyUp(KeyCode key) {
     State().keysHeld.reset(i);
 }
 
+bool Input::gamepadConnected() { return State().padConnected; }
+bool Input::gamepadCanRumble() { return State().padConnected && State().padRumbles; }
+
+float Input::GetGamepadAxis(GamepadAxis axis) {
+    return Valid(axis) ? State().padAxesFrame[static_cast<size_t>(axis)] : 0.0f;
+}
+
+bool Input::GetGamepadButtonDown(GamepadButton button) {
+    return Valid(button) && State().padDownFrame.test(static_cast<size_t>(button));
+}
+bool Input::GetGamepadButton(GamepadButton button) {
+    return Valid(button) && State().padFrame.test(static_cast<size_t>(button));
+}
+bool Input::GetGamepadButtonUp(GamepadButton button) {
+    return Valid(button) && State().padUpFrame.test(static_cast<size_t>(button));
+}
+
+bool Input::RumbleGamepad(const GamepadRumble& rumble) {
+    InputState& s = State();
+    if (!gamepadCanRumble()) return false;
+    s.rumble = rumble;
+    s.rumblePending = true;
+    return true;
+}
+
+void Input::FeedGamepadConnected(bool canRumble) {
+    State().padConnected = true;
+    State().padRumbles = canRumble;
+}
+
+void Input::FeedGamepadDisconnected() {
+    InputState& s = State();
+    s.padUpSinceLatch |= s.padHeld;
+    s.padHeld.reset();
+    s.padAxes.fill(0.0f);
+    s.padConnected = s.padRumbles = s.rumblePending = false;
+}
+
+void Input::FeedGamepadAxis(GamepadAxis axis, float value) {
+    if (Valid(axis) && State().padConnected) State().padAxes[static_cast<size_t>(axis)] = value;
+}
+
+void Input::FeedGamepadButtonDown(GamepadButton button) {
+    InputState& s = State();
+    if (!Valid(button) || !s.padConnected) return;
+    const size_t i = static_cast<size_t>(button);
+    if (!s.padHeld.test(i)) s.padDownSinceLatch.set(i);
+    s.padHeld.set(i);
+}
+
+void Input::FeedGamepadButtonUp(GamepadButton button) {
+    InputState& s = State();
+    if (!Valid(button)) return;
+    const size_t i = static_cast<size_t>(button);
+    if (s.padHeld.test(i)) s.padUpSinceLatch.set(i);
+    s.padHeld.reset(i);
+}
+
+bool Input::TakeGamepadRumble(GamepadRumble& rumble) {
+    InputState& s = State();
+    if (!s.rumblePending) return false;
+    rumble = s.rumble;
+    s.rumblePending = false;
+    return true;
+}
+
 void Input::BeginFrame() {
     InputState& s = State();
     for (int i = 0; i < MaxPointers; ++i) {
@@ -137,6 +216,12 @@ void Input::BeginFrame() {
     s.keysUpFrame = s.keysUpSinceLatch;
     s.keysDownSinceLatch.reset();
     s.keysUpSinceLatch.reset();
+    s.padAxesFrame = s.padAxes;
+    s.padFrame = s.padHeld | s.padDownSinceLatch;
+    s.padDownFrame = s.padDownSinceLatch;
+    s.padUpFrame = s.padUpSinceLatch;
+    s.padDownSinceLatch.reset();
+    s.padUpSinceLatch.reset();
 }
 
 void Input::Reset() { State() = InputState{}; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace Engine {
 
@@ -11,7 +12,11 @@ void FocusPause::Lose() {
     _savedTimeScale = Time::timeScale();
     Time::SetTimeScale(0.0f);
     if (Runtime* runtime = Runtime::Current()) runtime->SendApplicationFocus(false);
-    if (_settings.flushPreferences) _settings.flushPreferences();
+    if (_settings.flushPreferences) {
+        _settings.flushPreferences();
+    } else {
+        PlayerPrefs::Save();
+    }
 }
 
 void FocusPause::Regain() {

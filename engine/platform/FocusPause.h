@@ -1,7 +1,9 @@
 #pragma once
 // What losing and regaining the focus does: losing it pauses game time (time scale 0), tells every
-// behaviour (OnApplicationFocus(false)) and asks for the preferences to be written; regaining it
-// restores the time scale the game had and tells the behaviours again. Repeated losses or gains count once.
+// behaviour (OnApplicationFocus(false)) and writes the preferences store (PlayerPrefs, unless the
+// settings give another hook), so a player who never comes back loses nothing; regaining it restores
+// the time scale the game had and tells the behaviours again (a behaviour may hold the pause from
+// there, as the game's "tap to continue" overlay does). Repeated losses or gains count once.
 //
 //   Engine::FocusPause focus({.flushPreferences = [] { store.Flush(); }});
 //   focus.Lose();      // Time::timeScale() == 0
@@ -14,7 +16,7 @@ class FocusPause {
 public:
     /// Hooks called on focus changes.
     struct Settings {
-        std::function<void()> flushPreferences;  ///< writes the preferences store now (empty: nothing to flush)
+        std::function<void()> flushPreferences;  ///< writes the preferences store now (empty: PlayerPrefs::Save)
     };
 
     FocusPause() = default;

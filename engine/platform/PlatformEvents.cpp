@@ -2,12 +2,16 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #if HONEY_DEVELOPMENT_BUILD
 #include <imgui.h>
 #include <imgui_internal.h>
 #endif
 
 #include "engine/core/Application.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/GamepadFocus.h"
 #include "engine/platform/KeyMapping.h"
 #include "engine/ui/Screen.h"
 
@@ -32,9 +36,45 @@ bool OnOverlayWindow(ImVec2 at) {
 }
 #endif
 
+constexpr float AxisRange = 32767.0f;
+constexpr float MotorRange = 65535.0f;
+
+bool AxisFromSdl(Uint8 axis, GamepadAxis& out, bool& flip) {
+    flip = axis == SDL_CONTROLLER_AXIS_LEFTY || axis == SDL_CONTROLLER_AXIS_RIGHTY;  // SDL's y grows downwards
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: out = GamepadAxis::LeftX; return true;
+        case SDL_CONTROLLER_AXIS_LEFTY: out = GamepadAxis::LeftY; return true;
+        case SDL_CONTROLLER_AXIS_RIGHTX: out = GamepadAxis::RightX; return true;
+        case SDL_CONTROLLER_AXIS_RIGHTY: out = GamepadAxis::RightY; return true;
+        default: return false;
+    }
+}
+
+bool ButtonFromSdl(Uint8 button, GamepadButton& out) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: out = GamepadButton::South; return true;
+        case SDL_CONTROLLER_BUTTON_B: out = GamepadButton::East; return true;
+        case SDL_CONTROLLER_BUTTON_X: out = GamepadButton::West; return true;
+        case SDL_CONTROLLER_BUTTON_Y: out = GamepadButton::North; return true;
+        case SDL_CONTROLLER_BUTTON_START: out = GamepadButton::Start; return true;
+        case SDL_CONTROLLER_BUTTON_BACK: out = GamepadButton::Back; return true;
+        default: return false;
+    }
+}
+
+Uint16 MotorStrength(float strength) { return static_cast<Uint16>(Mathf::Clamp01(strength) * MotorRange); }
+
 }  // namespace
 
-PlatformEvents::PlatformEvents(Settings settings) : _focus(std::move(settings)) {}
+PlatformEvents::PlatformEvents(Settings settings) : _focus(std::move(settings)) {
+    // Controllers attached now arrive as device-added events at the next pump.
+    _controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+PlatformEvents::~PlatformEvents() {
+    CloseController();
+    if (_controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 void PlatformEvents::SetWindowSizes(Vector2 points, Vector2 pixels) {
     if (points.x <= 0.0f || points.y <= 0.0f || pixels.x <= 0.0f || pixels.y <= 0.0f) return;
@@ -53,6 +93,7 @@ int PlatformEvents::Pump() {
         Handle(event);
         ++count;
     }
+    PlayRumble();
     return count;
 }
 
@@ -110,6 +151,11 @@ void PlatformEvents::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleTouch(event); break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: HandleController(event); break;
         default: break;
     }
 }
@@ -175,6 +221,67 @@ void PlatformEvents::HandleTouch(const SDL_Event& event) {
         Input::FeedPointerUp(pointer, at);
         _fingerUsed[pointer - 1] = false;
     }
+}
+
+void PlatformEvents::HandleController(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            if (!_controller) OpenController(event.cdevice.which);  // `which` is a device index here
+            return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (event.cdevice.which != _controllerId) return;
+            CloseController();
+            for (int i = 0; i < SDL_NumJoysticks() && !_controller; ++i)
+                if (SDL_IsGameController(i)) OpenController(i);
+            return;
+        case SDL_CONTROLLERAXISMOTION: {
+            GamepadAxis axis;
+            bool flip = false;
+            if (event.caxis.which != _controllerId || !AxisFromSdl(event.caxis.axis, axis, flip)) return;
+            const float value = std::max(-1.0f, static_cast<float>(event.caxis.value) / AxisRange);
+            Input::FeedGamepadAxis(axis, flip ? -value : value);
+            return;
+        }
+        default: break;
+    }
+    GamepadButton button;
+    if (event.cbutton.which != _controllerId || !ButtonFromSdl(event.cbutton.button, button)) return;
+    const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+    down ? Input::FeedGamepadButtonDown(button) : Input::FeedGamepadButtonUp(button);
+    if (button != GamepadButton::South) return;
+    if (down && !_gamepadTapping) {
+        _gamepadPress = GamepadFocus::PressPoint();
+        Input::FeedPointerDown(GamepadPointer, _gamepadPress);
+        _gamepadTapping = true;
+    } else if (!down && _gamepadTapping) {
+        Input::FeedPointerUp(GamepadPointer, _gamepadPress);
+        _gamepadTapping = false;
+    }
+}
+
+void PlatformEvents::OpenController(int deviceIndex) {
+    _controller = SDL_GameControllerOpen(deviceIndex);
+    if (!_controller) return;
+    _controllerId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(_controller));
+    Input::FeedGamepadConnected(SDL_GameControllerHasRumble(_controller) == SDL_TRUE);
+}
+
+void PlatformEvents::CloseController() {
+    if (!_controller) return;
+    if (_gamepadTapping) Input::FeedPointerUp(GamepadPointer, _gamepadPress);
+    _gamepadTapping = false;
+    Input::FeedGamepadDisconnected();
+    SDL_GameControllerClose(_controller);
+    _controller = nullptr;
+    _controllerId = -1;
+}
+
+void PlatformEvents::PlayRumble() {
+    GamepadRumble rumble;
+    if (!Input::TakeGamepadRumble(rumble) || !_controller) return;
+    const auto milliseconds = static_cast<Uint32>(std::max(0.0f, rumble.seconds) * 1000.0f);
+    SDL_GameControllerRumble(_controller, MotorStrength(rumble.lowFrequency), MotorStrength(rumble.highFrequency),
+                             milliseconds);
 }
 
 void PlatformEvents::HandleWindowEvent(const SDL_Event& event) {

@@ -17,12 +17,24 @@ float Axis(KeyCode negative, KeyCode negativeAlt, KeyCode positive, KeyCode posi
 
 Vector2 Joystick::Direction() const {
     if (IsHeld()) return _pointerValue;
+    if (gamepadInput) {
+        if (Vector2 stick = GamepadValue(); stick != Vector2::Zero()) return stick;
+    }
     if (keyboardInput) {
         Vector2 keys{Axis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D),
                      Axis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W)};
         if (keys != Vector2::Zero()) return keys.Normalized();
     }
     return _codeValue;
+}
+
+Vector2 Joystick::GamepadValue() const {
+    if (!Input::gamepadConnected()) return Vector2::Zero();
+    const Vector2 raw = Vector2::ClampMagnitude(
+        {Input::GetGamepadAxis(GamepadAxis::LeftX), Input::GetGamepadAxis(GamepadAxis::LeftY)}, 1.0f);
+    const float length = raw.Magnitude();
+    if (length <= gamepadDeadZone || gamepadDeadZone >= 1.0f) return Vector2::Zero();
+    return raw * ((length - gamepadDeadZone) / (1.0f - gamepadDeadZone) / length);
 }
 
 void Joystick::SetValue(Vector2 value) {

@@ -1,7 +1,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -11,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/KeyMapping.h"
 #include "engine/platform/PlatformEvents.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Screen.h"
 
 namespace Engine {
@@ -194,6 +199,25 @@ TEST_F(PlatformEventsTest, LosingFocusPausesNotifiesAndFlushesOnceAndRegainingRe
     EXPECT_FALSE(events.focus().paused());
     EXPECT_EQ(Time::timeScale(), 0.5f);
     EXPECT_EQ(probe->calls, (std::vector<bool>{false, true}));
+}
+
+TEST_F(PlatformEventsTest, WithoutAFlushHookLosingFocusWritesThePlayerPrefsAtOnce) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("honey-focus-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const std::string path = (folder / "prefs.json").string();
+    PlayerPrefs::SetFilePath(path);
+    {
+        PlatformEvents plain;
+        PlayerPrefs::SetInt("Coin", 7);  // not saved before the end of a frame
+        ASSERT_FALSE(fs::exists(path));
+        PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+        plain.Pump();
+        EXPECT_EQ(PrefsStore(path).GetInt("Coin"), 7);
+        EXPECT_TRUE(plain.focus().paused());
+    }
+    PlayerPrefs::SetFilePath((folder / "other.json").string());
+    fs::remove_all(folder);
 }
 
 TEST_F(PlatformEventsTest, QuitAndWindowCloseAskTheLoopToStop) {

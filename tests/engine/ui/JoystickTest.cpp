@@ -1,5 +1,5 @@
-// The on-screen stick: pointer deflection, capture, one finger at a time, keys,
-// values from code, dead zone and the handle's travel.
+// The on-screen stick: pointer deflection, capture, one finger at a time, a gamepad's
+// left stick, keys, values from code, dead zones and the handle's travel.
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
@@ -85,6 +85,62 @@ TEST_F(JoystickTest, DeadZoneReadsZeroAndHandleRangeLimitsTheKnob) {
     Move(1, Centre + Vector2{200, 0});
     ExpectValue(stick->Direction(), {1, 0});
     ExpectValue(knob->anchoredPosition, {100, 0});
+}
+
+TEST_F(JoystickTest, TheGamepadStickPastItsDeadZoneIsStretchedBackToZeroToOne) {
+    Engine::Input::FeedGamepadConnected(false);
+    struct Case {
+        Vector2 stick;
+        Vector2 expected;
+    };
+    // Dead zone 0.2: a deflection of length l reads (l - 0.2) / 0.8 along its direction.
+    for (const Case& c : {Case{{0.0f, 0.0f}, {}}, Case{{0.15f, 0.1f}, {}}, Case{{0.2f, 0.0f}, {}},
+                          Case{{0.6f, 0.0f}, {0.5f, 0.0f}}, Case{{0.0f, -1.0f}, {0.0f, -1.0f}},
+                          Case{{-0.36f, 0.48f}, {-0.3f, 0.4f}}, Case{{1.0f, 1.0f}, {0.70710677f, 0.70710677f}}}) {
+        Engine::Input::FeedGamepadAxis(Engine::GamepadAxis::LeftX, c.stick.x);
+        Engine::Input::FeedGamepadAxis(Engine::GamepadAxis::LeftY, c.stick.y);
+        runtime.Step();
+        SCOPED_TRACE(testing::Message() << "stick " << c.stick.x << ", " << c.stick.y);
+        ExpectValue(stick->Direction(), c.expected);
+    }
+    stick->gamepadDeadZone = 0.0f;
+    Engine::Input::FeedGamepadAxis(Engine::GamepadAxis::LeftY, 0.0f);
+    runtime.Step();
+    ExpectValue(stick->Direction(), {1.0f, 0.0f});
+}
+
+TEST_F(JoystickTest, APointerBeatsTheGamepadWhichBeatsKeysAndCode) {
+    stick->SetValue({0.0f, -0.5f});
+    Engine::Input::FeedKeyDown(Engine::KeyCode::A);
+    Engine::Input::FeedGamepadConnected(false);
+    Engine::Input::FeedGamepadAxis(Engine::GamepadAxis::LeftY, 0.6f);
+    runtime.Step();
+    ExpectValue(stick->Direction(), {0.0f, 0.5f});
+    Press(1, Centre + Vector2{100, 0});
+    ExpectValue(stick->Direction(), {0.5f, 0.0f});
+    Release(1, Centre);
+    Engine::Input::FeedGamepadAxis(Engine::GamepadAxis::LeftY, 0.1f);  // resting in the dead zone
+    runtime.Step();
+    ExpectValue(stick->Direction(), {-1.0f, 0.0f});
+    Engine::Input::FeedKeyUp(Engine::KeyCode::A);
+    Engine::Input::FeedGamepadAxis(Engine::GamepadAxis::LeftY, 0.6f);
+    stick->gamepadInput = false;
+    runtime.Step();
+    ExpectValue(stick->Direction(), {0.0f, -0.5f});
+}
+
+TEST_F(JoystickTest, AxesReadZeroWithoutAGamepadAndAfterItGoes) {
+    Engine::Input::FeedGamepadAxis(Engine::GamepadAxis::LeftX, 1.0f);  // nobody is connected: dropped
+    runtime.Step();
+    EXPECT_EQ(Engine::Input::GetGamepadAxis(Engine::GamepadAxis::LeftX), 0.0f);
+    ExpectValue(stick->Direction(), {});
+    Engine::Input::FeedGamepadConnected(false);
+    Engine::Input::FeedGamepadAxis(Engine::GamepadAxis::LeftX, 1.0f);
+    runtime.Step();
+    ExpectValue(stick->Direction(), {1.0f, 0.0f});
+    Engine::Input::FeedGamepadDisconnected();
+    runtime.Step();
+    ExpectValue(stick->Direction(), {});
 }
 
 TEST_F(JoystickTest, DisablingReleasesTheStick) {
