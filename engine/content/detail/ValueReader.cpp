@@ -45,7 +45,7 @@ struct JsonBuilder : nlohmann::detail::json_sax_dom_parser<Json> {
 
     template <class Exception>
     bool parse_error(size_t position, const std::string& token, const Exception& error) {
-        const bool wholeToken = std::is_same_v<Exception, nlohmann::detail::out_of_range>;
+        const bool wholeToken = std::is_same_v<Exception, Json::out_of_range>;
         byte = wholeToken && position >= token.size() ? position + 1 - token.size() : position;
         message = error.what();
         return json_sax_dom_parser::parse_error(position, token, error);
@@ -86,7 +86,7 @@ bool ParseFile(const std::string& fullPath, const std::string& file, ContentErro
     buffer << stream.rdbuf();
     const std::string text = buffer.str();
     JsonBuilder builder(out);
-    if (Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true, true)) return true;
+    if (Json::sax_parse(text, &builder, Json::input_format_t::json, true, true)) return true;
     size_t line = 1, column = 1;
     const size_t end = std::min(text.size(), builder.byte > 0 ? builder.byte - 1 : size_t{0});
     for (size_t i = 0; i < end; ++i) {
