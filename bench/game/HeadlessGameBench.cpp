@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "App.h"
+#include "apps/honeyvac/core/HeadlessGame.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -56,7 +56,7 @@ int main() {
         if (Engine::Time::time() - levelLoadedAt >= PlaySeconds) Engine::Application::Quit();
     };
     std::freopen("/dev/null", "w", stderr);  // the game's log; the figures go to stdout
-    const int exitCode = HoneyVac::App(settings).Run();
+    const int exitCode = HoneyVac::HeadlessGame(settings).Run();
     if (exitCode != 0 || frameMs.empty()) {
         std::printf("bench_game: the game run failed (exit %d, %zu frames)\n", exitCode, frameMs.size());
         return 1;

@@ -176,12 +176,19 @@ TEST_F(GameEndToEnd, ABotThatStandsStillIsStungToDeathAndTryAgainReplaysTheLevel
         if (!probe.loads.empty() && probe.loads.back().isReload) Engine::Application::Quit();
     };
     settings.levels = 2;
+    std::vector<LevelOutcome> outcomes;
+    settings.onLevelEnd = [&outcomes](const LevelOutcome& outcome) { outcomes.push_back(outcome); };
     ::testing::internal::CaptureStdout();
     const int exitCode = App(settings).Run();
     const std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(exitCode, 0) << out;
 
     EXPECT_NE(out.find("level 6: lost in "), std::string::npos) << out;
+    ASSERT_EQ(outcomes.size(), 1u) << out;
+    EXPECT_EQ(outcomes[0].level, 6);
+    EXPECT_FALSE(outcomes[0].won);
+    EXPECT_GE(outcomes[0].stings, 1) << "the bees that emptied the health bar are counted";
+    EXPECT_EQ(outcomes[0].coins, 30);
     ASSERT_EQ(probe.deathTimes.size(), 1u) << out;
     ASSERT_GE(probe.dieScreenShownAt, 0.0f);
     EXPECT_NEAR(probe.dieScreenShownAt - probe.deathTimes[0], 3.0f, 0.1f) << "the die screen waits 3 s";

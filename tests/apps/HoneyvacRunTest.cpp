@@ -6,11 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "TitleScene.h"
+#include "apps/honeyvac/core/BalanceTable.h"
+#include "apps/honeyvac/core/TitleScene.h"
 
 namespace HoneyVac {
 namespace {
@@ -184,6 +188,47 @@ TEST_F(HoneyvacScreenshotTest, LevelOneDuringPlayShowsTheCharacterHoneyABeeAndTh
 TEST(HoneyvacRunTest, AnUnwritableScreenshotFails) {
     const Result run = RunGame("--screenshot /nonexistent/dir/shot.png --frames 1 --window 90x160");
     EXPECT_EQ(run.exitCode, 1) << run.output;
+}
+
+TEST(HoneyvacRunTest, BalanceFivePlaysTheFirstTwoLevelsFiveTimesEachAndPrintsTheirTable) {
+    const std::filesystem::path folder = TempPath("honeyvac_balance");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path prefs = folder / "prefs.json";
+    const Result run = RunGame("--balance 5 --levels 2 --prefs " + prefs.string(),
+                               "env -u DISPLAY -u WAYLAND_DISPLAY HONEY_DATA_DIR=" + folder.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(prefs)) << "the player's own prefs file is left alone";
+
+    std::vector<std::string> lines;
+    std::istringstream in(run.output);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    size_t header = 0;
+    while (header < lines.size() && lines[header] != BalanceTable::Header) ++header;
+    ASSERT_LT(header + 3, lines.size()) << run.output;
+    int attemptLines = 0;
+    for (size_t i = 0; i < header; ++i) attemptLines += lines[i].rfind("level ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(attemptLines, 10) << run.output;
+    for (int row = 0; row < 2; ++row) {
+        const std::string& line = lines[header + 1 + row];
+        int level = 0, attempts = 0, rate = -1, coins = -1;
+        char time[16] = {};
+        float stings = -1.0f;
+        // "    1         5      100%              42.7 s            20                 0.4", or "-" as the time.
+        const int fields = std::sscanf(line.c_str(), "%d %d %d%% %15s", &level, &attempts, &rate, time);
+        ASSERT_EQ(fields, 4) << line;
+        const char* rest = std::strstr(line.c_str(), time) + std::strlen(time);
+        if (std::string(time) != "-") rest = std::strstr(rest, "s") + 1;
+        ASSERT_EQ(std::sscanf(rest, "%d %f", &coins, &stings), 2) << line;
+        EXPECT_EQ(level, row + 1) << line;
+        EXPECT_EQ(attempts, 5) << line;
+        EXPECT_GE(rate, 0) << line;
+        EXPECT_LE(rate, 100) << line;
+        EXPECT_EQ(std::string(time) == "-", rate == 0) << "a time to win exactly when some attempt won: " << line;
+        EXPECT_GE(coins, 0) << line;
+        EXPECT_GE(stings, 0.0f) << line;
+    }
+    EXPECT_EQ(lines[header + 3].rfind("balance: done", 0), 0u) << "two rows and no more\n" << run.output;
 }
 
 TEST(HoneyvacRunTest, UnderXvfbItOpensTheWindowAndRunsTheGivenFrames) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "AppSettings.h"
+#include "apps/honeyvac/core/AppSettings.h"
 
 namespace HoneyVac {
 namespace {
@@ -40,6 +40,15 @@ TEST(CommandLineTest, EveryFlagSetsItsSetting) {
     EXPECT_EQ(ParseArgs({"--frames", "0"}).settings.frames, 0);
 }
 
+TEST(CommandLineTest, BalanceIsAHeadlessRunWhoseLevelsAreTheFirstN) {
+    const CommandLine line = ParseArgs({"--balance", "5", "--levels", "2"});
+    ASSERT_EQ(line.action, CommandLine::Action::Run) << line.message;
+    EXPECT_EQ(line.settings.balance, 5);
+    EXPECT_EQ(line.settings.levels, 2);
+    EXPECT_TRUE(line.settings.headless);
+    EXPECT_FALSE(ParseArgs({"--levels", "2"}).settings.balance.has_value());
+}
+
 struct BadLine {
     std::vector<const char*> args;
     const char* mentions;
@@ -59,6 +68,9 @@ TEST(CommandLineTest, UnknownFlagsMissingAndMalformedValuesAreErrorsNamingThePro
         {{"--window", "99999x960"}, "bad value '99999x960'"},
         {{"--screenshot", ""}, "bad value '' for --screenshot"},
         {{"--headless", "--prefs"}, "missing value after --prefs"},
+        {{"--balance", "0"}, "bad value '0' for --balance"},
+        {{"--balance", "5", "--frames", "100"}, "--balance plays whole levels and takes no --frames"},
+        {{"--screenshot", "a.png", "--balance", "2"}, "--balance runs headless and takes no --screenshot"},
     };
     for (const BadLine& bad : cases) {
         const CommandLine line = ParseArgs(bad.args);

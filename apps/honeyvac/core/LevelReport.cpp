@@ -1,17 +1,21 @@
-#include "LevelReport.h"
+#include "apps/honeyvac/core/LevelReport.h"
+
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "framework/events/EventBusConfigModule.h"
 #include "framework/events/LevelStartEvent.h"
 #include "game/events/DieStateEvent.h"
 #include "game/events/ListenerSwitch.h"
+#include "game/events/PlayerTriggerBeeEvent.h"
 #include "game/events/WinStateEvent.h"
 #include "game/prefs/PrefsEntries.h"
 
 namespace HoneyVac {
 
-LevelReport::LevelReport(std::FILE* out)
+LevelReport::LevelReport(std::FILE* out, Listener onEnd)
     : _out(out),
+      _onEnd(std::move(onEnd)),
       _listening(Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::TryGetInstance() != nullptr) {
     if (_listening) Listen(true);
 }
@@ -25,6 +29,7 @@ void LevelReport::Listen(bool add) {
     ListenerSwitch::Toggle<Brisklet::Tavoro::Common::LevelStartEvent, &LevelReport::OnLevelStart>(this, add);
     ListenerSwitch::Toggle<Brisklet::Game::WinStateEvent, &LevelReport::OnWin>(this, add);
     ListenerSwitch::Toggle<Brisklet::Game::DieStateEvent, &LevelReport::OnDie>(this, add);
+    ListenerSwitch::Toggle<Brisklet::Game::PlayerTriggerBeeEvent, &LevelReport::OnSting>(this, add);
 }
 
 float LevelReport::PlaySeconds() const {
@@ -35,24 +40,37 @@ void LevelReport::OnLevelStart(Engine::Object*, const Brisklet::Tavoro::Common::
     _levelNumber = e.LevelIndex + 1;
     _startedAt = Engine::Time::time();
     _playing = true;
+    _stings = 0;
 }
 
 void LevelReport::OnWin(Engine::Object*, const Brisklet::Game::WinStateEvent&) {
     if (!_playing) return;  // a level announces its win more than once; the first one counts
     ++_won;
-    End("won");
+    End(true);
 }
 
 void LevelReport::OnDie(Engine::Object*, const Brisklet::Game::DieStateEvent&) {
-    if (_playing) End("lost");
+    if (_playing) End(false);
 }
 
-void LevelReport::End(const char* outcome) {
-    std::fprintf(_out, "level %d: %s in %.1f s, coins %d\n", _levelNumber, outcome, PlaySeconds(),
-                 static_cast<int>(Brisklet::Game::PrefsEntries::Coin.Value()));
-    std::fflush(_out);
+void LevelReport::OnSting(Engine::Object*, const Brisklet::Game::PlayerTriggerBeeEvent&) {
+    if (_playing) ++_stings;
+}
+
+void LevelReport::End(bool won) {
+    const LevelOutcome outcome{.level = _levelNumber,
+                               .won = won,
+                               .seconds = PlaySeconds(),
+                               .coins = static_cast<int>(Brisklet::Game::PrefsEntries::Coin.Value()),
+                               .stings = _stings};
+    if (_out) {
+        std::fprintf(_out, "level %d: %s in %.1f s, coins %d\n", outcome.level, won ? "won" : "lost",
+                     outcome.seconds, outcome.coins);
+        std::fflush(_out);
+    }
     _playing = false;
     ++_ended;
+    if (_onEnd) _onEnd(outcome);
 }
 
 }  // namespace HoneyVac

@@ -1,4 +1,4 @@
-#include "TitleScene.h"
+#include "apps/honeyvac/core/TitleScene.h"
 
 #include <memory>
 

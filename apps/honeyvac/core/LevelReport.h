@@ -3,8 +3,11 @@
 //   level 3: won in 48.2 s, coins 120
 //   level 4: lost in 20.5 s, coins 60
 // The time runs from the start of play (the first tap) to the win or the death; the coins are the
-// balance at that moment.
+// balance at that moment. Each outcome, with the level's stings, also goes to an optional listener.
 #include <cstdio>
+#include <functional>
+
+#include "apps/honeyvac/core/LevelOutcome.h"
 
 namespace Engine {
 class Object;
@@ -14,6 +17,7 @@ struct LevelStartEvent;
 }
 namespace Brisklet::Game {
 struct DieStateEvent;
+struct PlayerTriggerBeeEvent;
 struct WinStateEvent;
 }  // namespace Brisklet::Game
 
@@ -21,9 +25,11 @@ namespace HoneyVac {
 
 class LevelReport {
 public:
-    /// Starts listening on the game's buses; the lines go to out. Without a configured bus (content
-    /// without a module registry) it hears nothing.
-    explicit LevelReport(std::FILE* out = stdout);
+    using Listener = std::function<void(const LevelOutcome&)>;
+
+    /// Starts listening on the game's buses; the lines go to out (none when null) and each outcome to
+    /// onEnd. Without a configured bus (content without a module registry) it hears nothing.
+    explicit LevelReport(std::FILE* out = stdout, Listener onEnd = {});
     ~LevelReport();
     LevelReport(const LevelReport&) = delete;
     LevelReport& operator=(const LevelReport&) = delete;
@@ -39,12 +45,15 @@ private:
     void OnLevelStart(Engine::Object* sender, const Brisklet::Tavoro::Common::LevelStartEvent& e);
     void OnWin(Engine::Object* sender, const Brisklet::Game::WinStateEvent& e);
     void OnDie(Engine::Object* sender, const Brisklet::Game::DieStateEvent& e);
-    void End(const char* outcome);
+    void OnSting(Engine::Object* sender, const Brisklet::Game::PlayerTriggerBeeEvent& e);
+    void End(bool won);
     void Listen(bool add);
 
     std::FILE* _out;
+    Listener _onEnd;
     bool _listening;
     int _levelNumber = 0;
+    int _stings = 0;
     float _startedAt = 0.0f;
     bool _playing = false;
     int _ended = 0;

@@ -1,4 +1,4 @@
-#include "AppSettings.h"
+#include "apps/honeyvac/core/AppSettings.h"
 
 #include <charconv>
 #include <string_view>
@@ -37,6 +37,12 @@ bool ApplyValue(std::string_view flag, std::string_view value, AppSettings& s) {
         s.levels = levels;
         return true;
     }
+    if (flag == "--balance") {
+        int attempts = 0;
+        if (!ParseNumber(value, attempts) || attempts < 1) return false;
+        s.balance = attempts;
+        return true;
+    }
     if (flag == "--seed") return ParseNumber(value, s.seed);
     if (flag == "--window") return ParseWindow(value, s.windowWidth, s.windowHeight);
     if (value.empty()) return false;
@@ -48,7 +54,7 @@ bool ApplyValue(std::string_view flag, std::string_view value, AppSettings& s) {
 
 bool TakesValue(std::string_view flag) {
     for (std::string_view known :
-         {"--frames", "--levels", "--seed", "--window", "--prefs", "--screenshot", "--assets"})
+         {"--frames", "--levels", "--balance", "--seed", "--window", "--prefs", "--screenshot", "--assets"})
         if (flag == known) return true;
     return false;
 }
@@ -83,6 +89,12 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             return Fail("unknown flag '" + std::string(arg) + "'");
         }
     }
+    if (line.action == Action::Run && line.settings.balance) {
+        // A balance run plays whole levels headless: a frame limit or a picture would cut it short.
+        if (line.settings.frames) return Fail("--balance plays whole levels and takes no --frames");
+        if (!line.settings.screenshotPath.empty()) return Fail("--balance runs headless and takes no --screenshot");
+        line.settings.headless = true;
+    }
     return line;
 }
 
@@ -94,6 +106,9 @@ std::string CommandLine::Usage() {
            "  --autoplay         the bot plays in the window too, through the same touch input\n"
            "  --levels N         stop after N levels have ended (headless default: 6)\n"
            "  --frames N         stop after N frames\n"
+           "  --balance N        play every level N times from its start (headless) and print a table of\n"
+           "                     win rate, median time to win, median coins and stings; --levels N then\n"
+           "                     limits it to the first N levels\n"
            "  --seed N           seed of the random source (default 1)\n"
            "  --prefs PATH       preferences file to use instead of the user's data folder\n"
            "  --screenshot FILE  render offscreen and write a PNG of the last frame (default 60 frames)\n"
