@@ -54,7 +54,9 @@ Engine::Routine SellArea::DolarPlay(float delay, int price) {
 }
 
 void SellArea::StartSpawningIfOwed(int price) {
-    if (price >= MinimumDollars) StartRoutine(DollarInstantiate(price, SpawnInterval));
+    if (price < MinimumDollars) return;
+    if (Engine::ParticleEffect* burst = dollarBurst.get()) burst->Play();
+    StartRoutine(DollarInstantiate(price, SpawnInterval));
 }
 
 void SellArea::RegisterType(Engine::TypeRegistry& registry) {
@@ -63,7 +65,8 @@ void SellArea::RegisterType(Engine::TypeRegistry& registry) {
         .Field("player", &SellArea::player)
         .Field("dolarPrefab", &SellArea::dolarPrefab)
         .Field("dolarSpawnTransform", &SellArea::dolarSpawnTransform)
-        .Field("honeyParent", &SellArea::honeyParent);
+        .Field("honeyParent", &SellArea::honeyParent)
+        .Field("dollarBurst", &SellArea::dollarBurst);
 }
 
 void SellArea::OnEnable() {

@@ -2,7 +2,9 @@
 // The sell area's trigger. It prices the current load from the latest collection event (honey / 50 or
 // bees / 10 dollars) and, when the player walks in, closes the sell panels, flattens the backpack's
 // honey display and spawns that many dollars 0.1 s apart (two at least; one is dropped). A spawn run
-// that has begun always spawns its full count, even after the player walks out.
+// that has begun always spawns its full count, even after the player walks out. Each run that begins
+// plays the dollar burst, a particle effect on the pad.
+#include "engine/animation/ParticleEffect.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +28,7 @@ public:
     Engine::Ref<Engine::Prefab> dolarPrefab;             ///< the dollar pickup that is spawned (designer-set)
     Engine::Ref<Engine::Transform> dolarSpawnTransform;  ///< where dollars are spawned (designer-set)
     Engine::Ref<Engine::GameObject> honeyParent;         ///< the backpack's honey-fill display (designer-set)
+    Engine::Ref<Engine::ParticleEffect> dollarBurst;     ///< played when dollars start to spawn; none: no burst (designer-set)
     int totalHoneyPrice = 0;                             ///< number of dollars the current load is worth
 
     /// The player walked in: announces it, flattens the honey display and spawns the owed dollars (if 2+).

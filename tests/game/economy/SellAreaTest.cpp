@@ -1,10 +1,11 @@
 // The sell area: pricing a load from the latest collection event, the dollars spawned 0.1 s apart on
-// entry (a run that began finishes after the player walks out), the player's totalFoodPrice, and the
-// events and honey display of every entry and exit.
+// entry (a run that began finishes after the player walks out), the player's totalFoodPrice, the
+// particle burst each spawn run begins with, and the events and honey display of every entry and exit.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/animation/ParticleEffect.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/EngineTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -141,6 +142,43 @@ TEST_F(SellAreaTest, FiveOwedDollarsSetTheLoadValueToOne) {
     StepSeconds(1.0f);
     EXPECT_EQ(Dollars(), 5);
     EXPECT_EQ(player->totalFoodPrice, 1);
+}
+
+TEST_F(SellAreaTest, EachSpawnRunBeginsWithTheDollarBurstAndNothingOwedPlaysNone) {
+    Engine::GameObject* burstObject = Engine::GameObject::Create("DollarBurst", &area->transform(), false);
+    auto* burst = burstObject->AddComponent<Engine::ParticleEffect>();
+    burst->playOnAwake = burst->loop = false;
+    burst->duration = 0.6f;
+    burstObject->SetActive(true);
+    area->dollarBurst = burst;
+
+    CollectHoney(99);  // one dollar owed: dropped, no burst
+    Enter();
+    EXPECT_FALSE(burst->isPlaying());
+    area->ExitTrigger();
+
+    CollectHoney(150);
+    Enter();
+    EXPECT_TRUE(burst->isPlaying());
+    EXPECT_EQ(Dollars(), 1);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(burst->isPlaying());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(burst->isPlaying()) << "a short burst, not a loop";
+    area->ExitTrigger();
+
+    area->StartRoutine(area->DolarPlay(0.5f, 2));  // a delayed run bursts when it begins
+    StepSeconds(0.4f);
+    EXPECT_FALSE(burst->isPlaying());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(burst->isPlaying());
+
+    area->dollarBurst = nullptr;  // a pad without a burst still pays
+    CollectHoney(100);
+    const int before = Dollars();
+    Enter();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Dollars() - before, 2);
 }
 
 TEST_F(SellAreaTest, DolarPlayWaitsThenSpawnsOnlyForTwoOrMore) {
