@@ -8,7 +8,9 @@
 #include "game/cameras/FollowMoneyTransform.h"
 #include "game/cameras/FollowPlayer.h"
 #include "game/cameras/FullFollowPlayer.h"
+#include "game/cameras/StingFeedback.h"
 #include "game/cameras/VirtualCameraSwitcher.h"
+#include "game/focus/FocusTypes.h"
 
 namespace Brisklet::Game {
 
@@ -23,6 +25,10 @@ void RegisterGameCameraTypes(Engine::TypeRegistry& registry) {
     registry.Component<ArrowRotateScript>("ArrowRotateScript").Field("target", &ArrowRotateScript::target);
     registry.Component<FullFollowPlayer>("FullFollowPlayer");
     registry.Component<Camera>("Camera").Field("vcam", &Camera::vcam);
+    StingFeedback::RegisterType(registry);
+    // The focus overlay of the game scene is registered here until the content type list calls
+    // RegisterFocusTypes itself.
+    RegisterFocusTypes(registry);
 }
 
 }  // namespace Brisklet::Game

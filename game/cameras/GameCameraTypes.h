@@ -7,7 +7,8 @@ class TypeRegistry;
 namespace Brisklet::Game {
 
 /// Registers VirtualCameraSwitcher (vcam1, vcam2, waitTime), FollowPlayer, BarFollowPlayer and
-/// FollowMoneyTransform (player), ArrowRotateScript (target), FullFollowPlayer and Camera (vcam).
+/// FollowMoneyTransform (player), ArrowRotateScript (target), FullFollowPlayer, Camera (vcam) and
+/// StingFeedback (its shake and rumble); also the focus types (see RegisterFocusTypes).
 void RegisterGameCameraTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Brisklet::Game
