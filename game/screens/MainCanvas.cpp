@@ -1,8 +1,8 @@
 #include "game/screens/MainCanvas.h"
 
 #include "engine/content/TypeRegistry.h"
-#include "engine/core/Input.h"
 #include "game/screens/GameCanvas.h"
+#include "game/screens/PlayStartBlocker.h"
 
 namespace Brisklet::Game {
 
@@ -16,7 +16,7 @@ void MainCanvas::Start() {
 }
 
 void MainCanvas::Update() {
-    if (!Engine::Input::GetMouseButtonDown(0)) return;
+    if (!PlayStartBlocker::PressStartsPlay()) return;
     Menu<GameCanvas>::Open();
     moveCanvas->SetActive(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main screen shown before play. The first press opens the game screen (which closes this one)
-// and shows moveCanvas, hidden until then. The same press starts play in the entry state.
+// and shows moveCanvas, hidden until then. The same press starts play in the entry state. Presses on
+// UI under a PlayStartBlocker (the settings) are not such a press.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "framework/flow/Menu.h"

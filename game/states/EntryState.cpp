@@ -1,10 +1,10 @@
 #include "game/states/EntryState.h"
 
 #include "engine/content/TypeRegistry.h"
-#include "engine/core/Input.h"
 #include "framework/events/EventBus.h"
 #include "framework/flow/StateMachine.h"
 #include "game/events/CameraChangedEvent.h"
+#include "game/screens/PlayStartBlocker.h"
 
 namespace Brisklet::Game {
 
@@ -13,7 +13,7 @@ void EntryState::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void EntryState::Update() {
-    if (!Engine::Input::GetMouseButtonDown(0)) return;
+    if (!PlayStartBlocker::PressStartsPlay()) return;
     StateMachine->TransitionToNextState();
     Tavoro::Common::EventBus::EventBus<CameraChangedEvent>::Emit(this, CameraChangedEvent());
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The first state of a level: waits for the first touch (or main mouse button), then moves the machine
-// on to the gameplay state (which emits LevelStartEvent) and emits CameraChangedEvent, in that order.
+// The first state of a level: waits for the first touch (or main mouse button) that is not on UI under
+// a PlayStartBlocker (the settings), then moves the machine on to the gameplay state (which emits
+// LevelStartEvent) and emits CameraChangedEvent, in that order.
 #include "framework/flow/State.h"
 
 namespace Engine {

@@ -71,7 +71,12 @@ TEST_F(ScreenContentTest, EveryComponentOffersItsDesignerFields) {
           Case{"SellCanvas", {"target", "sellPanel", "growthRate"}},
           Case{"UpgradeCanvas", {"target", "upgradePanel", "sellPanel", "growthRate"}},
           Case{"GameConfig", {"Shared"}}, Case{"CoinText", {"coinText"}}, Case{"Dollar", {"dollarPrice"}},
-          Case{"SellArea", {"player", "dolarPrefab", "dolarSpawnTransform", "honeyParent"}}}) {
+          Case{"SellArea", {"player", "dolarPrefab", "dolarSpawnTransform", "honeyParent"}},
+          Case{"SettingsPanel", {"panel", "pauseWhileOpen"}},
+          Case{"SettingsToggle", {"setting", "caption", "label", "onColor", "offColor"}},
+          Case{"OnboardingHand", {"joystick", "hand", "dragOffset", "period", "moveThreshold"}},
+          Case{"LevelNumberText", {"levelText", "prefix"}},
+          Case{"CoinGainPopup", {"popupText", "duration", "rise"}}}) {
         const Engine::TypeInfo* info = Engine::TypeRegistry::Global().Find(c.type);
         ASSERT_NE(info, nullptr) << c.type;
         for (const std::string& field : c.fields)

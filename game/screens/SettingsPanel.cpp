@@ -1,0 +1,40 @@
+#include "game/screens/SettingsPanel.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Time.h"
+
+namespace Brisklet::Game {
+
+void SettingsPanel::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<SettingsPanel>("SettingsPanel")
+        .Inherit<Engine::Behaviour>()
+        .Field("panel", &SettingsPanel::panel)
+        .Field("pauseWhileOpen", &SettingsPanel::pauseWhileOpen)
+        .Method("Open", &SettingsPanel::Open)
+        .Method("Close", &SettingsPanel::Close);
+}
+
+void SettingsPanel::Open() {
+    if (_open) return;
+    _open = true;
+    panel->SetActive(true);
+    if (!pauseWhileOpen) return;
+    _resumeTimeScale = Engine::Time::timeScale();
+    Engine::Time::SetTimeScale(0.0f);
+    _paused = true;
+}
+
+void SettingsPanel::Close() {
+    if (!_open) return;
+    _open = false;
+    if (Engine::GameObject* shown = panel.get()) shown->SetActive(false);
+    if (!_paused) return;
+    _paused = false;
+    Engine::Time::SetTimeScale(_resumeTimeScale);
+}
+
+void SettingsPanel::OnDisable() {
+    Close();
+}
+
+}  // namespace Brisklet::Game

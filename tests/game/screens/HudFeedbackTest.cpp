@@ -1,0 +1,117 @@
+// What the screens tell the player on the way: the level number and the "+N" of collected dollars.
+#include <gtest/gtest.h>
+
+#include "engine/ui/RectTransform.h"
+#include "framework/events/EventBus.h"
+#include "framework/events/LevelLoadCompletedEvent.h"
+#include "framework/events/LevelStartEvent.h"
+#include "game/events/DollarCollectedEvent.h"
+#include "game/screens/CoinGainPopup.h"
+#include "game/screens/LevelNumberText.h"
+#include "tests/game/support/GameFixture.h"
+
+namespace {
+
+using namespace Brisklet::Game;
+namespace Bus = Brisklet::Tavoro::Common::EventBus;
+using Brisklet::Tavoro::Common::LevelStartEvent;
+using Brisklet::Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent;
+
+class HudFeedbackTest : public GameTest::GameFixture {
+protected:
+    static void Loaded(int virtualIndex) {
+        Bus::EventBus<LevelLoadCompletedEvent>::Emit(nullptr,
+                                                     LevelLoadCompletedEvent(0, 1, false, 0, virtualIndex));
+    }
+    static void Collect(int amount) {
+        Bus::EventBus<DollarCollectedEvent>::Emit(nullptr, DollarCollectedEvent(amount));
+    }
+
+    // A popup holder in the HUD with its label as a child, resting at (0, 100), as the game scene has it.
+    CoinGainPopup* AddPopup() {
+        Engine::GameObject* holder = Engine::GameObject::Create("CoinGain", &screen->transform(), false);
+        Engine::TextLabel* label = AddLabel(holder->transform(), "Amount");
+        label->gameObject().AddComponent<Engine::RectTransform>()->anchoredPosition = {0, 100};
+        label->color = {1.0f, 0.8f, 0.2f, 0.9f};
+        auto* popup = holder->AddComponent<CoinGainPopup>();
+        popup->popupText = label;
+        holder->SetActive(true);
+        return popup;
+    }
+    static float Y(const CoinGainPopup& popup) {
+        return popup.popupText->GetComponent<Engine::RectTransform>()->anchoredPosition.y;
+    }
+    static bool Shown(const CoinGainPopup& popup) { return popup.popupText->gameObject().activeInHierarchy(); }
+};
+
+TEST_F(HudFeedbackTest, TheLevelLabelShowsTheCurrentLevelWhenShownThenEachLevelThatLoadsOrStarts) {
+    Engine::GameObject* screenObject = Engine::GameObject::Create("GameScreen", &screen->transform(), false);
+    auto* number = screenObject->AddComponent<LevelNumberText>();
+    number->levelText = AddLabel(screenObject->transform(), "Level");
+    number->levelText->text = "content";
+    Loaded(3);
+    EXPECT_EQ(number->levelText->text, "content") << "a hidden label listens to nothing";
+
+    screenObject->SetActive(true);
+    EXPECT_EQ(number->levelText->text, "Level 8") << "the loader's virtual index 7";
+    Loaded(2);
+    EXPECT_EQ(number->levelText->text, "Level 3");
+    Bus::EventBus<LevelStartEvent>::Emit(nullptr, LevelStartEvent(1, 11));
+    EXPECT_EQ(number->levelText->text, "Level 12") << "the virtual index, not the database's";
+    Loaded(-1);
+    EXPECT_EQ(number->levelText->text, "Level 12") << "no level is no number";
+
+    screenObject->SetActive(false);
+    Loaded(20);
+    number->prefix = "Stage ";
+    screenObject->SetActive(true);
+    EXPECT_EQ(number->levelText->text, "Stage 8");
+}
+
+TEST_F(HudFeedbackTest, ACollectedDollarPopsUpItsAmountWhichRisesFadesAndGoesAway) {
+    CoinGainPopup* popup = AddPopup();
+    Step();
+    EXPECT_FALSE(Shown(*popup));
+    Collect(0);
+    EXPECT_FALSE(Shown(*popup)) << "nothing gained, nothing shown";
+
+    Collect(10);
+    EXPECT_TRUE(Shown(*popup));
+    EXPECT_EQ(popup->popupText->text, "+10");
+    EXPECT_EQ(popup->ShownAmount(), 10);
+    StepSeconds(0.4f * popup->duration);
+    EXPECT_GT(Y(*popup), 100 + popup->rise * 0.5f);
+    EXPECT_FLOAT_EQ(popup->popupText->color.a, 0.9f) << "no fading in the first half";
+    StepSeconds(0.4f * popup->duration);
+    EXPECT_LT(popup->popupText->color.a, 0.5f);
+    EXPECT_LE(Y(*popup), 100 + popup->rise);
+
+    StepSeconds(0.3f * popup->duration);
+    EXPECT_FALSE(Shown(*popup));
+    EXPECT_EQ(popup->ShownAmount(), 0);
+    EXPECT_FLOAT_EQ(Y(*popup), 100) << "back at rest for the next one";
+    EXPECT_FLOAT_EQ(popup->popupText->color.a, 0.9f);
+}
+
+TEST_F(HudFeedbackTest, DollarsWhileThePopupIsUpAddUpAndStartItsRiseAgain) {
+    CoinGainPopup* popup = AddPopup();
+    Collect(10);
+    StepSeconds(0.6f * popup->duration);
+    Collect(20);
+    EXPECT_EQ(popup->popupText->text, "+30");
+    EXPECT_FLOAT_EQ(Y(*popup), 100);
+    StepSeconds(0.6f * popup->duration);
+    EXPECT_TRUE(Shown(*popup)) << "its time runs from the latest dollar";
+    StepSeconds(0.5f * popup->duration);
+    EXPECT_FALSE(Shown(*popup));
+    Collect(5);
+    EXPECT_EQ(popup->popupText->text, "+5") << "a new popup counts afresh";
+
+    popup->gameObject().SetActive(false);
+    EXPECT_FALSE(Shown(*popup));
+    popup->gameObject().SetActive(true);
+    Collect(10);
+    EXPECT_EQ(popup->popupText->text, "+10") << "hiding with its object drops the amount";
+}
+
+}  // namespace
