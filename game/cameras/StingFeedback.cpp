@@ -19,7 +19,9 @@ void StingFeedback::RegisterType(Engine::TypeRegistry& registry) {
         .Field("rumbleSeconds", &StingFeedback::rumbleSeconds);
 }
 
-void StingFeedback::OnEnable() { ListenerSwitch::Toggle<PlayerTriggerBeeEvent, &StingFeedback::OnSting>(this, true); }
+void StingFeedback::OnEnable() {
+    ListenerSwitch::Toggle<PlayerTriggerBeeEvent, &StingFeedback::OnSting>(this, true);
+}
 
 void StingFeedback::OnDisable() {
     ListenerSwitch::Toggle<PlayerTriggerBeeEvent, &StingFeedback::OnSting>(this, false);

@@ -16,7 +16,8 @@ void FocusOverlay::Awake() {
 }
 
 void FocusOverlay::OnEnable() {
-    if (Engine::Button* button = continueButton.get()) button->onClick.AddListener<&FocusOverlay::Continue>(this);
+    if (Engine::Button* button = continueButton.get())
+        button->onClick.AddListener<&FocusOverlay::Continue>(this);
 }
 
 void FocusOverlay::OnDisable() {

@@ -4,6 +4,8 @@
 
 namespace Brisklet::Game {
 
-void RegisterFocusTypes(Engine::TypeRegistry& registry) { FocusOverlay::RegisterType(registry); }
+void RegisterFocusTypes(Engine::TypeRegistry& registry) {
+    FocusOverlay::RegisterType(registry);
+}
 
 }  // namespace Brisklet::Game

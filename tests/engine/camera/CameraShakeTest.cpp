@@ -18,7 +18,8 @@ class CameraShakeTest : public ::testing::Test {
 protected:
     static constexpr Vector3 Rest{0, 10, -8};
     Engine::Runtime runtime{{.frameTime = 0.02f}};
-    Engine::CameraBrain* brain = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::CameraBrain>();
+    Engine::CameraBrain* brain =
+        Engine::GameObject::Create("Main Camera")->AddComponent<Engine::CameraBrain>();
     Engine::VirtualCamera* view = nullptr;
 
     void SetUp() override {

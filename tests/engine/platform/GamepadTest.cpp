@@ -65,7 +65,8 @@ protected:
         return joystick;
     }
     void Detach(SDL_Joystick* joystick) {
-        const int device = static_cast<int>(std::find(handles.begin(), handles.end(), joystick) - handles.begin());
+        const int device =
+            static_cast<int>(std::find(handles.begin(), handles.end(), joystick) - handles.begin());
         SDL_JoystickClose(joystick);
         SDL_JoystickDetachVirtual(attached[device]);
         handles.erase(handles.begin() + device);
@@ -83,13 +84,14 @@ protected:
         runtime.Step();
     }
 
-    // A screen canvas (the default 1080x1920 screen at scale 1) with a button at rect.
+    // A screen canvas over the default 1080x1920 screen, at scale 1.
     static Canvas* MakeCanvas(int sortingOrder) {
         auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
         canvas->sortingOrder = sortingOrder;
         return canvas;
     }
-    template <class T = Image>
+    // An image at rect (canvas units, bottom-left origin) below parent, with a T on its object.
+    template <class T>
     static T* Make(const char* name, Component* parent, Rect rect) {
         GameObject* go = GameObject::Create(name, &parent->transform());
         auto* rt = go->AddComponent<RectTransform>();
@@ -97,7 +99,7 @@ protected:
         rt->anchoredPosition = rect.min();
         rt->sizeDelta = rect.size();
         go->AddComponent<Image>();
-        return go->template GetComponent<T>() ? go->template GetComponent<T>() : go->template AddComponent<T>();
+        return go->AddComponent<T>();
     }
     Button* CountedButton(const char* name, Component* parent, Rect rect, int& clicks) {
         auto* button = Make<Button>(name, parent, rect);
@@ -122,9 +124,9 @@ TEST_F(GamepadTest, TheLeftStickDrivesTheOnScreenStickWithYUpAndADeadZone) {
         Sint16 x, y;  // SDL's raw axes, y down
         Vector2 expected;
     };
-    for (const Case& c : {Case{0, 0, {}}, Case{3000, -3000, {}}, Case{32767, 0, {1.0f, 0.0f}},
-                          Case{0, 32767, {0.0f, -1.0f}}, Case{0, -19660, {0.0f, 0.5f}},
-                          Case{-32768, 0, {-1.0f, 0.0f}}}) {
+    for (const Case& c :
+         {Case{0, 0, {}}, Case{3000, -3000, {}}, Case{32767, 0, {1.0f, 0.0f}}, Case{0, 32767, {0.0f, -1.0f}},
+          Case{0, -19660, {0.0f, 0.5f}}, Case{-32768, 0, {-1.0f, 0.0f}}}) {
         Axis(pad, SDL_CONTROLLER_AXIS_LEFTX, c.x);
         Axis(pad, SDL_CONTROLLER_AXIS_LEFTY, c.y);
         Frame();

@@ -69,7 +69,8 @@ TEST_F(FocusOverlayTest, ALossPausesAndSavesTheRegainShowsTheOverlayAndATapResum
     const float heldAt = Time::time();
     StepSeconds(1.0f);
     EXPECT_EQ(Time::time(), heldAt) << "game time waits for the tap";
-    EXPECT_EQ(Engine::GamepadFocus::FocusedButton(), continueButton) << "the gamepad's south button continues too";
+    EXPECT_EQ(Engine::GamepadFocus::FocusedButton(), continueButton)
+        << "the gamepad's south button continues too";
 
     Tap({540, 960});  // over the game's button: the overlay takes it
     EXPECT_FALSE(overlay->IsShowing());
