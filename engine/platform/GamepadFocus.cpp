@@ -11,17 +11,24 @@
 namespace Engine {
 
 Button* GamepadFocus::FocusedButton() {
+    const float screenArea = static_cast<float>(Screen::width()) * static_cast<float>(Screen::height());
     const std::vector<Canvas*>& canvases = Canvas::AllInDrawOrder();
     for (size_t i = canvases.size(); i-- > 0;) {
         Canvas* canvas = canvases[i];
         if (canvas->renderMode != RenderMode::ScreenSpace) continue;
         Button* focused = nullptr;
-        canvas->ForEachGraphic([&focused](Graphic& graphic) {
-            if (focused) return;
+        float focusedArea = screenArea * MinimumAreaFraction;
+        canvas->ForEachGraphic([&](Graphic& graphic) {
             Button* button = graphic.gameObject().GetComponent<Button>();
-            if (button && button->isActiveAndEnabled() && button->IsInteractable() &&
-                CanvasGroup::BlocksRaycasts(button->gameObject()))
+            if (!button || button == focused || !button->isActiveAndEnabled() || !button->IsInteractable() ||
+                !CanvasGroup::BlocksRaycasts(button->gameObject()))
+                return;
+            const Vector2 size = RectTransform::ScreenRectOf(button->gameObject()).size();
+            const float area = size.x * size.y;
+            if (area > focusedArea || (!focused && area == focusedArea)) {
                 focused = button;
+                focusedArea = area;
+            }
         });
         if (focused) return focused;
     }

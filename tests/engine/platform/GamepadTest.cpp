@@ -140,38 +140,49 @@ TEST_F(GamepadTest, TheLeftStickDrivesTheOnScreenStickWithYUpAndADeadZone) {
     EXPECT_EQ(stick->Direction(), Vector2::Zero());
 }
 
-TEST_F(GamepadTest, TheSouthButtonClicksTheFirstInteractableButtonOfTheTopCanvasThroughTheEventSystem) {
-    int below = 0, disabled = 0, hidden = 0, focused = 0, later = 0;
-    CountedButton("Below", MakeCanvas(0), {0, 0, 1080, 1920}, below);  // under everything, and bigger
+TEST_F(GamepadTest, TheSouthButtonClicksTheLargestButtonOfTheTopCanvasThroughTheEventSystem) {
+    int below = 0, disabled = 0, hidden = 0, icon = 0, wide = 0, main = 0, twin = 0;
+    Button* belowButton = CountedButton("Below", MakeCanvas(0), {0, 0, 1080, 1920}, below);  // and bigger
     Canvas* top = MakeCanvas(5);
-    CountedButton("Disabled", top, {0, 0, 100, 100}, disabled)->SetInteractable(false);
-    Button* groupOff = CountedButton("PassThrough", top, {100, 0, 100, 100}, hidden);
-    groupOff->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
-    Button* button = CountedButton("Focused", top, {300, 500, 200, 100}, focused);
-    CountedButton("Later", top, {600, 500, 200, 100}, later);
+    CountedButton("Disabled", top, {0, 0, 400, 400}, disabled)->SetInteractable(false);
+    Button* passThrough = CountedButton("PassThrough", top, {400, 0, 400, 400}, hidden);
+    passThrough->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    CountedButton("Gear", top, {880, 1720, 200, 200}, icon);  // under 1/40 of the screen
+    Button* wideButton = CountedButton("Wide", top, {0, 500, 300, 200}, wide);
+    Button* mainButton = CountedButton("Main", top, {300, 800, 500, 200}, main);
+    Button* twinButton = CountedButton("Twin", top, {300, 1100, 500, 200}, twin);  // as large, later
     SDL_Joystick* pad = Attach();
     Frame();
-    EXPECT_EQ(GamepadFocus::FocusedButton(), button);
-    EXPECT_EQ(GamepadFocus::PressPoint(), Vector2(400, 550));
+    EXPECT_EQ(GamepadFocus::FocusedButton(), mainButton);
+    EXPECT_EQ(GamepadFocus::PressPoint(), Vector2(550, 900));
 
     South(pad, true);
     Frame();
     EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::South));
-    EXPECT_EQ(button->currentState(), SelectionState::Pressed);  // held like a finger
-    EXPECT_EQ(focused, 0);
+    EXPECT_EQ(mainButton->currentState(), SelectionState::Pressed);  // held like a finger
+    EXPECT_EQ(main, 0);
     South(pad, false);
     Frame();
     EXPECT_TRUE(Input::GetGamepadButtonUp(GamepadButton::South));
-    EXPECT_EQ(focused, 1);
-    EXPECT_EQ(below + disabled + hidden + later, 0);
+    EXPECT_EQ(main, 1);
+    EXPECT_EQ(below + disabled + hidden + icon + wide + twin, 0);
 
-    button->gameObject().SetActive(false);  // the next one takes the focus
+    const struct {
+        Button* hide;
+        Button* next;  // the focus once hide is gone
+    } table[] = {{mainButton, twinButton}, {twinButton, wideButton}, {wideButton, belowButton}};
+    for (const auto& step : table) {
+        step.hide->gameObject().SetActive(false);
+        EXPECT_EQ(GamepadFocus::FocusedButton(), step.next) << step.hide->gameObject().name();
+    }
     South(pad, true);
     Frame();
     South(pad, false);
     Frame();
-    EXPECT_EQ(later, 1);
-    EXPECT_EQ(focused, 1);
+    EXPECT_EQ(below, 1) << "the top canvas has only its icon left: the focus is on the canvas below";
+    belowButton->gameObject().SetActive(false);
+    EXPECT_EQ(GamepadFocus::FocusedButton(), nullptr) << "an icon never takes the focus";
+    EXPECT_EQ(icon, 0);
 }
 
 TEST_F(GamepadTest, WithoutAFocusedButtonTheSouthButtonTapsTheScreenCentre) {

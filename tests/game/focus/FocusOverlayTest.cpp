@@ -32,6 +32,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         gameButton = AddButton(screen->transform(), "Upgrade", {540, 960});
+        gameButton->GetComponent<Engine::RectTransform>()->sizeDelta = {600, 200};  // a main action, not an icon
         gameButton->onClick.AddListener([this] { ++gameClicks; });
         Engine::GameObject* root = Engine::GameObject::Create("FocusOverlay", nullptr, false);
         root->AddComponent<Engine::Canvas>()->sortingOrder = 100;
