@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FocusPause.h"
 #include "engine/platform/GamepadFocus.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/focus/FocusOverlay.h"
+#include "game/screens/PlayStartBlocker.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace {
@@ -36,6 +38,7 @@ protected:
         gameButton->onClick.AddListener([this] { ++gameClicks; });
         Engine::GameObject* root = Engine::GameObject::Create("FocusOverlay", nullptr, false);
         root->AddComponent<Engine::Canvas>()->sortingOrder = 100;
+        root->AddComponent<Brisklet::Game::PlayStartBlocker>();
         Engine::GameObject* panel = Engine::GameObject::Create("Panel", &root->transform());
         auto* rect = panel->AddComponent<Engine::RectTransform>();
         rect->anchorMin = {0.0f, 0.0f};
@@ -73,7 +76,11 @@ TEST_F(FocusOverlayTest, ALossPausesAndSavesTheRegainShowsTheOverlayAndATapResum
     EXPECT_EQ(Engine::GamepadFocus::FocusedButton(), continueButton)
         << "the gamepad's south button continues too";
 
-    Tap({540, 960});  // over the game's button: the overlay takes it
+    Engine::Input::FeedPointerDown(1, {540, 960});  // over the game's button: the overlay takes it
+    Step();
+    EXPECT_FALSE(Brisklet::Game::PlayStartBlocker::PressStartsPlay()) << "continuing is not starting play";
+    Engine::Input::FeedPointerUp(1, {540, 960});
+    Step();
     EXPECT_FALSE(overlay->IsShowing());
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(gameClicks, 0);
