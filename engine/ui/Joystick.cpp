@@ -66,17 +66,29 @@ void Joystick::Follow(Vector2 screenPosition) {
     Vector2 offset = screenPosition - area.center();
     Vector2 value = Vector2::ClampMagnitude({offset.x / radius.x, offset.y / radius.y}, 1.0f);
     _pointerValue = value.Magnitude() < deadZone ? Vector2::Zero() : value;
-    if (RectTransform* knob = handle.get()) {
-        Vector2 scale = RectTransform::ScreenScaleOf(gameObject());
-        knob->anchoredPosition = {_pointerValue.x * radius.x / scale.x * handleRange,
-                                  _pointerValue.y * radius.y / scale.y * handleRange};
-    }
+    PlaceKnob(_pointerValue);
+}
+
+void Joystick::PlaceKnob(Vector2 value) {
+    _knobValue = value;
+    RectTransform* knob = handle.get();
+    if (!knob) return;
+    const Vector2 radius = RectTransform::ScreenRectOf(gameObject()).size() * 0.5f;
+    const Vector2 scale = RectTransform::ScreenScaleOf(gameObject());
+    if (scale.x <= 0.0f || scale.y <= 0.0f) return;
+    knob->anchoredPosition = {value.x * radius.x / scale.x * handleRange, value.y * radius.y / scale.y * handleRange};
+}
+
+void Joystick::LateUpdate() {
+    if (IsHeld()) return;
+    const Vector2 stick = gamepadInput ? GamepadValue() : Vector2::Zero();
+    if (stick != _knobValue) PlaceKnob(stick);
 }
 
 void Joystick::Release() {
     _pointerId = NoPointer;
     _pointerValue = Vector2::Zero();
-    if (RectTransform* knob = handle.get()) knob->anchoredPosition = Vector2::Zero();
+    PlaceKnob(Vector2::Zero());
 }
 
 }  // namespace Engine

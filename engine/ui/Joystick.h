@@ -6,6 +6,8 @@
 // a gamepad's left stick drives it once it leaves the gamepad dead zone (the
 // deflection past the dead zone is stretched back to 0..1), then the arrow keys
 // and WASD, and without those the value set from code (tests, the autoplay) holds.
+// The knob shows the pointer's and the gamepad's deflection; keys and code values
+// leave it centred.
 //
 //   float x = joystick->Horizontal(), y = joystick->Vertical();   // each in -1..1
 //   joystick->SetValue({0.3f, 0.4f});                              // scripted input
@@ -44,16 +46,19 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
     void OnDisable() override;
+    void LateUpdate() override;
 
 private:
     static constexpr int NoPointer = INT_MIN;
     Vector2 GamepadValue() const;
     void Follow(Vector2 screenPosition);
+    void PlaceKnob(Vector2 value);
     void Release();
 
     int _pointerId = NoPointer;
     Vector2 _pointerValue;
     Vector2 _codeValue;
+    Vector2 _knobValue;  // the deflection the knob shows
 };
 
 }  // namespace Engine

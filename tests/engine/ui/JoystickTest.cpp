@@ -129,6 +129,24 @@ TEST_F(JoystickTest, APointerBeatsTheGamepadWhichBeatsKeysAndCode) {
     ExpectValue(stick->Direction(), {0.0f, -0.5f});
 }
 
+TEST_F(JoystickTest, TheKnobShowsTheGamepadStickButNotKeys) {
+    Engine::Input::FeedGamepadConnected(false);
+    Engine::Input::FeedGamepadAxis(Engine::GamepadAxis::LeftX, 0.6f);
+    runtime.Step();
+    ExpectValue(knob->anchoredPosition, {100, 0});
+    Press(1, Centre + Vector2{0, -50});  // a finger takes over the knob
+    ExpectValue(knob->anchoredPosition, {0, -50});
+    Release(1, Centre);
+    ExpectValue(knob->anchoredPosition, {100, 0});
+    Engine::Input::FeedGamepadAxis(Engine::GamepadAxis::LeftX, 0.1f);
+    runtime.Step();
+    ExpectValue(knob->anchoredPosition, {});
+    Engine::Input::FeedKeyDown(Engine::KeyCode::D);
+    runtime.Step();
+    ExpectValue(stick->Direction(), {1, 0});
+    ExpectValue(knob->anchoredPosition, {});
+}
+
 TEST_F(JoystickTest, AxesReadZeroWithoutAGamepadAndAfterItGoes) {
     Engine::Input::FeedGamepadAxis(Engine::GamepadAxis::LeftX, 1.0f);  // nobody is connected: dropped
     runtime.Step();
