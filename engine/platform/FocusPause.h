@@ -16,7 +16,8 @@ class FocusPause {
 public:
     /// Hooks called on focus changes.
     struct Settings {
-        std::function<void()> flushPreferences;  ///< writes the preferences store now (empty: PlayerPrefs::Save)
+        /// Writes the preferences store now; empty: PlayerPrefs::Save.
+        std::function<void()> flushPreferences;
     };
 
     FocusPause() = default;

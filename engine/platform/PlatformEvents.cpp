@@ -40,7 +40,8 @@ constexpr float AxisRange = 32767.0f;
 constexpr float MotorRange = 65535.0f;
 
 bool AxisFromSdl(Uint8 axis, GamepadAxis& out, bool& flip) {
-    flip = axis == SDL_CONTROLLER_AXIS_LEFTY || axis == SDL_CONTROLLER_AXIS_RIGHTY;  // SDL's y grows downwards
+    // SDL's y grows downwards; the engine's grows upwards.
+    flip = axis == SDL_CONTROLLER_AXIS_LEFTY || axis == SDL_CONTROLLER_AXIS_RIGHTY;
     switch (axis) {
         case SDL_CONTROLLER_AXIS_LEFTX: out = GamepadAxis::LeftX; return true;
         case SDL_CONTROLLER_AXIS_LEFTY: out = GamepadAxis::LeftY; return true;
@@ -280,8 +281,8 @@ void PlatformEvents::PlayRumble() {
     GamepadRumble rumble;
     if (!Input::TakeGamepadRumble(rumble) || !_controller) return;
     const auto milliseconds = static_cast<Uint32>(std::max(0.0f, rumble.seconds) * 1000.0f);
-    SDL_GameControllerRumble(_controller, MotorStrength(rumble.lowFrequency), MotorStrength(rumble.highFrequency),
-                             milliseconds);
+    SDL_GameControllerRumble(_controller, MotorStrength(rumble.lowFrequency),
+                             MotorStrength(rumble.highFrequency), milliseconds);
 }
 
 void PlatformEvents::HandleWindowEvent(const SDL_Event& event) {

@@ -43,7 +43,8 @@ public:
 
     /// Tells how large the window is in points (SDL's mouse coordinates) and in pixels, and sets the screen size.
     void SetWindowSizes(Vector2 points, Vector2 pixels);
-    /// Handles every queued SDL event, then plays the rumble the game asked for; returns how many events there were.
+    /// Handles every queued SDL event, then plays the rumble the game asked for; returns how many
+    /// events there were.
     int Pump();
     /// Handles one SDL event.
     void Handle(const SDL_Event& event);

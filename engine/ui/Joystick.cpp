@@ -76,7 +76,8 @@ void Joystick::PlaceKnob(Vector2 value) {
     const Vector2 radius = RectTransform::ScreenRectOf(gameObject()).size() * 0.5f;
     const Vector2 scale = RectTransform::ScreenScaleOf(gameObject());
     if (scale.x <= 0.0f || scale.y <= 0.0f) return;
-    knob->anchoredPosition = {value.x * radius.x / scale.x * handleRange, value.y * radius.y / scale.y * handleRange};
+    knob->anchoredPosition = {value.x * radius.x / scale.x * handleRange,
+                              value.y * radius.y / scale.y * handleRange};
 }
 
 void Joystick::LateUpdate() {

@@ -35,7 +35,8 @@ public:
     float Horizontal() const { return Direction().x; }
     /// Vertical value, -1 (down) .. 1 (up).
     float Vertical() const { return Direction().y; }
-    /// Both values: the pointer's while one holds the stick, else the gamepad's, the keys', the one set from code.
+    /// Both values: the pointer's while one holds the stick, else the gamepad's, the keys', or the one
+    /// set from code.
     Vector2 Direction() const;
     /// Sets the value used while neither a pointer nor a key drives the stick (clamped to length 1).
     void SetValue(Vector2 value);

@@ -28,7 +28,7 @@ public:
     Engine::Ref<Engine::Prefab> dolarPrefab;             ///< the dollar pickup that is spawned (designer-set)
     Engine::Ref<Engine::Transform> dolarSpawnTransform;  ///< where dollars are spawned (designer-set)
     Engine::Ref<Engine::GameObject> honeyParent;         ///< the backpack's honey-fill display (designer-set)
-    Engine::Ref<Engine::ParticleEffect> dollarBurst;     ///< played when dollars start to spawn; none: no burst (designer-set)
+    Engine::Ref<Engine::ParticleEffect> dollarBurst;     ///< played as dollars start to spawn (designer-set)
     int totalHoneyPrice = 0;                             ///< number of dollars the current load is worth
 
     /// The player walked in: announces it, flattens the honey display and spawns the owed dollars (if 2+).

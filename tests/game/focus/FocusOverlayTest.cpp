@@ -34,7 +34,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         gameButton = AddButton(screen->transform(), "Upgrade", {540, 960});
-        gameButton->GetComponent<Engine::RectTransform>()->sizeDelta = {600, 200};  // a main action, not an icon
+        // Large enough to be a main action rather than an icon.
+        gameButton->GetComponent<Engine::RectTransform>()->sizeDelta = {600, 200};
         gameButton->onClick.AddListener([this] { ++gameClicks; });
         Engine::GameObject* root = Engine::GameObject::Create("FocusOverlay", nullptr, false);
         root->AddComponent<Engine::Canvas>()->sortingOrder = 100;
