@@ -89,7 +89,9 @@ public:
     static void FeedGamepadConnected(bool canRumble);
     /// The gamepad went away: its held buttons are released, its axes return to 0.
     static void FeedGamepadDisconnected();
+    /// An axis of the connected gamepad moved to value (-1..1, y up); ignored without a gamepad.
     static void FeedGamepadAxis(GamepadAxis axis, float value);
+    /// A button of the connected gamepad went down or up; presses without a gamepad are ignored.
     static void FeedGamepadButtonDown(GamepadButton button);
     static void FeedGamepadButtonUp(GamepadButton button);
     /// The platform layer takes the rumble asked for since it last took one; false when there is none.

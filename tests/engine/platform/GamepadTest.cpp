@@ -185,6 +185,28 @@ TEST_F(GamepadTest, TheSouthButtonClicksTheLargestButtonOfTheTopCanvasThroughThe
     EXPECT_EQ(icon, 0);
 }
 
+TEST_F(GamepadTest, APressAndReleaseWithinOnePumpClicksOnceInOneFrame) {
+    int clicks = 0;
+    CountedButton("Main", MakeCanvas(0), {300, 800, 500, 200}, clicks);
+    SDL_Joystick* pad = Attach();
+    Frame();
+    SDL_Event press{};
+    press.type = SDL_CONTROLLERBUTTONDOWN;
+    press.cbutton.which = SDL_JoystickInstanceID(pad);
+    press.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    SDL_Event release = press;
+    release.type = SDL_CONTROLLERBUTTONUP;
+    events.Handle(press);
+    events.Handle(release);
+    runtime.Step();
+    EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::South));
+    EXPECT_TRUE(Input::GetGamepadButtonUp(GamepadButton::South));
+    EXPECT_EQ(clicks, 1);
+    runtime.Step();
+    EXPECT_FALSE(Input::GetGamepadButton(GamepadButton::South));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(GamepadTest, WithoutAFocusedButtonTheSouthButtonTapsTheScreenCentre) {
     SDL_Joystick* pad = Attach();
     Frame();
