@@ -6,6 +6,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/events/DollarCollectedEvent.h"
@@ -25,6 +26,8 @@ void CoinGainPopup::Awake() {
     _rect = popupText->GetComponent<Engine::RectTransform>();
     if (const Engine::RectTransform* rect = _rect.get()) _rest = rect->anchoredPosition;
     _color = popupText->color;
+    _backing = popupText->GetComponent<Engine::Image>();
+    if (const Engine::Image* backing = _backing.get()) _backingColor = backing->color;
     Hide();
 }
 
@@ -55,15 +58,19 @@ void CoinGainPopup::Update() {
     }
     if (Engine::RectTransform* rect = _rect.get())
         rect->anchoredPosition = {_rest.x, _rest.y + rise * t * (2.0f - t)};  // eases out
-    Engine::Color color = _color;
-    color.a *= std::min(1.0f, 2.0f * (1.0f - t));
-    popupText->color = color;
+    Fade(std::min(1.0f, 2.0f * (1.0f - t)));
+}
+
+void CoinGainPopup::Fade(float alpha) {
+    popupText->color = {_color.r, _color.g, _color.b, _color.a * alpha};
+    if (Engine::Image* backing = _backing.get())
+        backing->color = {_backingColor.r, _backingColor.g, _backingColor.b, _backingColor.a * alpha};
 }
 
 void CoinGainPopup::Hide() {
     _amount = 0;
     if (Engine::TextLabel* label = popupText.get()) {
-        label->color = _color;
+        Fade(1.0f);
         label->gameObject().SetActive(false);
     }
     if (Engine::RectTransform* rect = _rect.get()) rect->anchoredPosition = _rest;

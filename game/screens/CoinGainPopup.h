@@ -1,7 +1,7 @@
 #pragma once
 // A "+N" near the coin label for collected dollars (DollarCollectedEvent). It shows `popupText` with
 // N, rising `rise` canvas units over `duration` seconds of unscaled time and fading out over the second
-// half, then hides it. Dollars collected while it is up add to N and start its rise again, so a sale's
+// half (with the label's backing Image, if its object has one), then hides it. Dollars collected while it is up add to N and start its rise again, so a sale's
 // burst of dollars reads as one growing amount. Put it on an object that stays active (the HUD) with
 // the label as a child; the label is hidden until the first dollar.
 //
@@ -12,6 +12,7 @@
 #include "engine/math/Vector2.h"
 
 namespace Engine {
+class Image;
 class RectTransform;
 class TextLabel;
 class TypeRegistry;
@@ -43,11 +44,14 @@ protected:
 
 private:
     void OnDollarCollected(Engine::Object* sender, const DollarCollectedEvent& e);
+    void Fade(float alpha);  // the content colours with their alpha times alpha
     void Hide();
 
     Engine::Ref<Engine::RectTransform> _rect;  // the label's rect, when it has one
     Engine::Vector2 _rest;                     // its anchored position in content
     Engine::Color _color;                      // its colour in content
+    Engine::Ref<Engine::Image> _backing;       // an Image beside the label, faded with it
+    Engine::Color _backingColor;               // that image's colour in content
     int _amount = 0;
     float _shownAt = 0.0f;  // unscaled time of the latest dollar
 };

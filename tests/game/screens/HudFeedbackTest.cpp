@@ -1,6 +1,7 @@
 // What the screens tell the player on the way: the level number and the "+N" of collected dollars.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/events/EventBus.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
@@ -27,12 +28,14 @@ protected:
         Bus::EventBus<DollarCollectedEvent>::Emit(nullptr, DollarCollectedEvent(amount));
     }
 
-    // A popup holder in the HUD with its label as a child, resting at (0, 100), as the game scene has it.
+    // A popup holder in the HUD with its label as a child, resting at (0, 100) on a backing image, as the
+    // game scene has it.
     CoinGainPopup* AddPopup() {
         Engine::GameObject* holder = Engine::GameObject::Create("CoinGain", &screen->transform(), false);
         Engine::TextLabel* label = AddLabel(holder->transform(), "Amount");
         label->gameObject().AddComponent<Engine::RectTransform>()->anchoredPosition = {0, 100};
         label->color = {1.0f, 0.8f, 0.2f, 0.9f};
+        label->gameObject().AddComponent<Engine::Image>()->color = {0.0f, 0.0f, 0.0f, 0.4f};
         auto* popup = holder->AddComponent<CoinGainPopup>();
         popup->popupText = label;
         holder->SetActive(true);
@@ -42,6 +45,9 @@ protected:
         return popup.popupText->GetComponent<Engine::RectTransform>()->anchoredPosition.y;
     }
     static bool Shown(const CoinGainPopup& popup) { return popup.popupText->gameObject().activeInHierarchy(); }
+    static float BackingAlpha(const CoinGainPopup& popup) {
+        return popup.popupText->GetComponent<Engine::Image>()->color.a;
+    }
 };
 
 TEST_F(HudFeedbackTest, TheLevelLabelShowsTheCurrentLevelWhenShownThenEachLevelThatLoadsOrStarts) {
@@ -84,6 +90,7 @@ TEST_F(HudFeedbackTest, ACollectedDollarPopsUpItsAmountWhichRisesFadesAndGoesAwa
     EXPECT_FLOAT_EQ(popup->popupText->color.a, 0.9f) << "no fading in the first half";
     StepSeconds(0.4f * popup->duration);
     EXPECT_LT(popup->popupText->color.a, 0.5f);
+    EXPECT_LT(BackingAlpha(*popup), 0.4f * 0.5f) << "the backing fades with the text";
     EXPECT_LE(Y(*popup), 100 + popup->rise);
 
     StepSeconds(0.3f * popup->duration);
@@ -91,6 +98,7 @@ TEST_F(HudFeedbackTest, ACollectedDollarPopsUpItsAmountWhichRisesFadesAndGoesAwa
     EXPECT_EQ(popup->ShownAmount(), 0);
     EXPECT_FLOAT_EQ(Y(*popup), 100) << "back at rest for the next one";
     EXPECT_FLOAT_EQ(popup->popupText->color.a, 0.9f);
+    EXPECT_FLOAT_EQ(BackingAlpha(*popup), 0.4f);
 }
 
 TEST_F(HudFeedbackTest, DollarsWhileThePopupIsUpAddUpAndStartItsRiseAgain) {
