@@ -1,9 +1,10 @@
 #pragma once
 // A "+N" near the coin label for collected dollars (DollarCollectedEvent). It shows `popupText` with
-// N, rising `rise` canvas units over `duration` seconds of unscaled time and fading out over the second
-// half (with the label's backing Image, if its object has one), then hides it. Dollars collected while it is up add to N and start its rise again, so a sale's
-// burst of dollars reads as one growing amount. Put it on an object that stays active (the HUD) with
-// the label as a child; the label is hidden until the first dollar.
+// N, rising `rise` canvas units over `duration` seconds of unscaled time and fading out over the
+// second half (with the label's backing Image, if its object has one), then hides it. Dollars
+// collected while it is up add to N and start its rise again, so a sale's burst of dollars reads as
+// one growing amount. Put it on an object that stays active (the HUD) with the label as a child; the
+// label is hidden until the first dollar.
 //
 //   { "type": "CoinGainPopup", "popupText": {"ref": "#coinGain/TextLabel"}, "rise": 70, "duration": 1.1 }
 #include "engine/core/Behaviour.h"

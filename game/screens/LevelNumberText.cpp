@@ -31,7 +31,7 @@ void LevelNumberText::OnDisable() {
 
 void LevelNumberText::Listen(bool add) {
     ListenerSwitch::Toggle<LM::Events::LevelLoadCompletedEvent, &LevelNumberText::OnLevelLoadCompleted>(this,
-                                                                                                       add);
+                                                                                                        add);
     ListenerSwitch::Toggle<Tavoro::Common::LevelStartEvent, &LevelNumberText::OnLevelStart>(this, add);
 }
 

@@ -5,7 +5,8 @@
 // and hides the hand; once that key is stored the hand never shows again, in this run or later ones.
 // Put it inside the stick, with the hand's images off as raycast targets so presses reach the stick.
 //
-//   { "type": "OnboardingHand", "joystick": {"ref": "#stick/Joystick"}, "hand": {"ref": "#hand/RectTransform"} }
+//   { "type": "OnboardingHand", "joystick": {"ref": "#stick/Joystick"},
+//     "hand": {"ref": "#hand/RectTransform"} }
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -24,8 +25,8 @@ public:
     /// Set once the player has moved with the stick ("Onboarding.Done").
     static const Tavoro::Common::PrefsUtils::PrefsEntryBool Done;
 
-    Engine::Ref<Engine::Joystick> joystick;  ///< the stick whose first deflection ends the hint (designer-set)
-    Engine::Ref<Engine::RectTransform> hand;  ///< the animated hand, shown until then (designer-set)
+    Engine::Ref<Engine::Joystick> joystick;    ///< the stick whose first move ends the hint (designer-set)
+    Engine::Ref<Engine::RectTransform> hand;   ///< the animated hand, shown until then (designer-set)
     Engine::Vector2 dragOffset{120.0f, 0.0f};  ///< the farthest the hand slides from its rest, canvas units
     float period = 1.6f;                       ///< seconds of one slide out, across and back
     float moveThreshold = 0.2f;                ///< the stick deflection (0..1) that counts as a move

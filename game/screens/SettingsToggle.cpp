@@ -9,8 +9,8 @@
 namespace Brisklet::Game {
 
 void SettingsToggle::RegisterType(Engine::TypeRegistry& registry) {
-    registry.Enum<Setting>("GameSetting",
-                           {{"Music", Setting::Music}, {"Sound", Setting::Sound}, {"Haptics", Setting::Haptics}});
+    registry.Enum<Setting>(
+        "GameSetting", {{"Music", Setting::Music}, {"Sound", Setting::Sound}, {"Haptics", Setting::Haptics}});
     registry.Component<SettingsToggle>("SettingsToggle")
         .Inherit<Engine::Behaviour>()
         .Field("setting", &SettingsToggle::setting)
@@ -22,9 +22,12 @@ void SettingsToggle::RegisterType(Engine::TypeRegistry& registry) {
 
 bool SettingsToggle::IsOn() const {
     switch (setting) {
-        case Setting::Music: return AudioSettings::MusicOn();
-        case Setting::Sound: return AudioSettings::SoundOn();
-        case Setting::Haptics: return AudioSettings::HapticsOn();
+        case Setting::Music:
+            return AudioSettings::MusicOn();
+        case Setting::Sound:
+            return AudioSettings::SoundOn();
+        case Setting::Haptics:
+            return AudioSettings::HapticsOn();
     }
     return true;
 }
@@ -42,7 +45,8 @@ void SettingsToggle::OnEnable() {
 }
 
 void SettingsToggle::OnDisable() {
-    if (Engine::Button* button = _button.get()) button->onClick.RemoveListener<&SettingsToggle::Refresh>(this);
+    if (Engine::Button* button = _button.get())
+        button->onClick.RemoveListener<&SettingsToggle::Refresh>(this);
     _button = {};
 }
 

@@ -5,7 +5,8 @@
 // which runs first (wired calls come before listeners added from code):
 //
 //   { "type": "Button", "onClick": [{"target": "#audio/GameAudioListener", "method": "ToggleMusic"}] },
-//   { "type": "SettingsToggle", "setting": "Music", "caption": "Music", "label": {"ref": "#musicLabel/TextLabel"} }
+//   { "type": "SettingsToggle", "setting": "Music", "caption": "Music",
+//     "label": {"ref": "#musicLabel/TextLabel"} }
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -25,9 +26,9 @@ public:
     /// The stored settings a toggle can show (see AudioSettings).
     enum class Setting { Music, Sound, Haptics };
 
-    Setting setting = Setting::Music;                 ///< which setting it shows (designer-set)
-    std::string caption = "Music";                    ///< the label's text before ": on" / ": off"
-    Engine::Ref<Engine::TextLabel> label;             ///< the label that shows the state (designer-set)
+    Setting setting = Setting::Music;                  ///< which setting it shows (designer-set)
+    std::string caption = "Music";                     ///< the label's text before ": on" / ": off"
+    Engine::Ref<Engine::TextLabel> label;              ///< the label that shows the state (designer-set)
     Engine::Color onColor{0.25f, 0.64f, 0.30f, 1.0f};  ///< image colour while the setting is on
     Engine::Color offColor{0.6f, 0.6f, 0.6f, 1.0f};    ///< image colour while it is off
 

@@ -44,7 +44,9 @@ protected:
     static float Y(const CoinGainPopup& popup) {
         return popup.popupText->GetComponent<Engine::RectTransform>()->anchoredPosition.y;
     }
-    static bool Shown(const CoinGainPopup& popup) { return popup.popupText->gameObject().activeInHierarchy(); }
+    static bool Shown(const CoinGainPopup& popup) {
+        return popup.popupText->gameObject().activeInHierarchy();
+    }
     static float BackingAlpha(const CoinGainPopup& popup) {
         return popup.popupText->GetComponent<Engine::Image>()->color.a;
     }

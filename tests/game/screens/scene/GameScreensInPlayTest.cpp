@@ -135,9 +135,9 @@ protected:
             if (hint->IsShowing()) ++shown;
             if (++withStick == 120) Engine::Application::Quit();
         });
-        Report(exitCode == 0 && withStick == 120 && shown == 0,
-               "stick up for " + std::to_string(withStick) + " frames, hand shown in " + std::to_string(shown) +
-                   "\n" + output);
+        Report(exitCode == 0 && withStick == 120 && shown == 0, "stick up for " + std::to_string(withStick) +
+                                                                    " frames, hand shown in " +
+                                                                    std::to_string(shown) + "\n" + output);
     }
 
     /// Taps the gear and the music toggle as soon as the main screen is up, then lets the bot go on
@@ -160,17 +160,22 @@ protected:
                     gear = Centre(*settings->transform().Find("Gear"));
                     Engine::Input::FeedPointerDown(1, gear);
                     return;
-                case 1: Engine::Input::FeedPointerUp(1, gear); return;
+                case 1:
+                    Engine::Input::FeedPointerUp(1, gear);
+                    return;
                 case 2:
                     openAfterGear = settings->IsOpen();
                     music = Centre(*settings->transform().Find("Panel/Window/Music"));
                     Engine::Input::FeedPointerDown(1, music);
                     return;
-                case 3: Engine::Input::FeedPointerUp(1, music); return;
+                case 3:
+                    Engine::Input::FeedPointerUp(1, music);
+                    return;
                 case 4:
                     musicLabel = settings->GetComponentInChildren<SettingsToggle>(true)->label->text;
                     timeScaleWhileOpen = Engine::Time::timeScale();
-                    mainWhileOpen = Shown(Menu<MainCanvas>::Instance()) && starts.count == 0 && settings->IsOpen();
+                    mainWhileOpen =
+                        Shown(Menu<MainCanvas>::Instance()) && starts.count == 0 && settings->IsOpen();
                     return;
                 default:
                     // The bot's tap on the main screen lands on the backdrop and closes the panel; its
@@ -186,10 +191,10 @@ protected:
                    timeScaleWhileOpen == 0.0f && closedBeforePlay && starts.count == 1,
                std::string("open after the gear: ") + (openAfterGear ? "yes" : "no") +
                    ", main screen and no play while open: " + (mainWhileOpen ? "yes" : "no") +
-                   ", time scale while open: " + std::to_string(timeScaleWhileOpen) + ", label '" + musicLabel +
-                   "', music stored off: " + (musicOff ? "yes" : "no") + ", closed before play: " +
-                   (closedBeforePlay ? "yes" : "no") + ", plays started: " + std::to_string(starts.count) +
-                   "\n" + output);
+                   ", time scale while open: " + std::to_string(timeScaleWhileOpen) + ", label '" +
+                   musicLabel + "', music stored off: " + (musicOff ? "yes" : "no") +
+                   ", closed before play: " + (closedBeforePlay ? "yes" : "no") +
+                   ", plays started: " + std::to_string(starts.count) + "\n" + output);
     }
 
     /// Level 1 to its win and into level 2's play, watching the level labels and the coin popup.
@@ -223,11 +228,11 @@ protected:
             2);
         // A fresh game's first dollars are its whole balance.
         const std::string balance = "+" + std::to_string(coinsAtFirstPopup);
-        Report(exitCode == 0 && gameLevel1 == "Level 1" && winLevel1 == "Level 1" && gameLevel2 == "Level 2" &&
-                   coinsAtFirstPopup > 0 && firstPopup == balance && popupWentAway,
-               "game '" + gameLevel1 + "', win '" + winLevel1 + "', next game '" + gameLevel2 + "'; first popup '" +
-                   firstPopup + "' at balance " + balance + ", went away: " + (popupWentAway ? "yes" : "no") +
-                   "\n" + output);
+        Report(exitCode == 0 && gameLevel1 == "Level 1" && winLevel1 == "Level 1" &&
+                   gameLevel2 == "Level 2" && coinsAtFirstPopup > 0 && firstPopup == balance && popupWentAway,
+               "game '" + gameLevel1 + "', win '" + winLevel1 + "', next game '" + gameLevel2 +
+                   "'; first popup '" + firstPopup + "' at balance " + balance +
+                   ", went away: " + (popupWentAway ? "yes" : "no") + "\n" + output);
     }
 
     std::filesystem::path folder;
@@ -238,13 +243,15 @@ TEST_F(GameScreensInPlay, TheFirstPlayShowsTheHandUntilTheBotMovesAndALaterProce
     EXPECT_EXIT(PlayUntilTheHandIsLearnt(), ::testing::ExitedWithCode(0),
                 "hand shown in [1-9][0-9]* frames, 0 of them while moving, learnt: yes");
     EXPECT_NE(PrefsText().find("\"Onboarding.Done\""), std::string::npos) << PrefsText();
-    EXPECT_EXIT(PlayWithTheStickUp(), ::testing::ExitedWithCode(0), "stick up for 120 frames, hand shown in 0\n");
+    EXPECT_EXIT(PlayWithTheStickUp(), ::testing::ExitedWithCode(0),
+                "stick up for 120 frames, hand shown in 0\n");
 }
 
 TEST_F(GameScreensInPlay, TheGearOpensTheSettingsWithoutStartingPlayAndTheMusicToggleStoresItsSetting) {
-    EXPECT_EXIT(TapTheGearAndTheMusicToggle(), ::testing::ExitedWithCode(0),
-                "open after the gear: yes, main screen and no play while open: yes, time scale while open: "
-                "0[.]0+, label 'Music: off', music stored off: yes, closed before play: yes, plays started: 1");
+    EXPECT_EXIT(
+        TapTheGearAndTheMusicToggle(), ::testing::ExitedWithCode(0),
+        "open after the gear: yes, main screen and no play while open: yes, time scale while open: "
+        "0[.]0+, label 'Music: off', music stored off: yes, closed before play: yes, plays started: 1");
     EXPECT_NE(PrefsText().find("\"Settings.Music\""), std::string::npos) << PrefsText();
 }
 
