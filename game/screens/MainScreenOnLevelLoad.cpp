@@ -24,7 +24,10 @@ void MainScreenOnLevelLoad::OnDisable() {
 void MainScreenOnLevelLoad::OnLevelLoadCompleted(
     Engine::Object*, const Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent&) {
     const MainCanvas* main = Tavoro::Common::Menu<MainCanvas>::Instance();
-    if (main && !main->gameObject().activeInHierarchy()) Tavoro::Common::Menu<MainCanvas>::Open();
+    if (!main || main->gameObject().activeInHierarchy()) return;
+    Tavoro::Common::Menu<MainCanvas>::Open();
+    // As before the first level: the stick shows again with the first touch.
+    if (Engine::GameObject* stick = main->moveCanvas.get()) stick->SetActive(false);
 }
 
 }  // namespace Brisklet::Game

@@ -1,7 +1,8 @@
 #pragma once
 // Brings back the main screen ("tap to play") whenever a level has loaded, so that after the win
 // screen's next level or the die screen's try again the new level waits for its first touch as the
-// first one did, instead of leaving the old screen up. Lives beside the menu manager.
+// first one did (the stick hidden until then), instead of leaving the old screen up. Lives beside
+// the menu manager.
 //
 //   { "type": "MainScreenOnLevelLoad" }
 #include "engine/core/Behaviour.h"

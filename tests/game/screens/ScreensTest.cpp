@@ -5,6 +5,7 @@
 #include "engine/core/ScriptableObject.h"
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventBus.h"
+#include "framework/events/LevelLoadCompletedEvent.h"
 #include "framework/modules/ModuleRegistry.h"
 #include "game/events/ChangedSizeEvent.h"
 #include "game/events/FullEvent.h"
@@ -18,6 +19,7 @@
 #include "game/screens/Constants.h"
 #include "game/screens/GameConfig.h"
 #include "game/screens/ImageAnimation.h"
+#include "game/screens/MainScreenOnLevelLoad.h"
 #include "game/screens/SellCanvas.h"
 #include "game/screens/UpgradeCanvas.h"
 #include "tests/game/screens/ScreenFixture.h"
@@ -69,6 +71,35 @@ TEST_F(ScreensTest, TryAgainReloadsWithTheCoinsKept) {
     EXPECT_TRUE(loader->coinsAtNextLevel.empty());
     EXPECT_TRUE(events.Take().empty());
     EXPECT_EQ(Coins(), 30);
+}
+
+TEST_F(ScreensTest, EveryLevelLoadBringsBackTheMainScreenWithTheStickHidden) {
+    using Brisklet::Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent;
+    Engine::GameObject::Create("Menus return")->AddComponent<MainScreenOnLevelLoad>();
+    Step();
+    const auto load = [](int index, bool reload) {
+        Bus::EventBus<LevelLoadCompletedEvent>::Emit(
+            nullptr, LevelLoadCompletedEvent(index, index, reload, index, index));
+    };
+    int mainOpened = 0;
+    mainCanvas->OpenEvent.AddListener([&](MainCanvas&) { ++mainOpened; });
+    load(0, false);
+    EXPECT_EQ(mainOpened, 0) << "the main screen already shows at the first load";
+
+    Tap({540, 1500});
+    ASSERT_TRUE(moveCanvas->activeSelf());
+    Menu<WinCanvas>::Open();
+    load(1, false);
+    EXPECT_EQ(Brisklet::Tavoro::Common::MenuManager::Instance()->ActiveMenu(), mainCanvas);
+    EXPECT_FALSE(moveCanvas->activeSelf());
+    Tap({540, 1500});
+    EXPECT_EQ(Brisklet::Tavoro::Common::MenuManager::Instance()->ActiveMenu(), gameCanvas);
+    EXPECT_TRUE(moveCanvas->activeSelf()) << "the first touch of the new level shows the stick";
+
+    Menu<DieCanvas>::Open();
+    load(1, true);
+    EXPECT_EQ(Brisklet::Tavoro::Common::MenuManager::Instance()->ActiveMenu(), mainCanvas);
+    EXPECT_EQ(mainOpened, 2);
 }
 
 class WorldCanvasTest : public GameTest::ScreenFixture {
