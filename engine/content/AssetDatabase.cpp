@@ -294,6 +294,15 @@ bool AssetDatabase::LoadConfigurationEntry(Entry& entry, ContentErrors& errors) 
 
 const Prefab* AssetDatabase::LoadNestedTemplate(std::string_view assetPath, ContentErrors& errors,
                                                 std::string& reason) {
+    // Reading a nested template recurses once per file. Each file adds at least one level to the
+    // objects' depth, which is capped at the same number, so a longer chain could never load anyway;
+    // refusing it here keeps a chain of hundreds of files from exhausting the stack first.
+    constexpr size_t kMaxNestedFiles = 64;
+    if (_loading.size() >= kMaxNestedFiles) {
+        reason = "templates nested more than " + std::to_string(kMaxNestedFiles) + " files deep, from " +
+                 _loading.front() + " to '" + std::string(assetPath) + "'";
+        return nullptr;
+    }
     if (std::find(_loading.begin(), _loading.end(), assetPath) != _loading.end()) {
         reason = "a template that contains itself: ";
         for (const std::string& path : _loading) reason += path + " -> ";

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/content/AssetValidator.h"
@@ -142,6 +144,32 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenContentTest, ::testing::ValuesIn(kCases
     std::string name = param.param.load;
     return name.substr(name.find('/') + 1);
 });
+
+TEST(NestedTemplateChainTest, AChainOfTemplateFilesTooLongToLoadIsAnErrorNotADeepRecursion) {
+    RegisterTestTypes();
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "honey_template_chain";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Prefabs");
+    constexpr int kFiles = 300;
+    for (int i = 0; i < kFiles; ++i) {
+        std::ofstream file(root / "Prefabs" / ("Chain" + std::to_string(i) + ".prefab.json"));
+        file << R"({ "name": "Link")";
+        if (i + 1 < kFiles) file << R"(, "children": [{ "prefab": "Prefabs/Chain)" << i + 1 << R"(" }])";
+        file << " }";
+    }
+    Engine::AssetDatabase& assets = Engine::AssetDatabase::Global();
+    ASSERT_TRUE(assets.Open(root.string()));
+    ContentErrors errors;
+    EXPECT_EQ(assets.LoadAsset("Prefabs/Chain0", AssetKind::Template, errors), nullptr);
+    EXPECT_THAT(Engine::JoinErrors(errors),
+                ::testing::HasSubstr("templates nested more than 64 files deep, from Prefabs/Chain0"));
+    ContentErrors shortChain;
+    EXPECT_NE(
+        assets.LoadAsset("Prefabs/Chain" + std::to_string(kFiles - 20), AssetKind::Template, shortChain),
+        nullptr)
+        << Engine::JoinErrors(shortChain);
+    assets.Close();
+}
 
 TEST_F(BrokenContentTest, ABrokenSceneLoadsNothingAndTheGameGoesOn) {
     Engine::CaptureLogSink log;
