@@ -1,0 +1,46 @@
+// The soak program: `soak_game [--levels N] [--sample-every N] [--seed N]`.
+// `./honey soak` runs its full form; CTest runs a bounded one.
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
+#include "tests/soak/SoakRun.h"
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HoneyVac::SoakSettings settings;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        const bool hasValue = i + 1 < argc;
+        const std::string_view value = hasValue ? argv[i + 1] : "";
+        bool ok = hasValue;
+        if (flag == "--levels") {
+            ok = ok && ParseNumber(value, settings.levels) && settings.levels > 0;
+        } else if (flag == "--sample-every") {
+            ok = ok && ParseNumber(value, settings.sampleEvery) && settings.sampleEvery > 0;
+        } else if (flag == "--seed") {
+            ok = ok && ParseNumber(value, settings.seed);
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::fprintf(stderr,
+                         "soak_game: bad flag or value at '%s'\n"
+                         "usage: soak_game [--levels N (300)] [--sample-every N (25)] [--seed N]\n",
+                         argv[i]);
+            return 2;
+        }
+        ++i;
+    }
+    return HoneyVac::SoakRun(settings).Run();
+}

@@ -1,0 +1,152 @@
+#include "tests/soak/SoakRun.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "apps/honeyvac/core/AppSettings.h"
+#include "apps/honeyvac/core/HeadlessGame.h"
+#include "apps/honeyvac/core/LevelReport.h"
+#include "apps/honeyvac/core/RunLimits.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "framework/events/LevelLoadCompletedEvent.h"
+#include "framework/levels/LevelServiceLocator.h"
+#include "game/autoplay/AutoplayBot.h"
+#include "game/events/ListenerSwitch.h"
+
+namespace HoneyVac {
+
+namespace {
+
+using Brisklet::Game::ListenerSwitch;
+using Brisklet::Tavoro::Common::LevelManagement::LevelServiceLocator;
+using Brisklet::Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent;
+
+// Counts the error entries of the log and keeps the first few for the report.
+class ErrorCount : public Engine::ILogSink {
+public:
+    ErrorCount() { Engine::Log::AddSink(this); }
+    ~ErrorCount() override { Engine::Log::RemoveSink(this); }
+    ErrorCount(const ErrorCount&) = delete;
+    ErrorCount& operator=(const ErrorCount&) = delete;
+
+    void Write(Engine::LogLevel level, std::string_view message) override {
+        if (level != Engine::LogLevel::Error) return;
+        if (++count <= 5) first.emplace_back(message);
+    }
+
+    int count = 0;
+    std::vector<std::string> first;
+};
+
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+int SoakRun::Run() {
+    const auto began = std::chrono::steady_clock::now();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("honeyvac-soak-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    setenv("HONEY_DATA_DIR", folder.c_str(), 1);
+    ErrorCount errors;
+    const int exitCode = HeadlessGame::Guarded([&] { return Play(); });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf("soak: %d levels in %.0f s: %d won, %d lost, %d retries, random mode %s, %d errors\n", _ended,
+                seconds, _won, _ended - _won, _retries, _randomMode ? "reached" : "not reached", errors.count);
+    for (const std::string& message : errors.first) std::printf("soak: error: %s\n", message.c_str());
+    const bool passed = Check(exitCode, errors.count);
+    std::filesystem::remove_all(folder);
+    std::printf("soak: %s\n", passed ? "passed" : "FAILED");
+    return passed ? 0 : 1;
+}
+
+int SoakRun::Play() {
+    AppSettings settings;
+    settings.headless = true;
+    settings.autoplay = true;
+    settings.levels = _settings.levels;
+    settings.seed = _settings.seed;
+    settings.assetsPath = _settings.assetsPath;
+    settings.prefsPath = (std::filesystem::path(std::getenv("HONEY_DATA_DIR")) / "prefs.json").string();
+    Engine::Runtime runtime(HeadlessGame::RuntimeSettingsFor(settings, true));
+    if (!HeadlessGame::Boot(settings, runtime, false)) return 1;
+
+    LevelReport report(stdout, [this](const LevelOutcome& outcome) { OnLevelEnd(outcome); });
+    ListenerSwitch::Toggle<LevelLoadCompletedEvent, &SoakRun::OnLoad>(this, true);
+    RunLimits limits(settings);
+    Brisklet::Game::Autoplay::AutoplayBot bot;
+    const float frameTime = HeadlessGame::FrameTime();
+    for (int frame = 0; limits.KeepRunning(frame, report); ++frame) {
+        bot.Drive();
+        runtime.Step(frameTime);
+    }
+    ListenerSwitch::Toggle<LevelLoadCompletedEvent, &SoakRun::OnLoad>(this, false);
+    return limits.ExitCode();
+}
+
+void SoakRun::OnLevelEnd(const LevelOutcome& outcome) {
+    ++_ended;
+    if (outcome.won) ++_won;
+    if (outcome.level > static_cast<int>(_playedPerLevel.size())) _playedPerLevel.resize(outcome.level);
+    if (outcome.level > 0) ++_playedPerLevel[outcome.level - 1];
+    if (_ended % _settings.sampleEvery == 0) {
+        _memoryMiB.push_back(ResidentMiB());
+        std::printf("soak: memory after %d levels: %.1f MiB\n", _ended, _memoryMiB.back());
+        std::fflush(stdout);
+    }
+}
+
+void SoakRun::OnLoad(Engine::Object*, const LevelLoadCompletedEvent& e) {
+    if (e.IsReload()) ++_retries;
+    if (const auto* locator = LevelServiceLocator::TryGetInstance()) {
+        if (locator->ActiveDatabase()) _levelCount = locator->ActiveDatabase()->LevelCount();
+        if (locator->ActiveLoader() && locator->ActiveLoader()->IsInRandomLevelMode()) _randomMode = true;
+    }
+}
+
+bool SoakRun::Check(int exitCode, int errors) const {
+    bool passed = true;
+    const auto fail = [&passed](const std::string& why) {
+        std::printf("soak: %s\n", why.c_str());
+        passed = false;
+    };
+    if (exitCode != 0) fail("the game stopped early (exit " + std::to_string(exitCode) + ")");
+    if (errors > 0) fail(std::to_string(errors) + " errors were logged");
+    if (_ended < _settings.levels) fail("only " + std::to_string(_ended) + " levels ended");
+    if (_won == 0) fail("no level was won");
+    if (_won == _ended) fail("no level was lost");
+    if (_retries == 0) fail("no lost level was retried");
+    if (!_randomMode) fail("the loader never went on in random order");
+    for (int level = 1; level <= _levelCount; ++level) {
+        const int played = level <= static_cast<int>(_playedPerLevel.size()) ? _playedPerLevel[level - 1] : 0;
+        if (played < 2) fail("level " + std::to_string(level) + " was played " + std::to_string(played) + " times");
+    }
+    if (_memoryMiB.size() < 3) {
+        fail("too few memory samples to compare (" + std::to_string(_memoryMiB.size()) +
+             "): play at least three times --sample-every levels");
+    } else {
+        const double second = _memoryMiB[1];
+        const double last = _memoryMiB.back();
+        const double drift = (last - second) / second;
+        std::printf("soak: memory from the second sample to the last: %.1f MiB -> %.1f MiB (%+.1f%%)\n", second,
+                    last, drift * 100.0);
+        if (std::abs(drift) > MemoryTolerance) fail("the memory is not flat");
+    }
+    return passed;
+}
+
+}  // namespace HoneyVac
