@@ -18,20 +18,6 @@ SurfacePoint AroundPoint(Vector3 offset, float radius) {
     return {length - radius, normal};
 }
 
-SurfacePoint BoxSurface(Vector3 p, Vector3 half) {
-    Vector3 q = Abs(p) - half;
-    if (q.x > 0.0f || q.y > 0.0f || q.z > 0.0f) {
-        Vector3 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f), std::max(q.z, 0.0f)};
-        float length = outside.Magnitude();
-        Vector3 normal{std::copysign(outside.x, p.x), std::copysign(outside.y, p.y),
-                       std::copysign(outside.z, p.z)};
-        return {length, normal / length};
-    }
-    int axis = q.x >= q.y && q.x >= q.z ? 0 : (q.y >= q.z ? 1 : 2);
-    Vector3 normal = Vector3::Zero();
-    normal[axis] = p[axis] < 0.0f ? -1.0f : 1.0f;
-    return {q[axis], normal};
-}
 }  // namespace
 
 ColliderShape ColliderShape::Sphere(float radius) {

@@ -18,11 +18,8 @@ void ToMatrix(Quaternion q, float m[9]) {
 }
 }  // namespace
 
-SurfacePoint PlacedCollider::Surface(Vector3 p) const {
+SurfacePoint PlacedCollider::ShapeSurface(Vector3 d) const {
     const float* m = rotation;
-    Vector3 d = p - position;
-    // A plane is local y = 0: its distance is the local y and its normal the world image of local +y.
-    if (shape.type == ColliderShapeType::Plane) return {m[1] * d.x + m[4] * d.y + m[7] * d.z, {m[1], m[4], m[7]}};
     Vector3 local{m[0] * d.x + m[3] * d.y + m[6] * d.z, m[1] * d.x + m[4] * d.y + m[7] * d.z,
                   m[2] * d.x + m[5] * d.y + m[8] * d.z};
     SurfacePoint s = shape.Surface(local, scale);
@@ -109,6 +106,9 @@ void ColliderTable::Place(float t, float stepTime, float reach, std::vector<Plac
         placed.shape = entry.shape;
         placed.position = Vector3::LerpUnclamped(entry.from.position, entry.to.position, t);
         placed.scale = Vector3::LerpUnclamped(entry.from.scale, entry.to.scale, t);
+        placed.boxHalf =
+            Vector3::Scale(entry.shape.halfExtents,
+                           {std::fabs(placed.scale.x), std::fabs(placed.scale.y), std::fabs(placed.scale.z)});
         placed.velocity =
             stepTime > 0.0f ? (entry.to.position - entry.from.position) / stepTime : Vector3::Zero();
         ToMatrix(Quaternion::Lerp(entry.from.rotation, entry.to.rotation, t), placed.rotation);

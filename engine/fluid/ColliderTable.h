@@ -30,12 +30,29 @@ struct PlacedCollider {
     Vector3 position;
     Vector3 scale;
     float rotation[9] = {};  ///< local to world, row-major
+    Vector3 boxHalf;         ///< half size of a box shape at its scale
     Vector3 velocity;        ///< metres per second over the current step
     Vector3 boundsMin;       ///< world box around the shape, grown by the reach
     Vector3 boundsMax;
 
     /// Surface point of a world point, with the normal in world space.
-    SurfacePoint Surface(Vector3 worldPoint) const;
+    SurfacePoint Surface(Vector3 worldPoint) const {
+        Vector3 d = worldPoint - position;
+        // A plane is local y = 0: its distance is the local y and its normal the world image of local +y.
+        const float* m = rotation;
+        if (shape.type == ColliderShapeType::Plane)
+            return {m[1] * d.x + m[4] * d.y + m[7] * d.z, {m[1], m[4], m[7]}};
+        if (shape.type != ColliderShapeType::Box) return ShapeSurface(d);
+        Vector3 local{m[0] * d.x + m[3] * d.y + m[6] * d.z, m[1] * d.x + m[4] * d.y + m[7] * d.z,
+                      m[2] * d.x + m[5] * d.y + m[8] * d.z};
+        SurfacePoint s = BoxSurface(local, boxHalf);
+        Vector3 n = s.normal;
+        s.normal = {m[0] * n.x + m[1] * n.y + m[2] * n.z, m[3] * n.x + m[4] * n.y + m[5] * n.z,
+                    m[6] * n.x + m[7] * n.y + m[8] * n.z};
+        return s;
+    }
+    /// Surface point of a shape other than a plane, for an offset d from the collider's position.
+    SurfacePoint ShapeSurface(Vector3 d) const;
     /// Whether a world point lies inside the grown bounds, grown again by extra on every side.
     bool Near(Vector3 p, float extra = 0.0f) const {
         return p.x >= boundsMin.x - extra && p.x <= boundsMax.x + extra && p.y >= boundsMin.y - extra &&

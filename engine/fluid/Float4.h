@@ -19,6 +19,7 @@
 namespace Engine::Fluid {
 
 using Float4 = float __attribute__((vector_size(16)));
+using Int4 = int __attribute__((vector_size(16)));
 
 /// Four consecutive floats from p, which needs no alignment.
 inline Float4 Load4(const float* p) {
@@ -34,6 +35,22 @@ inline Float4 Load4(const Vector4& v) {
     return f;
 }
 
+/// Four consecutive ints from p, which needs no alignment.
+inline Int4 LoadInt4(const int* p) {
+    Int4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+/// Writes the four lanes of v to p .. p + 3, which needs no alignment.
+inline void StoreInt4(int* p, Int4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+inline Int4 SplatInt(int s) {
+    return Int4{s, s, s, s};
+}
+
 /// values[index[0]] .. values[index[3]].
 inline Float4 Gather(const float* values, const int* index) {
     return Float4{values[index[0]], values[index[1]], values[index[2]], values[index[3]]};
@@ -43,8 +60,10 @@ inline Float4 Gather(const float* values, const int* index) {
 inline void GatherPoints(const Float4* points, const int* index, Float4& x, Float4& y, Float4& z, Float4& w) {
     using Lanes = int __attribute__((vector_size(16)));
     Float4 a = points[index[0]], b = points[index[1]], c = points[index[2]], d = points[index[3]];
-    Float4 abLow = __builtin_shuffle(a, b, Lanes{0, 4, 1, 5}), cdLow = __builtin_shuffle(c, d, Lanes{0, 4, 1, 5});
-    Float4 abHigh = __builtin_shuffle(a, b, Lanes{2, 6, 3, 7}), cdHigh = __builtin_shuffle(c, d, Lanes{2, 6, 3, 7});
+    Float4 abLow = __builtin_shuffle(a, b, Lanes{0, 4, 1, 5}),
+           cdLow = __builtin_shuffle(c, d, Lanes{0, 4, 1, 5});
+    Float4 abHigh = __builtin_shuffle(a, b, Lanes{2, 6, 3, 7}),
+           cdHigh = __builtin_shuffle(c, d, Lanes{2, 6, 3, 7});
     x = __builtin_shuffle(abLow, cdLow, Lanes{0, 1, 4, 5});
     y = __builtin_shuffle(abLow, cdLow, Lanes{2, 3, 6, 7});
     z = __builtin_shuffle(abHigh, cdHigh, Lanes{0, 1, 4, 5});
@@ -62,9 +81,23 @@ inline Float4 LaneMask(int lanes) {
                   lanes > 3 ? 1.0f : 0.0f};
 }
 
-/// Lane-wise maximum.
+/// Lane-wise a > b ? a : b.
 inline Float4 Max(Float4 a, Float4 b) {
+#if defined(__SSE__)
+    return _mm_max_ps(a, b);
+#else
     return a > b ? a : b;
+#endif
+}
+
+/// Bit l set when a[l] < b[l].
+inline unsigned LessMask(Float4 a, Float4 b) {
+#if defined(__SSE__)
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(a, b)));
+#else
+    return (a[0] < b[0] ? 1u : 0u) | (a[1] < b[1] ? 2u : 0u) | (a[2] < b[2] ? 4u : 0u) |
+           (a[3] < b[3] ? 8u : 0u);
+#endif
 }
 
 /// Lane-wise square root (correctly rounded, like std::sqrt).

@@ -3,13 +3,17 @@
 //
 //   grid.Sort(pool, x, y, z, count, kernelRadius);        // Order()[new] = old
 //   ... reorder the particle arrays by Order() ...
-//   grid.BuildLists(pool, x, y, z, count, kernelRadius, 64);
+//   grid.BuildLists(pool, x, y, z, kernelRadius, 64);
 //   for (int k = 0; k < grid.Count(i); ++k) { int j = grid.List(i)[k]; ... }
 //
-// Cells are as wide as the kernel radius and numbered x-fastest inside the particles' bounding
-// box, so the three cells of a row are one contiguous run of sorted particles: a particle scans
-// nine runs. Lists have a fixed stride and hold other particles only, in run order; each list is
-// followed by four entries naming its own particle, so loops may read neighbours four at a time.
+// Cells are a kernel radius high and deep and half of it wide, numbered x-fastest inside the
+// particles' bounding box, so the five cells of a row within reach are one contiguous run of
+// sorted particles: a particle scans nine runs, which its cell keeps cut into groups of four
+// candidates, so the scan is one loop that tests four candidates at a time. Lists hold other
+// particles only, in run order, and are padded to a multiple of four with entries naming their own
+// particle, so loops may read neighbours four at a time. The lists of a chunk of particles lie one
+// after the other, so the passes read them as one stream. Every step runs on the pool in chunks of
+// a fixed size, so the results do not depend on the number of threads.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,33 +31,41 @@ public:
     /// Builds the neighbour lists of the particles, already in the order of the last Sort.
     void BuildLists(WorkerPool& pool, const float* x, const float* y, const float* z, float radius,
                     int maxNeighbours);
-    /// Neighbours of particle i.
-    const int* List(int i) const { return _lists.data() + static_cast<size_t>(i) * _stride; }
+    /// Neighbours of particle i, padded to a multiple of four.
+    const int* List(int i) const { return _lists.data() + _starts[static_cast<size_t>(i)]; }
     int Count(int i) const { return _counts[static_cast<size_t>(i)]; }
-    /// Distance between the starts of two consecutive lists, for arrays laid out like the lists.
-    size_t Stride() const { return _stride; }
     /// Neighbour pairs found that did not fit a full list in the last build.
     int Dropped() const { return _dropped; }
     /// Bytes held by the grid's arrays.
     size_t MemoryBytes() const;
 
 private:
-    void RadixSort();
-    void FindRuns();
+    void RadixSort(WorkerPool& pool);
+    void FindRuns(WorkerPool& pool);
 
     int _count = 0;
     int _nx = 1, _ny = 1, _nz = 1;
     std::vector<std::uint32_t> _keys, _keysNext;
     std::vector<int> _order, _orderNext;
-    std::vector<int> _histogram;
+    std::vector<int> _histogram;  ///< per sort chunk: digit counts, then first slots
     std::vector<float> _chunkBounds;
-    std::vector<int> _cellStart;     ///< first sorted particle of each occupied cell, then the end
-    std::vector<int> _particleCell;  ///< occupied-cell number of each sorted particle
-    std::vector<int> _runs;          ///< per occupied cell: nine [begin, end) runs of particles
+    std::vector<int> _cellStart;           ///< first sorted particle of each occupied cell, then the end
+    std::vector<std::uint32_t> _cellKeys;  ///< cell number of each occupied cell
+    std::vector<int> _particleCell;        ///< occupied-cell number of each sorted particle
+    std::vector<int> _runs;                ///< per occupied cell: nine [begin, end) runs of particles
+    /// Four candidates from `first` on, of which the lanes set in `lanes` are inside a run.
+    struct Group {
+        int first;
+        unsigned lanes;
+    };
+    std::vector<int> _groupStart;  ///< per occupied cell: its first group in _groups, then the end
+    std::vector<Group> _groups;    ///< the runs of each cell cut into groups of four
     std::vector<int> _lists;
+    std::vector<size_t> _starts;  ///< where each particle's list begins in _lists
     std::vector<int> _counts;
     std::vector<int> _chunkDropped;
-    size_t _stride = 0;
+    /// Per sort chunk: the occupied cells starting in it, then the number of the first of them.
+    std::vector<int> _chunkCells;
     int _dropped = 0;
 };
 

@@ -10,7 +10,7 @@
 namespace Engine::Fluid {
 
 namespace {
-constexpr int kChunk = 256;
+constexpr int kChunk = 128;
 constexpr float kPoly6ToSpiky = 45.0f * 64.0f / 315.0f;  // spiky gradient over poly6 constants, times h^-3
 
 size_t Bytes(const auto& v) {
@@ -102,8 +102,7 @@ void Solver::RemoveEmitter(Emitter* emitter) {
 void Solver::Resize(int count) {
     _count = count;
     size_t n = Size();
-    for (auto* v :
-         {&_x, &_y, &_z, &_px, &_py, &_pz, &_sx, &_sy, &_sz, &_lambdaScale, &_density, &_speed}) {
+    for (auto* v : {&_x, &_y, &_z, &_px, &_py, &_pz, &_sx, &_sy, &_sz, &_lambdaScale, &_density, &_speed}) {
         v->resize(n);
     }
     _velocity.resize(n);
@@ -207,7 +206,7 @@ void Solver::Substep(float dt, float stepTime, int substep, int substepCount) {
     start = Clock::now();
     for (int iteration = 0; iteration < _settings.iterations; ++iteration) {
         DensityPass(iteration == 0);
-        CorrectionPass(dt);
+        CorrectionPass();
     }
     _times.density += seconds(start);
 
@@ -231,7 +230,9 @@ void Solver::SortByCell(float dt) {
             _iterate[k] = Float4{_px[k], _py[k], _pz[k], 0.0f};
             _velocityNext[k] = v;
             const ActorEntry& owner = _actorsNext[k] = _actors[from];
-            if (owner.actor) owner.actor->MoveParticle(owner.indexInActor, i);
+            // Most particles keep their place from one substep to the next; only the others write to
+            // their emitter's table, which the threads would otherwise all write to at random.
+            if (owner.actor && from != k) owner.actor->MoveParticle(owner.indexInActor, i);
         }
     });
     _x.swap(_sx), _y.swap(_sy), _z.swap(_sz);
@@ -241,9 +242,9 @@ void Solver::SortByCell(float dt) {
 
 size_t Solver::MemoryBytes() const {
     size_t bytes = _grid.MemoryBytes() + Bytes(_velocity) + Bytes(_velocityNext) + Bytes(_actors) +
-                   Bytes(_actorsNext) + Bytes(_nearSolids) + Bytes(_iterate) + Bytes(_iterateLambda) + Bytes(_simplices) + Bytes(_contacts) + Bytes(_chunkContactCounts) + Bytes(_placed);
-    for (auto* v :
-         {&_x, &_y, &_z, &_px, &_py, &_pz, &_sx, &_sy, &_sz, &_lambdaScale, &_density, &_speed}) {
+                   Bytes(_actorsNext) + Bytes(_nearSolids) + Bytes(_iterate) + Bytes(_iterateLambda) +
+                   Bytes(_simplices) + Bytes(_contacts) + Bytes(_chunkContactCounts) + Bytes(_placed);
+    for (auto* v : {&_x, &_y, &_z, &_px, &_py, &_pz, &_sx, &_sy, &_sz, &_lambdaScale, &_density, &_speed}) {
         bytes += Bytes(*v);
     }
     return bytes;

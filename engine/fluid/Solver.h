@@ -122,9 +122,9 @@ private:
     void NearSolidsPass();
     /// Calls visit(collider) for each solid collider that may reach a particle now at p, in table order.
     template <typename Visit>
-    void ForNearSolids(size_t particle, Vector3 p, float dt, Visit&& visit) const;
+    void ForNearSolids(size_t particle, Vector3 p, Visit&& visit) const;
     /// Moves each particle by its density correction into the next iterate, then out of solid colliders.
-    void CorrectionPass(float dt);
+    void CorrectionPass();
     void VelocityPass(float dt, float maxSpeed);
     void ViscosityPass(float dt);
     void BuildContacts();

@@ -10,7 +10,7 @@
 namespace Engine::Fluid {
 
 namespace {
-constexpr int kChunk = 256;
+constexpr int kChunk = 128;
 constexpr float kTinyDistance = 1e-9f;
 constexpr size_t kMaskBits = 32;
 constexpr float kTouch = 1.01f;  // contact distance of the friction, in particle radii
@@ -40,9 +40,8 @@ void Solver::NearSolidsPass() {
 }
 
 template <typename Visit>
-void Solver::ForNearSolids(size_t particle, Vector3 p, float dt, Visit&& visit) const {
-    const Vector4& v = _velocity[particle];
-    Vector3 predicted(_x[particle] + v.x * dt, _y[particle] + v.y * dt, _z[particle] + v.z * dt);
+void Solver::ForNearSolids(size_t particle, Vector3 p, Visit&& visit) const {
+    Vector3 predicted(_px[particle], _py[particle], _pz[particle]);
     float stray = kStray * _settings.particleRadius;
     if (_placed.size() > kMaskBits || (p - predicted).SqrMagnitude() > stray * stray) {
         for (const PlacedCollider& collider : _placed) {
@@ -106,14 +105,13 @@ void Solver::DensityPass(bool first) {
     auto rows = [&]<bool kGradients>(int begin, int end) {
         for (int i = begin; i < end; ++i) {
             const int* list = _grid.List(i);
-            int count = _grid.Count(i);
+            const int count = _grid.Count(i);
             Float4 pi = points[i];
             Float4 xi = Splat(pi[0]), yi = Splat(pi[1]), zi = Splat(pi[2]);
             Float4 sumW{}, gx{}, gy{}, gz{}, sumSq{};
-            for (int k = 0; k < count; k += 4) {
+            auto group = [&](int k, Float4 valid) {
                 Float4 x, y, z, unused;
                 GatherPoints(points, list + k, x, y, z, unused);
-                Float4 valid = LaneMask(count - k);
                 Float4 dx = xi - x, dy = yi - y, dz = zi - z;
                 Float4 r2 = dx * dx + dy * dy + dz * dz;
                 Float4 q = Max(Splat(h2) - r2, Float4{}) * valid;
@@ -126,27 +124,37 @@ void Solver::DensityPass(bool first) {
                     gx -= c * dx, gy -= c * dy, gz -= c * dz;
                     sumSq += gm * gm;
                 }
-            }
+            };
+            // Full groups need no lane mask; only the last, padded one does.
+            int k = 0;
+            for (; k + 4 <= count; k += 4) group(k, Splat(1.0f));
+            if (k < count) group(k, LaneMask(count - k));
             size_t m = static_cast<size_t>(i);
             if constexpr (kGradients) {
                 float x = Sum4(gx), y = Sum4(gy), z = Sum4(gz);
                 _lambdaScale[m] = 1.0f / (x * x + y * y + z * z + Sum4(sumSq) + eps);
             }
             float density = (self + Sum4(sumW)) * norm;
-            pi[3] = -std::max(density - 1.0f, 0.0f) * _lambdaScale[m];
+            // The multiplier goes out in units of the gradient kernel, as the corrections use it.
+            pi[3] = -std::max(density - 1.0f, 0.0f) * _lambdaScale[m] * gs;
             _iterateLambda[m] = pi;
             _density[m] = density * rest;
         }
     };
     if (first)
-        _pool->ParallelFor(_count, kChunk, [&](int begin, int end) { rows.template operator()<true>(begin, end); });
+        _pool->ParallelFor(_count, kChunk,
+                           [&](int begin, int end) { rows.template operator()<true>(begin, end); });
     else
-        _pool->ParallelFor(_count, kChunk, [&](int begin, int end) { rows.template operator()<false>(begin, end); });
+        _pool->ParallelFor(_count, kChunk,
+                           [&](int begin, int end) { rows.template operator()<false>(begin, end); });
 }
 
-void Solver::CorrectionPass(float dt) {
+void Solver::CorrectionPass() {
     const float h = _kernelRadius, h2 = h * h, radius = _settings.particleRadius;
-    const float gs = _gradientScale, tensileNorm = _tensileNorm, k = _settings.tensileStrength;
+    const float tensileNorm = _tensileNorm, k = _settings.tensileStrength * _gradientScale;
+    // The tensile term is zero beyond the tensile distance, where the kernel falls below its value
+    // there; the bound has a margin for rounding.
+    const float dq = _settings.tensileDistance * 2.0f * radius, dq2 = dq * dq * 1.001f;
     const Float4* points = _iterateLambda.data();
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
@@ -161,18 +169,22 @@ void Solver::CorrectionPass(float dt) {
                 GatherPoints(points, list + n, x, y, z, lambda);
                 Float4 dx = xi - x, dy = yi - y, dz = zi - z;
                 Float4 r2 = dx * dx + dy * dy + dz * dz;
-                Float4 q = Max(Splat(h2) - r2, Float4{});
                 Float4 r = Sqrt(r2);
                 Float4 t = Max(Splat(h) - r, Float4{});
-                Float4 w = q * q * q * Splat(tensileNorm);
-                Float4 w2 = w * w;
-                Float4 s = li + lambda - Splat(k) * Max(w2 * w2 - Splat(1.0f), Float4{});
-                Float4 c = s * Splat(gs) * t * t / Max(r, Splat(kTinyDistance));
+                Float4 s = li + lambda;
+                // Pairs closer than the tensile distance are rare: only their groups pay for the term.
+                if (LessMask(r2, Splat(dq2)) != 0) [[unlikely]] {
+                    Float4 q = Max(Splat(h2) - r2, Float4{});
+                    Float4 w = q * q * q * Splat(tensileNorm);
+                    Float4 w2 = w * w;
+                    s -= Splat(k) * Max(w2 * w2 - Splat(1.0f), Float4{});
+                }
+                Float4 c = s * (t * t / Max(r, Splat(kTinyDistance)));
                 ax -= c * dx, ay -= c * dy, az -= c * dz;
             }
             Vector3 p(pi[0] + Sum4(ax), pi[1] + Sum4(ay), pi[2] + Sum4(az));
             size_t m = static_cast<size_t>(i);
-            ForNearSolids(m, p, dt, [&](const PlacedCollider& collider) {
+            ForNearSolids(m, p, [&](const PlacedCollider& collider) {
                 if (!collider.Near(p)) return;
                 SurfacePoint s = collider.Surface(p);
                 if (s.distance < radius) p += s.normal * (radius - s.distance);
@@ -191,7 +203,7 @@ void Solver::VelocityPass(float dt, float maxSpeed) {
             Float4 solved = _iterate[k];
             Vector3 p(solved[0], solved[1], solved[2]);
             Vector3 v = (p - Vector3(_x[k], _y[k], _z[k])) * inv;
-            ForNearSolids(k, p, dt, [&](const PlacedCollider& collider) {
+            ForNearSolids(k, p, [&](const PlacedCollider& collider) {
                 if (!collider.Near(p)) return;
                 SurfacePoint s = collider.Surface(p);
                 if (s.distance >= touch) return;
@@ -219,30 +231,37 @@ void Solver::ViscosityPass(float dt) {
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
             const int* list = _grid.List(i);
-            int count = _grid.Count(i);
+            const int count = _grid.Count(i);
             Float4 pi = points[i];
             Float4 xi = Splat(pi[0]), yi = Splat(pi[1]), zi = Splat(pi[2]);
             Float4 vi = Load4(velocity[i]);
             Float4 sumW{}, blend{}, cx{}, cy{}, cz{};
-            for (int n = 0; n < count; n += 4) {
+            // blend sums w (v_j - v_i) as the sum of w v_j less the weight sum times v_i.
+            auto group = [&](int n, Float4 valid) {
                 const int* j = list + n;
                 Float4 x, y, z, unused;
                 GatherPoints(points, j, x, y, z, unused);
                 Float4 dx = x - xi, dy = y - yi, dz = z - zi;
                 Float4 r2 = dx * dx + dy * dy + dz * dz;
-                Float4 q = Max(Splat(h2) - r2, Float4{}) * LaneMask(count - n);
+                Float4 q = Max(Splat(h2) - r2, Float4{}) * valid;
                 Float4 w = q * q * q;
                 sumW += w;
-                for (int lane = 0; lane < 4; ++lane) blend += Splat(w[lane]) * (Load4(velocity[j[lane]]) - vi);
+                blend += Splat(w[0]) * Load4(velocity[j[0]]) + Splat(w[1]) * Load4(velocity[j[1]]) +
+                         Splat(w[2]) * Load4(velocity[j[2]]) + Splat(w[3]) * Load4(velocity[j[3]]);
                 if (cohesion != 0.0f) {
                     Float4 r = Sqrt(r2);
                     Float4 reach = (r - Splat(spacing)) * (Splat(h) - r) / Max(r, Splat(kTinyDistance));
                     Float4 pull = r < Splat(h) ? reach : Float4{};
                     cx += pull * dx, cy += pull * dy, cz += pull * dz;
                 }
-            }
+            };
+            int n = 0;
+            for (; n + 4 <= count; n += 4) group(n, Splat(1.0f));
+            if (n < count) group(n, LaneMask(count - n));
+            float weights = Sum4(sumW);
+            blend -= Splat(weights) * vi;
             Float4 c{Sum4(cx), Sum4(cy), Sum4(cz), 0.0f};
-            Float4 out = vi + Splat(viscosity / (self + Sum4(sumW))) * blend + Splat(cohesion) * c;
+            Float4 out = vi + Splat(viscosity / (self + weights)) * blend + Splat(cohesion) * c;
             _velocityNext[static_cast<size_t>(i)] = {out[0], out[1], out[2], 0.0f};
             _speed[static_cast<size_t>(i)] = std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2]);
         }
@@ -276,7 +295,8 @@ void Solver::BuildContacts() {
     });
     _contactCount = 0;
     for (int c = 0; c < chunks; ++c) {
-        auto from = _contacts.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(c) * kChunk * perParticle);
+        auto from =
+            _contacts.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(c) * kChunk * perParticle);
         size_t written = _chunkContactCounts[static_cast<size_t>(c)];
         std::copy(from, from + static_cast<std::ptrdiff_t>(written),
                   _contacts.begin() + static_cast<std::ptrdiff_t>(_contactCount));
