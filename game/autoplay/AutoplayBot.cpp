@@ -40,6 +40,7 @@ constexpr float ProgressInterval = 2.0f;  // how often the bot checks that it ge
 constexpr float StuckDistance = 0.3f;     // moving less than this per interval is being stuck
 constexpr float DetourTime = 1.0f;        // seconds of walking sideways out of a corner
 constexpr float StickReach = 0.9f;
+constexpr float HoneyUnderBody = 0.8f;     // honey this close to the body is out of the mouth's reach
 constexpr float TakenBeeClearance = 1.6f;  // how close the body passes a bee in the vacuum's grip          //
                                            // how far the finger drags, as a fraction of the stick's radius
 
@@ -142,6 +143,9 @@ void AutoplayBot::Play(Player& player) {
             } else if (!NearestHoney(vacuum ? vacuum->transform().position() : body, target)) {
                 StandStill();
                 return;
+            } else if (FlatDistance(body, target) < HoneyUnderBody) {
+                // Behind the mouth, under the body: step back from it, then turn the vacuum onto it.
+                target = body + Flat(body - target).Normalized() * 2.0f;
             }
             break;
         }
