@@ -21,6 +21,7 @@
 #include "game/bees/BeeTypes.h"
 #include "game/cameras/GameCameraTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/focus/FocusTypes.h"
 #include "game/hazards/HazardTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/screens/ScreenTypes.h"
@@ -63,6 +64,7 @@ void RegisterGameLayer(Engine::TypeRegistry& registry) {
     Game::RegisterHazardTypes(registry);
     Game::RegisterGameCameraTypes(registry);
     Game::RegisterEconomyTypes(registry);
+    Game::RegisterFocusTypes(registry);
     Game::RegisterScreenTypes(registry);
     Game::RegisterStateTypes(registry);
     PlayerJoystickLink::RegisterType(registry);

@@ -10,7 +10,6 @@
 #include "game/cameras/FullFollowPlayer.h"
 #include "game/cameras/StingFeedback.h"
 #include "game/cameras/VirtualCameraSwitcher.h"
-#include "game/focus/FocusTypes.h"
 
 namespace Brisklet::Game {
 
@@ -26,9 +25,6 @@ void RegisterGameCameraTypes(Engine::TypeRegistry& registry) {
     registry.Component<FullFollowPlayer>("FullFollowPlayer");
     registry.Component<Camera>("Camera").Field("vcam", &Camera::vcam);
     StingFeedback::RegisterType(registry);
-    // The focus overlay of the game scene is registered here until the content type list calls
-    // RegisterFocusTypes itself.
-    RegisterFocusTypes(registry);
 }
 
 }  // namespace Brisklet::Game
