@@ -116,7 +116,9 @@ void RegisterUiTypes(TypeRegistry& registry) {
         .Field("handle", &Joystick::handle)
         .Field("handleRange", &Joystick::handleRange)
         .Field("deadZone", &Joystick::deadZone)
-        .Field("keyboardInput", &Joystick::keyboardInput);
+        .Field("keyboardInput", &Joystick::keyboardInput)
+        .Field("gamepadInput", &Joystick::gamepadInput)
+        .Field("gamepadDeadZone", &Joystick::gamepadDeadZone);
 }
 
 }  // namespace Engine
