@@ -42,7 +42,9 @@ void SellArea::ExitTrigger() {
 Engine::Routine SellArea::DollarInstantiate(int dollarCount, float delay) {
     const int honeyParticCount = std::min(dollarCount, MaxHoneyParticles);
     for (int i = 0; i < dollarCount; ++i) {
-        Engine::Instantiate(dolarPrefab, dolarSpawnTransform->position(), Engine::Quaternion::Identity());
+        // Under the level, so that dollars nobody picked up go with it when it unloads.
+        Engine::Instantiate(dolarPrefab, dolarSpawnTransform->position(), Engine::Quaternion::Identity(),
+                            transform().parent());
         player->totalFoodPrice = dollarCount / honeyParticCount;
         co_await Engine::WaitForSeconds{delay};
     }
