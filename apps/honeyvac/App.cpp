@@ -41,7 +41,8 @@ int App::Run() {
         _settings.headless = true;
     }
     if (_settings.screenshotPath.empty() && _settings.headless) return HeadlessGame(_settings).Run();
-    return HeadlessGame::Guarded([this] { return _settings.screenshotPath.empty() ? RunWindowed() : RunScreenshot(); });
+    return HeadlessGame::Guarded(
+        [this] { return _settings.screenshotPath.empty() ? RunWindowed() : RunScreenshot(); });
 }
 
 int App::RunWindowed() {
@@ -58,7 +59,8 @@ int App::RunWindowed() {
     PlatformEvents events;
     events.SetWindowSizes(window->Size(), window->DrawableSize());
     Screen::SetDpi(window->Dpi());
-    if (!runtime.Service<FrameRenderer>().Attach(*window) || !HeadlessGame::Boot(_settings, runtime, true)) return 1;
+    if (!runtime.Service<FrameRenderer>().Attach(*window) || !HeadlessGame::Boot(_settings, runtime, true))
+        return 1;
     LevelReport report(stdout, _settings.onLevelEnd);
     RunLimits limits(_settings);
     Brisklet::Game::Autoplay::AutoplayBot bot(_settings.botIdlesInPlay);

@@ -6,7 +6,7 @@
 //
 //   HoneyVac::App app(settings);
 //   return app.Run();            // the process exit code
-#include <string>
+#include <utility>
 
 #include "apps/honeyvac/core/AppSettings.h"
 

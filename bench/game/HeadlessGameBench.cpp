@@ -49,7 +49,8 @@ int main() {
         const double ms = std::chrono::duration<double, std::milli>(now - last).count();
         last = now;
         if (levelLoadedAt < 0.0f) {
-            if (Engine::GameObject::FindObjectOfType<Brisklet::Game::Player>()) levelLoadedAt = Engine::Time::time();
+            if (Engine::GameObject::FindObjectOfType<Brisklet::Game::Player>())
+                levelLoadedAt = Engine::Time::time();
             return;
         }
         frameMs.push_back(ms);

@@ -214,7 +214,7 @@ TEST(HoneyvacRunTest, BalanceFivePlaysTheFirstTwoLevelsFiveTimesEachAndPrintsThe
         int level = 0, attempts = 0, rate = -1, coins = -1;
         char time[16] = {};
         float stings = -1.0f;
-        // "    1         5      100%              42.7 s            20                 0.4", or "-" as the time.
+        // "    1         5      100%     42.7 s     20     0.4" (wider), or "-" as the time.
         const int fields = std::sscanf(line.c_str(), "%d %d %d%% %15s", &level, &attempts, &rate, time);
         ASSERT_EQ(fields, 4) << line;
         const char* rest = std::strstr(line.c_str(), time) + std::strlen(time);
@@ -224,7 +224,8 @@ TEST(HoneyvacRunTest, BalanceFivePlaysTheFirstTwoLevelsFiveTimesEachAndPrintsThe
         EXPECT_EQ(attempts, 5) << line;
         EXPECT_GE(rate, 0) << line;
         EXPECT_LE(rate, 100) << line;
-        EXPECT_EQ(std::string(time) == "-", rate == 0) << "a time to win exactly when some attempt won: " << line;
+        EXPECT_EQ(std::string(time) == "-", rate == 0)
+            << "a time to win exactly when some attempt won: " << line;
         EXPECT_GE(coins, 0) << line;
         EXPECT_GE(stings, 0.0f) << line;
     }

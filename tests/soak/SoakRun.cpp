@@ -66,7 +66,8 @@ int SoakRun::Run() {
     const int exitCode = HeadlessGame::Guarded([&] { return Play(); });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::printf("soak: %d levels in %.0f s: %d won, %d lost, %d retries, random mode %s, %d errors\n", _ended,
-                seconds, _won, _ended - _won, _retries, _randomMode ? "reached" : "not reached", errors.count);
+                seconds, _won, _ended - _won, _retries, _randomMode ? "reached" : "not reached",
+                errors.count);
     for (const std::string& message : errors.first) std::printf("soak: error: %s\n", message.c_str());
     const bool passed = Check(exitCode, errors.count);
     std::filesystem::remove_all(folder);
@@ -133,7 +134,8 @@ bool SoakRun::Check(int exitCode, int errors) const {
     if (!_randomMode) fail("the loader never went on in random order");
     for (int level = 1; level <= _levelCount; ++level) {
         const int played = level <= static_cast<int>(_playedPerLevel.size()) ? _playedPerLevel[level - 1] : 0;
-        if (played < 2) fail("level " + std::to_string(level) + " was played " + std::to_string(played) + " times");
+        if (played < 2)
+            fail("level " + std::to_string(level) + " was played " + std::to_string(played) + " times");
     }
     if (_memoryMiB.size() < 3) {
         fail("too few memory samples to compare (" + std::to_string(_memoryMiB.size()) +
@@ -142,8 +144,8 @@ bool SoakRun::Check(int exitCode, int errors) const {
         const double second = _memoryMiB[1];
         const double last = _memoryMiB.back();
         const double drift = (last - second) / second;
-        std::printf("soak: memory from the second sample to the last: %.1f MiB -> %.1f MiB (%+.1f%%)\n", second,
-                    last, drift * 100.0);
+        std::printf("soak: memory from the second sample to the last: %.1f MiB -> %.1f MiB (%+.1f%%)\n",
+                    second, last, drift * 100.0);
         if (std::abs(drift) > MemoryTolerance) fail("the memory is not flat");
     }
     return passed;

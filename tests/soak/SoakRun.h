@@ -25,9 +25,9 @@ class LevelLoadCompletedEvent;
 namespace HoneyVac {
 
 struct SoakSettings {
-    int levels = 300;       ///< levels to end, won or lost
-    int sampleEvery = 25;   ///< levels between two memory samples
-    uint64_t seed = 1;      ///< seeds the engine's random source
+    int levels = 300;                                   ///< levels to end, won or lost
+    int sampleEvery = 25;                               ///< levels between two memory samples
+    uint64_t seed = 1;                                  ///< seeds the engine's random source
     std::string assetsPath = HONEY_DEFAULT_ASSETS_DIR;  ///< the content folder
 };
 
@@ -44,7 +44,8 @@ public:
 private:
     int Play();
     void OnLevelEnd(const LevelOutcome& outcome);
-    void OnLoad(Engine::Object* sender, const Brisklet::Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent& e);
+    void OnLoad(Engine::Object* sender,
+                const Brisklet::Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent& e);
     /// Prints what failed, one line each; true when nothing did.
     bool Check(int exitCode, int errors) const;
 

@@ -92,7 +92,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     if (line.action == Action::Run && line.settings.balance) {
         // A balance run plays whole levels headless: a frame limit or a picture would cut it short.
         if (line.settings.frames) return Fail("--balance plays whole levels and takes no --frames");
-        if (!line.settings.screenshotPath.empty()) return Fail("--balance runs headless and takes no --screenshot");
+        if (!line.settings.screenshotPath.empty())
+            return Fail("--balance runs headless and takes no --screenshot");
         line.settings.headless = true;
     }
     return line;

@@ -16,17 +16,17 @@ namespace HoneyVac {
 struct AppSettings {
     bool headless = false;        ///< no window: the same simulation with a fixed frame time
     std::optional<int> frames;    ///< stop after this many frames (unset: until quit, or a default)
-    std::optional<int> levels;    ///< stop after this many levels have ended (won or lost); with balance: the first N
+    std::optional<int> levels;    ///< stop after this many ended levels; with balance: the first N levels
     std::optional<int> balance;   ///< play every level this many times from its start and print a table
     bool autoplay = false;        ///< the bot plays through the input (always on headless)
     bool botIdlesInPlay = false;  ///< the bot taps through the screens but never steers (tests of losing)
     std::function<void()> afterFrame;  ///< called after every frame's step, for embedding and tests
     std::function<void(const LevelOutcome&)> onLevelEnd;  ///< called as each level ends, after its line
-    uint64_t seed = 1;                 ///< seeds the engine's random source
-    std::string prefsPath;             ///< preferences file instead of the user's data folder ("" keeps it)
-    std::string screenshotPath;        ///< write a PNG of the last frame here, rendered offscreen
-    int windowWidth = 540;             ///< window (and screenshot) width in points
-    int windowHeight = 960;            ///< window (and screenshot) height in points: portrait 9:16
+    uint64_t seed = 1;                                    ///< seeds the engine's random source
+    std::string prefsPath;       ///< preferences file instead of the user's data folder ("" keeps it)
+    std::string screenshotPath;  ///< write a PNG of the last frame here, rendered offscreen
+    int windowWidth = 540;       ///< window (and screenshot) width in points
+    int windowHeight = 960;      ///< window (and screenshot) height in points: portrait 9:16
     std::string assetsPath = HONEY_DEFAULT_ASSETS_DIR;  ///< the content folder (build.json, scenes, ...)
 };
 

@@ -30,13 +30,15 @@ int Jobs() {
 std::filesystem::path MakeTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "honeyvac-balance-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
-        throw std::system_error(errno, std::generic_category(), "balance: cannot make a folder like " + pattern);
+        throw std::system_error(errno, std::generic_category(),
+                                "balance: cannot make a folder like " + pattern);
     return pattern;
 }
 
 }  // namespace
 
-BalanceRun::BalanceRun(AppSettings settings) : _settings(std::move(settings)), _attempts(_settings.balance.value_or(1)) {}
+BalanceRun::BalanceRun(AppSettings settings)
+    : _settings(std::move(settings)), _attempts(_settings.balance.value_or(1)) {}
 
 int BalanceRun::Run() {
     const auto began = std::chrono::steady_clock::now();
@@ -55,7 +57,8 @@ int BalanceRun::Run() {
         if (_running.empty()) continue;
         int status = 0;
         const pid_t pid = waitpid(-1, &status, 0);
-        const auto done = std::find_if(_running.begin(), _running.end(), [pid](const Attempt& a) { return a.pid == pid; });
+        const auto done =
+            std::find_if(_running.begin(), _running.end(), [pid](const Attempt& a) { return a.pid == pid; });
         if (done == _running.end()) continue;
         const Attempt attempt = *done;
         _running.erase(done);
@@ -74,7 +77,8 @@ int BalanceRun::Run() {
 
 void BalanceRun::Queue(int levelIndex) {
     for (int number = 1; number <= _attempts; ++number) {
-        const std::string name = "level" + std::to_string(levelIndex + 1) + "-attempt" + std::to_string(number);
+        const std::string name =
+            "level" + std::to_string(levelIndex + 1) + "-attempt" + std::to_string(number);
         _waiting.push_back({.levelIndex = levelIndex, .number = number, .folder = _folder / name});
     }
 }
@@ -143,9 +147,10 @@ void BalanceRun::Finish(const Attempt& attempt, int status) {
     close(attempt.pipe);
     const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!exited || !received) {
-        const std::string how = WIFSIGNALED(status) ? "was killed by signal " + std::to_string(WTERMSIG(status))
-                                : !exited           ? "exited with " + std::to_string(WEXITSTATUS(status))
-                                                    : "ended no level";
+        const std::string how = WIFSIGNALED(status)
+                                    ? "was killed by signal " + std::to_string(WTERMSIG(status))
+                                : !exited ? "exited with " + std::to_string(WEXITSTATUS(status))
+                                          : "ended no level";
         Fail(attempt, how);
         return;
     }

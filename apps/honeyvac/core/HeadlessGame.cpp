@@ -70,7 +70,8 @@ bool HeadlessGame::Boot(const AppSettings& settings, Engine::Runtime& runtime, b
     Brisklet::Game::GameAudio::Boot({.openDevice = openSound});
     Engine::AssetDatabase& assets = Engine::AssetDatabase::Global();
     if (!assets.Open(settings.assetsPath))
-        std::fprintf(stderr, "honeyvac: the content in %s has errors (see above)\n", settings.assetsPath.c_str());
+        std::fprintf(stderr, "honeyvac: the content in %s has errors (see above)\n",
+                     settings.assetsPath.c_str());
     if (!assets.LoadAll<Modules::ModuleRegistry>("ModuleRegistry").empty()) Modules::Bootstrapper::Install();
     Brisklet::SDK::Marrowbeam::MarrowbeamSDKWrapper::InstallStartupHook();
     Brisklet::Tavoro::Common::InstallDebugMenuTrigger();
@@ -81,7 +82,8 @@ bool HeadlessGame::Boot(const AppSettings& settings, Engine::Runtime& runtime, b
         return false;
     }
     if (Engine::SceneManager::sceneCountInBuildSettings() == 0) {
-        std::printf("honeyvac: no scene in %s/build.json; showing the title scene\n", settings.assetsPath.c_str());
+        std::printf("honeyvac: no scene in %s/build.json; showing the title scene\n",
+                    settings.assetsPath.c_str());
         BuildTitleScene();
     }
     return true;

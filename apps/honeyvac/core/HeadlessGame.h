@@ -7,6 +7,8 @@
 //   HoneyVac::AppSettings settings;
 //   settings.levels = 6;
 //   return HoneyVac::HeadlessGame(settings).Run();   // the process exit code
+#include <functional>
+
 #include "apps/honeyvac/core/AppSettings.h"
 #include "engine/core/Runtime.h"
 
