@@ -17,6 +17,15 @@ bool ParseNumber(std::string_view text, T& out) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps freed memory in a quarantine of 256 MiB, which the resident memory grows into
+// over the first hundred levels; a small one lets the samples show the game's own memory. The leak
+// check at exit is unchanged.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16";
+}
+#endif
+
 int main(int argc, char** argv) {
     HoneyVac::SoakSettings settings;
     for (int i = 1; i < argc; ++i) {
