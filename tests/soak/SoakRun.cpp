@@ -14,12 +14,22 @@
 #include "apps/honeyvac/core/HeadlessGame.h"
 #include "apps/honeyvac/core/LevelReport.h"
 #include "apps/honeyvac/core/RunLimits.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/fluid/FluidSolver.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
 #include "framework/levels/LevelServiceLocator.h"
 #include "game/autoplay/AutoplayBot.h"
+#include "game/bees/Bee.h"
 #include "game/events/ListenerSwitch.h"
+#include "game/hazards/HealthBarController.h"
+#include "game/player/Player.h"
+#include "game/screens/DieCanvas.h"
+#include "game/screens/GameCanvas.h"
+#include "game/screens/MainCanvas.h"
+#include "game/screens/WinCanvas.h"
 
 namespace HoneyVac {
 
@@ -45,6 +55,18 @@ public:
     int count = 0;
     std::vector<std::string> first;
 };
+
+template <class TMenu>
+bool Shown() {
+    const TMenu* menu = Brisklet::Tavoro::Common::Menu<TMenu>::Instance();
+    return menu && menu->gameObject().activeInHierarchy();
+}
+
+std::string Position(Engine::Vector3 p) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+    return text;
+}
 
 double ResidentMiB() {
     std::ifstream statm("/proc/self/statm");
@@ -94,13 +116,49 @@ int SoakRun::Play() {
     for (int frame = 0; limits.KeepRunning(frame, report); ++frame) {
         bot.Drive();
         runtime.Step(frameTime);
+        Trace();
     }
+    if (limits.ExitCode() != 0) PrintStuckScene();
     ListenerSwitch::Toggle<LevelLoadCompletedEvent, &SoakRun::OnLoad>(this, false);
     return limits.ExitCode();
 }
 
+void SoakRun::Trace() {
+    const float now = Engine::Time::time();
+    if (now - _tracedAt < 60.0f) return;
+    _tracedAt = now;
+    const auto* player = Engine::GameObject::FindObjectOfType<Brisklet::Game::Player>();
+    char line[96];
+    std::snprintf(line, sizeof line, "%.0f s after the last end: %s", now - _lastEndAt,
+                  player ? Position(player->transform().position()).c_str() : "no character");
+    _trail.emplace_back(line);
+}
+
+void SoakRun::PrintStuckScene() const {
+    const char* screen = Shown<Brisklet::Game::WinCanvas>()    ? "win"
+                         : Shown<Brisklet::Game::DieCanvas>()  ? "die"
+                         : Shown<Brisklet::Game::MainCanvas>() ? "main"
+                         : Shown<Brisklet::Game::GameCanvas>() ? "game"
+                                                               : "none";
+    std::vector<Brisklet::Game::Bee*> bees;
+    Engine::GameObject::FindObjectsOfType(bees);
+    int honey = 0;
+    std::vector<Engine::FluidSolver*> solvers;
+    Engine::GameObject::FindObjectsOfType(solvers);
+    for (Engine::FluidSolver* solver : solvers) honey += static_cast<int>(solver->Simplices().size());
+    const auto* health = Engine::GameObject::FindObjectOfType<Brisklet::Game::HealthBarController>();
+    std::printf("soak: stuck after %d levels: screen %s, honey particles left %d, bees %zu, health bar %s\n",
+                _ended, screen, honey, bees.size(), health ? (health->isActive ? "alive" : "empty") : "none");
+    for (const Brisklet::Game::Bee* bee : bees)
+        std::printf("soak:   bee at %s\n", Position(bee->transform().position()).c_str());
+    for (const std::string& line : _trail) std::printf("soak:   character %s\n", line.c_str());
+}
+
 void SoakRun::OnLevelEnd(const LevelOutcome& outcome) {
     ++_ended;
+    _lastEndAt = Engine::Time::time();
+    _tracedAt = _lastEndAt;
+    _trail.clear();
     if (outcome.won) ++_won;
     if (outcome.level > static_cast<int>(_playedPerLevel.size())) _playedPerLevel.resize(outcome.level);
     if (outcome.level > 0) ++_playedPerLevel[outcome.level - 1];

@@ -46,6 +46,10 @@ private:
     void OnLevelEnd(const LevelOutcome& outcome);
     void OnLoad(Engine::Object* sender,
                 const Brisklet::Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent& e);
+    /// Notes where the character is once a minute of game time since the last level end.
+    void Trace();
+    /// Prints what the scene shows when the bot got stuck, and the character's trail since the last end.
+    void PrintStuckScene() const;
     /// Prints what failed, one line each; true when nothing did.
     bool Check(int exitCode, int errors) const;
 
@@ -57,6 +61,9 @@ private:
     int _levelCount = 0;
     std::vector<int> _playedPerLevel;
     std::vector<double> _memoryMiB;
+    float _lastEndAt = 0.0f;
+    float _tracedAt = 0.0f;
+    std::vector<std::string> _trail;
 };
 
 }  // namespace HoneyVac
