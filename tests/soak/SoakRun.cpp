@@ -149,6 +149,23 @@ void SoakRun::PrintStuckScene() const {
     const auto* health = Engine::GameObject::FindObjectOfType<Brisklet::Game::HealthBarController>();
     std::printf("soak: stuck after %d levels: screen %s, honey particles left %d, bees %zu, health bar %s\n",
                 _ended, screen, honey, bees.size(), health ? (health->isActive ? "alive" : "empty") : "none");
+    if (const auto* player = Engine::GameObject::FindObjectOfType<Brisklet::Game::Player>(); player) {
+        // The honey nearest to the character on the ground plane, as the bot looks for it.
+        const Engine::Vector3 body = player->transform().position();
+        float best = -1.0f;
+        Engine::Vector3 nearest;
+        for (Engine::FluidSolver* solver : solvers) {
+            const Engine::Fluid::Solver& fluid = solver->Simulation();
+            for (int i = 0; i < fluid.ParticleCount(); ++i) {
+                const Engine::Vector3 p = fluid.Position(i);
+                const float d = std::hypot(p.x - body.x, p.z - body.z);
+                if (best < 0.0f || d < best) best = d, nearest = p;
+            }
+        }
+        if (best >= 0.0f)
+            std::printf("soak:   nearest honey at %s, %.2f m from the character on the ground plane\n",
+                        Position(nearest).c_str(), best);
+    }
     for (const Brisklet::Game::Bee* bee : bees)
         std::printf("soak:   bee at %s\n", Position(bee->transform().position()).c_str());
     for (const std::string& line : _trail) std::printf("soak:   character %s\n", line.c_str());
