@@ -11,6 +11,12 @@ function(honey_target_options target)
   if(HONEY_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # GCC 12 at -O3 reports overlaps inside libstdc++'s own string copies (GCC bug 105329) wherever a
+  # string is built from a literal and another string; the warning says nothing about our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(HONEY_DEVELOPMENT_BUILD)
     target_compile_definitions(${target} PUBLIC HONEY_DEVELOPMENT_BUILD=1)
   else()

@@ -101,9 +101,14 @@ TEST(DebugLogger, LevelsAndInfoFastComposition) {
     DebugLogger::InfoFast(DebugLogger::NameValueBundle(std::string("Bee")),
                           DebugLogger::NameValueBundle(1.5f, "size"),
                           DebugLogger::NameValueBundle(true, "alive"));
-    ASSERT_EQ(capture.Entries().size(), 4u);
+    ASSERT_GE(capture.Entries().size(), 2u);
     EXPECT_EQ(capture.Entries()[0].level, Engine::LogLevel::Warning);
     EXPECT_EQ(capture.Entries()[1].level, Engine::LogLevel::Error);
+    if (!HONEY_DEVELOPMENT_BUILD) {
+        EXPECT_EQ(capture.Entries().size(), 2u) << "information lines are compiled out of release builds";
+        return;
+    }
+    ASSERT_EQ(capture.Entries().size(), 4u);
     EXPECT_EQ(capture.Entries()[2].message, "index : 3");
     EXPECT_EQ(capture.Entries()[3].message, " : Bee, size : 1.5, alive : true");
     EXPECT_EQ(capture.Entries()[3].level, Engine::LogLevel::Information);
@@ -115,8 +120,8 @@ TEST(DebugLogger, InfoMacroEvaluatesOnlyInDevelopmentBuilds) {
     Engine::CaptureLogSink capture;
     int evaluated = 0;
     TAVORO_DEBUG_INFO((++evaluated, std::string("dev line")));
-    EXPECT_EQ(evaluated, 1);
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Information, "dev line"));
+    EXPECT_EQ(evaluated, HONEY_DEVELOPMENT_BUILD ? 1 : 0);
+    EXPECT_EQ(capture.Contains(Engine::LogLevel::Information, "dev line"), HONEY_DEVELOPMENT_BUILD == 1);
     capture.Clear();
     EXPECT_EQ(TavoroDebugInfoArgumentsEvaluatedInRelease(), 0);
     EXPECT_TRUE(capture.Entries().empty());
