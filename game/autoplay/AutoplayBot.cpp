@@ -32,17 +32,17 @@ namespace {
 using Engine::Vector2;
 using Engine::Vector3;
 
-constexpr float ArrivedDistance = 0.6f;   // close enough to a pad's centre
-constexpr float BeeAlarmDistance = 5.0f;  // a bee this close is a threat
-constexpr float SellWait = 1.5f;          // seconds on the sell pad for the dollars to land
-constexpr float ShelterTime = 4.0f;       // seconds on the stairs before going back out
-constexpr float ProgressInterval = 2.0f;  // how often the bot checks that it gets anywhere
-constexpr float StuckDistance = 0.3f;     // moving less than this per interval is being stuck
-constexpr float DetourTime = 1.0f;        // seconds of walking sideways out of a corner
-constexpr float StickReach = 0.9f;
+constexpr float ArrivedDistance = 0.6f;    // close enough to a pad's centre
+constexpr float BeeAlarmDistance = 5.0f;   // a bee this close is a threat
+constexpr float SellWait = 1.5f;           // seconds on the sell pad for the dollars to land
+constexpr float ShelterTime = 4.0f;        // seconds on the stairs before going back out
+constexpr float ShelterCooldown = 12.0f;   // seconds after coming down before sheltering again
+constexpr float ProgressInterval = 2.0f;   // how often the bot checks that it gets anywhere
+constexpr float StuckDistance = 0.3f;      // moving less than this per interval is being stuck
+constexpr float DetourTime = 1.0f;         // seconds of walking sideways out of a corner
+constexpr float StickReach = 0.9f;         // how far the finger drags, as a fraction of the stick's radius
 constexpr float HoneyUnderBody = 0.8f;     // honey this close to the body is out of the mouth's reach
-constexpr float TakenBeeClearance = 1.6f;  // how close the body passes a bee in the vacuum's grip          //
-                                           // how far the finger drags, as a fraction of the stick's radius
+constexpr float TakenBeeClearance = 1.6f;  // how close the body passes a bee in the vacuum's grip
 
 bool Shown(const Engine::GameObject* object) {
     return object && object->activeInHierarchy();
@@ -171,6 +171,7 @@ void AutoplayBot::Play(Player& player) {
         StandStill();
         return;
     }
+    if (_errand != Errand::Shelter) target = DownTheStairs(body, target);
     Steer(*stick, body, Unstick(body, AroundTakenBees(body, target)));
 }
 
@@ -187,11 +188,14 @@ void AutoplayBot::ChooseErrand(Player& player, bool full) {
     const auto* health = Engine::GameObject::FindObjectOfType<HealthBarController>();
     const bool stung = health && Shown(health->cooldownBar.get());
     if (_errand == Errand::Shelter) {
-        if (now - _errandSince < ShelterTime || NearestStair(body) == nullptr) return;
+        if (now - _errandSince < ShelterTime && NearestStair(body) != nullptr) return;
         change(full ? Errand::Sell : Errand::Honey);
+        // Bees freeze while the character shelters, so they are still near when it comes down: it
+        // takes them on with the vacuum for a while instead of going straight back up.
+        _shelterAgainAt = now + ShelterCooldown;
         return;
     }
-    if (beeNear && stung && NearestStair(body)) {
+    if (beeNear && stung && now >= _shelterAgainAt && NearestStair(body)) {
         change(Errand::Shelter);
         return;
     }
@@ -262,6 +266,15 @@ void AutoplayBot::Steer(const Engine::Joystick& stick, Vector3 from, Vector3 to)
         return;
     }
     _finger.Hold({centre.x + way.x * radius, centre.y + way.z * radius});
+}
+
+Vector3 AutoplayBot::DownTheStairs(Vector3 from, Vector3 to) {
+    // The platform's only way down is its steps: its other edges drop further than a character steps.
+    const Stair* stair = NearestStair(from);
+    if (!stair) return to;
+    const Vector3 local = stair->transform().InverseTransformPoint(from);
+    const bool onTheStair = local.x > -0.5f && local.x < 4.6f && std::abs(local.z) < 1.6f && from.y > 0.15f;
+    return onTheStair ? stair->transform().TransformPoint(Vector3(-1.5f, 0.0f, local.z)) : to;
 }
 
 Vector3 AutoplayBot::AroundTakenBees(Vector3 from, Vector3 to) const {

@@ -53,6 +53,7 @@ private:
     bool NearestHoney(Engine::Vector3 from, Engine::Vector3& nearest) const;
     const Bee* NearestBee(Engine::Vector3 from, float& distance);
     const Stair* NearestStair(Engine::Vector3 from);
+    Engine::Vector3 DownTheStairs(Engine::Vector3 from, Engine::Vector3 to);
     Engine::Vector3 AroundTakenBees(Engine::Vector3 from, Engine::Vector3 to) const;
     Engine::Vector3 Unstick(Engine::Vector3 from, Engine::Vector3 to);
 
@@ -62,6 +63,7 @@ private:
     const Engine::GameObject* _shownScreen = nullptr;
     float _screenShownAt = 0.0f;
     float _errandSince = 0.0f;
+    float _shelterAgainAt = 0.0f;
     float _progressCheckedAt = 0.0f;
     Engine::Vector3 _progressFrom;
     float _detourUntil = 0.0f;
