@@ -34,7 +34,7 @@ using Baseline = std::vector<std::function<void(Engine::Object*, const HoneyColl
 struct Setup {
     Setup() {
         config = Bus::EventBusConfigModule::Create({.logEmit = false});
-        registry = Engine::ScriptableObject::Create<ModuleRegistry>();
+        registry = Engine::DataAsset::Create<ModuleRegistry>();
         registry->modules = {config.get()};
         registry->Bootstrap();
     }

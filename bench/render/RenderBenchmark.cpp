@@ -71,8 +71,8 @@ void DrawCanvases(SceneRenderer& scene, const Font& font) {
     canvas.DrawRing({340, 600}, 40, 8, Color(0.2f, 0.6f, 1.0f));
     canvas.DrawText(font, "$ 1250   Level 3", {20, 620}, 1.0f, Color::White());
     canvas.End();
-    const Matrix4x4 worldCanvas = scene.LastView().viewProjection *
-                                  Matrix4x4::TRS({0, 2.5f, 0}, Quaternion::Identity(), {0.01f, 0.01f, 0.01f});
+    const Matrix4 worldCanvas = scene.LastView().viewProjection *
+                                Matrix4::TRS({0, 2.5f, 0}, Quaternion::Identity(), {0.01f, 0.01f, 0.01f});
     canvas.Begin(worldCanvas);
     canvas.DrawRoundedRect({-60, -8}, {120, 16}, 8, Color(0.1f, 0.1f, 0.1f, 0.7f));
     canvas.DrawShape(

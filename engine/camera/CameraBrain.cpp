@@ -6,7 +6,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 namespace Engine {
 
@@ -20,7 +20,7 @@ constexpr float kDoneTolerance = 1e-5f;
 float CameraBrain::BlendProgress() const {
     if (!_blending) return 1.0f;
     float t = _blendElapsed / defaultBlend;
-    return t >= 1.0f - kDoneTolerance ? 1.0f : Mathf::Clamp01(t);
+    return t >= 1.0f - kDoneTolerance ? 1.0f : Scalar::Clamp01(t);
 }
 
 void CameraBrain::Shake(const ShakeSettings& settings) {
@@ -29,7 +29,9 @@ void CameraBrain::Shake(const ShakeSettings& settings) {
     if (settings.amplitude <= 0.0f || settings.duration <= 0.0f) _shake.duration = 0.0f;
 }
 
-bool CameraBrain::IsShaking() const { return _shakeElapsed < _shake.duration * (1.0f - kDoneTolerance); }
+bool CameraBrain::IsShaking() const {
+    return _shakeElapsed < _shake.duration * (1.0f - kDoneTolerance);
+}
 
 void CameraBrain::AdvanceShake(float deltaTime, const Quaternion& view) {
     _shakeOffset = Vector3::Zero();
@@ -77,8 +79,12 @@ void CameraBrain::Awake() {
     if (!GetComponent<Camera>()) gameObject().AddComponent<Camera>();
 }
 
-void CameraBrain::OnEnable() { CameraSystem::Get().Add(*this); }
+void CameraBrain::OnEnable() {
+    CameraSystem::Get().Add(*this);
+}
 
-void CameraBrain::OnDisable() { CameraSystem::Get().Remove(*this); }
+void CameraBrain::OnDisable() {
+    CameraSystem::Get().Remove(*this);
+}
 
 }  // namespace Engine

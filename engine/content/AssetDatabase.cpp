@@ -7,8 +7,8 @@
 #include "engine/content/Prefab.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/content/detail/ContentReader.h"
+#include "engine/core/DataAsset.h"
 #include "engine/core/Log.h"
-#include "engine/core/ScriptableObject.h"
 
 namespace Engine {
 
@@ -288,7 +288,7 @@ bool AssetDatabase::LoadConfigurationEntry(Entry& entry, ContentErrors& errors) 
     void* owner = type->self(entry.object.get());
     for (const TemplateFieldValue& field : fields)
         type->fields[static_cast<size_t>(field.field)].access->Apply(owner, field.value, resolve);
-    static_cast<ScriptableObject*>(entry.object.get())->Awake();
+    static_cast<DataAsset*>(entry.object.get())->Awake();
     return true;
 }
 

@@ -22,8 +22,8 @@
 #include "engine/content/EventList.h"
 #include "engine/content/SceneReference.h"
 #include "engine/content/TypeInfo.h"
+#include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ScriptableObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
@@ -329,7 +329,7 @@ struct FieldTraits<Ref<T>> {
             return RefTarget::Kind::Transform;
         else if constexpr (std::is_same_v<T, Prefab>)
             return RefTarget::Kind::Template;
-        else if constexpr (std::is_base_of_v<ScriptableObject, T>)
+        else if constexpr (std::is_base_of_v<DataAsset, T>)
             return RefTarget::Kind::Configuration;
         else
             return RefTarget::Kind::Component;  // components and the interfaces they implement

@@ -50,7 +50,7 @@ public:
     /// Registers a configuration-asset type (*.asset.json files name it in "type").
     template <class T>
     TypeBuilder<T> Configuration(std::string_view name) {
-        static_assert(std::is_base_of_v<ScriptableObject, T>, "T must be a ScriptableObject");
+        static_assert(std::is_base_of_v<DataAsset, T>, "T must be a DataAsset");
         return Builder<T>(name, TypeKind::Configuration);
     }
     /// Registers a value record: a plain struct used as a nested field value.

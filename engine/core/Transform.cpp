@@ -11,7 +11,9 @@ namespace Engine {
 
 namespace {
 
-float SafeInverse(float v) { return std::fabs(v) > 1e-12f ? 1.0f / v : 0.0f; }
+float SafeInverse(float v) {
+    return std::fabs(v) > 1e-12f ? 1.0f / v : 0.0f;
+}
 
 }  // namespace
 
@@ -26,8 +28,8 @@ Transform& Transform::root() {
     return *t;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+Matrix4 Transform::localToWorldMatrix() const {
+    Matrix4 local = Matrix4::TRS(_localPosition, _localRotation, _localScale);
     const Transform* p = parent();
     return p ? p->localToWorldMatrix() * local : local;
 }
@@ -52,7 +54,8 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     const Transform* parentTransform = parent();
-    _localRotation = (parentTransform ? Quaternion::Inverse(parentTransform->rotation()) * q : q).Normalized();
+    _localRotation =
+        (parentTransform ? Quaternion::Inverse(parentTransform->rotation()) * q : q).Normalized();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -150,7 +153,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()._children.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()._children.size());
+}
 
 Transform* Transform::GetChild(int index) const {
     auto& children = gameObject()._children;

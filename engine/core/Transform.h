@@ -3,7 +3,7 @@
 // Left-handed, y up, z forward; angles in degrees. World values are derived from
 // the parent chain: position = parent.position + parent.rotation * (parent.lossyScale * local).
 #include "engine/core/Component.h"
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Matrix4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -38,7 +38,9 @@ public:
     Vector3 up() const { return rotation() * Vector3::Up(); }
     /// Turns so that forward points at target, up leaning to worldUp.
     void LookAt(Vector3 target, Vector3 worldUp = Vector3::Up());
-    void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) {
+        LookAt(target.position(), worldUp);
+    }
     void Translate(Vector3 offset, Space relativeTo = Space::Self);
     void Rotate(Vector3 eulerDeg, Space relativeTo = Space::Self);
 
@@ -46,7 +48,7 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4 localToWorldMatrix() const;
 
     Transform* parent() const;
     Transform& root();

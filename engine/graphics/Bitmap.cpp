@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 namespace Engine {
 
 namespace {
 
 std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
+    return static_cast<std::uint8_t>(std::lround(Scalar::Clamp01(v) * 255.0f));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/graphics/Primitives.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 namespace Engine {
 
@@ -26,7 +26,7 @@ Mesh BodyShell() {
     constexpr int rings = 40;
     std::vector<Primitives::ProfilePoint> profile;
     for (int k = 0; k <= rings; ++k) {
-        const float angle = Mathf::PI * (static_cast<float>(k) / rings - 0.5f);
+        const float angle = Scalar::PI * (static_cast<float>(k) / rings - 0.5f);
         const float y = BodyHeight * 0.5f * (1.0f + std::sin(angle));
         const float widen = 1.0f + 0.12f * (1.0f - y / BodyHeight);
         const float r = (k == 0 || k == rings) ? 0.0f : BodyRadius * std::cos(angle) * widen;
@@ -63,7 +63,7 @@ Mesh CharacterMeshes::Body() {
     const Mesh eye = Primitives::Sphere(0.07f, 12, 8);
     for (float side : {-1.0f, 1.0f}) {
         const Vector3 at(side * 0.18f, 1.42f, 0.47f);
-        body.Append(eye, Matrix4x4::TRS(at, Quaternion::Identity(), {1.0f, 1.3f, 0.7f}), Black);
+        body.Append(eye, Matrix4::TRS(at, Quaternion::Identity(), {1.0f, 1.3f, 0.7f}), Black);
     }
     body.RecalculateNormals();
     // The mouth is painted where the open shape dents the face, so it reads closed and open alike.
@@ -85,25 +85,25 @@ Mesh CharacterMeshes::Bee() {
         const int band = static_cast<int>(std::floor((abdomen.positions[i].z + 0.5f) / 0.2f));
         abdomen.colors[i] = band % 2 == 0 ? yellow : Black;
     }
-    bee.Append(abdomen, Matrix4x4::TRS({0, 0, -0.05f}, Quaternion::Identity(), {0.62f, 0.56f, 0.9f}));
+    bee.Append(abdomen, Matrix4::TRS({0, 0, -0.05f}, Quaternion::Identity(), {0.62f, 0.56f, 0.9f}));
     bee.Append(Primitives::Sphere(0.2f, 16, 10),
-               Matrix4x4::TRS({0, 0.03f, 0.45f}, Quaternion::Identity(), Vector3::One()), Black);
+               Matrix4::TRS({0, 0.03f, 0.45f}, Quaternion::Identity(), Vector3::One()), Black);
     const Mesh wing = Primitives::Sphere(0.5f, 12, 8);
     for (float side : {-1.0f, 1.0f}) {
         bee.Append(wing,
-                   Matrix4x4::TRS({side * 0.22f, 0.32f, 0.02f}, Quaternion::Euler(0, 0, side * 25.0f),
-                                  {0.38f, 0.04f, 0.24f}),
+                   Matrix4::TRS({side * 0.22f, 0.32f, 0.02f}, Quaternion::Euler(0, 0, side * 25.0f),
+                                {0.38f, 0.04f, 0.24f}),
                    Color(0.92f, 0.96f, 1.0f));
     }
     bee.Append(Primitives::Cone(0.07f, 0.2f, 10),
-               Matrix4x4::TRS({0, 0, -0.55f}, Quaternion::Euler(-90.0f, 0, 0), Vector3::One()), Black);
+               Matrix4::TRS({0, 0, -0.55f}, Quaternion::Euler(-90.0f, 0, 0), Vector3::One()), Black);
     return bee;
 }
 
 Mesh CharacterMeshes::Coin() {
     Mesh coin;
     coin.Append(Primitives::Cylinder(0.5f, 0.1f, 32),
-                Matrix4x4::TRS(Vector3::Zero(), Quaternion::Euler(90.0f, 0, 0), Vector3::One()),
+                Matrix4::TRS(Vector3::Zero(), Quaternion::Euler(90.0f, 0, 0), Vector3::One()),
                 Color::FromBytes(255, 200, 40));
     return coin;
 }
@@ -116,11 +116,11 @@ Mesh CharacterMeshes::Vacuum() {
     };
     Mesh nozzle;
     nozzle.Append(Primitives::Lathe(profile, 24),
-                  Matrix4x4::TRS(Vector3::Zero(), Quaternion::Euler(90.0f, 0, 0), Vector3::One()),
+                  Matrix4::TRS(Vector3::Zero(), Quaternion::Euler(90.0f, 0, 0), Vector3::One()),
                   Color::FromBytes(90, 170, 230));
     std::vector<Vector3> wide = nozzle.positions;
     for (Vector3& p : wide) {
-        const float along = Mathf::Clamp01(p.z);
+        const float along = Scalar::Clamp01(p.z);
         p.x *= 1.0f + 0.6f * along;
         p.y *= 1.0f + 0.6f * along;
     }

@@ -114,10 +114,10 @@ Mesh::Bounds Mesh::GetBounds() const {
     return b;
 }
 
-void Mesh::Append(const Mesh& other, const Matrix4x4& transform, Color tint) {
+void Mesh::Append(const Mesh& other, const Matrix4& transform, Color tint) {
     const auto base = static_cast<std::uint32_t>(positions.size());
     if (colors.size() < positions.size()) colors.resize(positions.size(), Color::White());
-    Matrix4x4 normalMatrix = transform.Inverse().Transpose();
+    Matrix4 normalMatrix = transform.Inverse().Transpose();
     for (int i = 0; i < other.VertexCount(); ++i) {
         positions.push_back(transform.MultiplyPoint(other.positions[i]));
         normals.push_back(normalMatrix.MultiplyVector(other.normals[i]).Normalized());

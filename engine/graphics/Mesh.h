@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Matrix4.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
@@ -61,7 +61,7 @@ public:
 
     /// Appends other's triangles, transformed, with every vertex tinted by tint. Blend shapes of other are
     /// dropped.
-    void Append(const Mesh& other, const Matrix4x4& transform, Color tint = Color::White());
+    void Append(const Mesh& other, const Matrix4& transform, Color tint = Color::White());
     /// Sets every vertex colour.
     void SetColor(Color color);
     /// Smooth normals from the triangles; vertices at the same position share one normal.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 namespace Engine {
 
@@ -15,7 +15,7 @@ void AddQuad(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std:
 }
 
 Primitives::ProfilePoint Arc(float radius, float centreY, float angle) {
-    const float r = std::fabs(angle) >= Mathf::PI * 0.5f - 1e-6f ? 0.0f : radius * std::cos(angle);
+    const float r = std::fabs(angle) >= Scalar::PI * 0.5f - 1e-6f ? 0.0f : radius * std::cos(angle);
     return {r, centreY + radius * std::sin(angle), {std::cos(angle), std::sin(angle)}};
 }
 
@@ -29,7 +29,7 @@ Mesh Primitives::Lathe(const std::vector<ProfilePoint>& profile, int segments) {
         for (int j = 0; j < segments; ++j) {
             // Poles put each column's vertex halfway round so the fan triangles get a fair normal.
             const float turn = (static_cast<float>(j) + (point.radius == 0.0f ? 0.5f : 0.0f)) / segments;
-            const float angle = turn * 2.0f * Mathf::PI;
+            const float angle = turn * 2.0f * Scalar::PI;
             const float c = std::cos(angle);
             const float s = std::sin(angle);
             mesh.positions.push_back({point.radius * c, point.y, point.radius * s});
@@ -91,7 +91,7 @@ Mesh Primitives::Sphere(float radius, int segments, int rings) {
     rings = std::max(rings, 2);
     std::vector<ProfilePoint> profile;
     for (int k = 0; k <= rings; ++k) {
-        profile.push_back(Arc(radius, 0.0f, Mathf::PI * (static_cast<float>(k) / rings - 0.5f)));
+        profile.push_back(Arc(radius, 0.0f, Scalar::PI * (static_cast<float>(k) / rings - 0.5f)));
     }
     return Lathe(profile, segments);
 }
@@ -102,10 +102,10 @@ Mesh Primitives::Capsule(float radius, float height, int segments, int capRings)
     std::vector<ProfilePoint> profile;
     for (int k = 0; k <= capRings; ++k) {
         profile.push_back(
-            Arc(radius, -offset, -Mathf::PI * 0.5f * (1.0f - static_cast<float>(k) / capRings)));
+            Arc(radius, -offset, -Scalar::PI * 0.5f * (1.0f - static_cast<float>(k) / capRings)));
     }
     for (int k = 0; k <= capRings; ++k) {
-        profile.push_back(Arc(radius, offset, Mathf::PI * 0.5f * static_cast<float>(k) / capRings));
+        profile.push_back(Arc(radius, offset, Scalar::PI * 0.5f * static_cast<float>(k) / capRings));
     }
     return Lathe(profile, segments);
 }

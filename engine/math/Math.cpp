@@ -1,16 +1,16 @@
 #include <cmath>
 
 #include "engine/math/Color.h"
-#include "engine/math/Mathf.h"
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Matrix4.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Scalar.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
 
 Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
-    t = Mathf::Clamp01(t);
+    t = Scalar::Clamp01(t);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
@@ -20,7 +20,9 @@ Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
     return v * (maxLength / std::sqrt(sq));
 }
 
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+    return LerpUnclamped(a, b, Scalar::Clamp01(t));
+}
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
     Vector3 delta = target - current;
@@ -37,19 +39,19 @@ Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
 
 Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
     float sq = planeNormal.SqrMagnitude();
-    if (sq < Mathf::Epsilon) return v;
+    if (sq < Scalar::Epsilon) return v;
     return v - planeNormal * (Dot(v, planeNormal) / sq);
 }
 
 float Vector3::Angle(Vector3 from, Vector3 to) {
     float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
     if (denominator < 1e-15f) return 0.0f;
-    float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-    return std::acos(cosine) * Mathf::Rad2Deg;
+    float cosine = Scalar::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+    return std::acos(cosine) * Scalar::Rad2Deg;
 }
 
 Color Color::Lerp(Color a, Color b, float t) {
-    t = Mathf::Clamp01(t);
+    t = Scalar::Clamp01(t);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
@@ -58,13 +60,14 @@ Color Color::Lerp(Color a, Color b, float t) {
 Quaternion Quaternion::AngleAxis(float angleDeg, Vector3 axis) {
     Vector3 n = axis.Normalized();
     if (n.SqrMagnitude() == 0.0f) return Identity();
-    float half = angleDeg * Mathf::Deg2Rad * 0.5f;
+    float half = angleDeg * Scalar::Deg2Rad * 0.5f;
     float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) * AngleAxis(zDeg, Vector3::Forward());
+    return AngleAxis(yDeg, Vector3::Up()) * AngleAxis(xDeg, Vector3::Right()) *
+           AngleAxis(zDeg, Vector3::Forward());
 }
 
 Quaternion Quaternion::operator*(Quaternion o) const {
@@ -159,19 +162,21 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
         .Normalized();
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, Scalar::Clamp01(t));
+}
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
-    t = Mathf::Clamp01(t);
+    t = Scalar::Clamp01(t);
     float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
-    return Quaternion(a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t, a.z + (b.z * sign - a.z) * t,
-                      a.w + (b.w * sign - a.w) * t)
+    return Quaternion(a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t,
+                      a.z + (b.z * sign - a.z) * t, a.w + (b.w * sign - a.w) * t)
         .Normalized();
 }
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     float d = std::fmin(std::fabs(Dot(a, b)), 1.0f);
-    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
+    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Scalar::Rad2Deg;
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
@@ -183,28 +188,28 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
 Vector3 Quaternion::EulerAngles() const {
     // Inverse of Euler(): R = Ry * Rx * Rz.
     float r12 = 2.0f * (y * z - w * x);
-    float sx = Mathf::Clamp(-r12, -1.0f, 1.0f);
+    float sx = Scalar::Clamp(-r12, -1.0f, 1.0f);
     float ex, ey, ez;
     if (std::fabs(sx) < 0.99999f) {
         ex = std::asin(sx);
         ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
         ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
     } else {
-        ex = sx > 0.0f ? Mathf::PI * 0.5f : -Mathf::PI * 0.5f;
+        ex = sx > 0.0f ? Scalar::PI * 0.5f : -Scalar::PI * 0.5f;
         ey = std::atan2(-(2.0f * (x * z - w * y)), 1.0f - 2.0f * (y * y + z * z));
         ez = 0.0f;
     }
     auto wrap = [](float radians) {
-        float deg = Mathf::Repeat(radians * Mathf::Rad2Deg, 360.0f);
+        float deg = Scalar::Repeat(radians * Scalar::Rad2Deg, 360.0f);
         return deg >= 359.9999f ? 0.0f : deg;
     };
     return {wrap(ex), wrap(ey), wrap(ez)};
 }
 
-// ---- Matrix4x4 ----
+// ---- Matrix4 ----
 
-Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion q, Vector3 scale) {
-    Matrix4x4 r;
+Matrix4 Matrix4::TRS(Vector3 position, Quaternion q, Vector3 scale) {
+    Matrix4 r;
     float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
@@ -223,9 +228,9 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion q, Vector3 scale) {
     return r;
 }
 
-Matrix4x4 Matrix4x4::Perspective(float fovYDeg, float aspect, float n, float f) {
-    Matrix4x4 r;
-    float t = 1.0f / std::tan(fovYDeg * Mathf::Deg2Rad * 0.5f);
+Matrix4 Matrix4::Perspective(float fovYDeg, float aspect, float n, float f) {
+    Matrix4 r;
+    float t = 1.0f / std::tan(fovYDeg * Scalar::Deg2Rad * 0.5f);
     for (float& v : r.m) v = 0.0f;
     r.At(0, 0) = t / aspect;
     r.At(1, 1) = t;
@@ -235,8 +240,8 @@ Matrix4x4 Matrix4x4::Perspective(float fovYDeg, float aspect, float n, float f) 
     return r;
 }
 
-Matrix4x4 Matrix4x4::Ortho(float l, float r_, float b, float t, float n, float f) {
-    Matrix4x4 r;
+Matrix4 Matrix4::Ortho(float l, float r_, float b, float t, float n, float f) {
+    Matrix4 r;
     r.At(0, 0) = 2.0f / (r_ - l);
     r.At(1, 1) = 2.0f / (t - b);
     r.At(2, 2) = 2.0f / (f - n);
@@ -246,12 +251,12 @@ Matrix4x4 Matrix4x4::Ortho(float l, float r_, float b, float t, float n, float f
     return r;
 }
 
-Matrix4x4 Matrix4x4::View(Vector3 eye, Quaternion rotation) {
+Matrix4 Matrix4::View(Vector3 eye, Quaternion rotation) {
     return TRS(eye, rotation, Vector3::One()).Inverse();
 }
 
-Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
-    Matrix4x4 r;
+Matrix4 Matrix4::operator*(const Matrix4& o) const {
+    Matrix4 r;
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row) {
             float s = 0.0f;
@@ -261,32 +266,33 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     return r;
 }
 
-Vector4 Matrix4x4::operator*(Vector4 v) const {
+Vector4 Matrix4::operator*(Vector4 v) const {
     return {At(0, 0) * v.x + At(0, 1) * v.y + At(0, 2) * v.z + At(0, 3) * v.w,
             At(1, 0) * v.x + At(1, 1) * v.y + At(1, 2) * v.z + At(1, 3) * v.w,
             At(2, 0) * v.x + At(2, 1) * v.y + At(2, 2) * v.z + At(2, 3) * v.w,
             At(3, 0) * v.x + At(3, 1) * v.y + At(3, 2) * v.z + At(3, 3) * v.w};
 }
 
-Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
+Vector3 Matrix4::MultiplyPoint(Vector3 p) const {
     Vector4 r = *this * Vector4(p.x, p.y, p.z, 1.0f);
     float inv = r.w != 0.0f ? 1.0f / r.w : 1.0f;
     return {r.x * inv, r.y * inv, r.z * inv};
 }
 
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-    return {At(0, 0) * v.x + At(0, 1) * v.y + At(0, 2) * v.z, At(1, 0) * v.x + At(1, 1) * v.y + At(1, 2) * v.z,
+Vector3 Matrix4::MultiplyVector(Vector3 v) const {
+    return {At(0, 0) * v.x + At(0, 1) * v.y + At(0, 2) * v.z,
+            At(1, 0) * v.x + At(1, 1) * v.y + At(1, 2) * v.z,
             At(2, 0) * v.x + At(2, 1) * v.y + At(2, 2) * v.z};
 }
 
-Matrix4x4 Matrix4x4::Transpose() const {
-    Matrix4x4 r;
+Matrix4 Matrix4::Transpose() const {
+    Matrix4 r;
     for (int row = 0; row < 4; ++row)
         for (int c = 0; c < 4; ++c) r.At(row, c) = At(c, row);
     return r;
 }
 
-Matrix4x4 Matrix4x4::Inverse() const {
+Matrix4 Matrix4::Inverse() const {
     const float* a = m;
     float inv[16];
     inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] +
@@ -322,7 +328,7 @@ Matrix4x4 Matrix4x4::Inverse() const {
     inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
               a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
     float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
-    Matrix4x4 r;
+    Matrix4 r;
     if (std::fabs(det) < 1e-20f) return r;
     float invDet = 1.0f / det;
     for (int i = 0; i < 16; ++i) r.m[i] = inv[i] * invDet;

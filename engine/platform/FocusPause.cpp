@@ -2,7 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 
 namespace Engine {
 
@@ -15,7 +15,7 @@ void FocusPause::Lose() {
     if (_settings.flushPreferences) {
         _settings.flushPreferences();
     } else {
-        PlayerPrefs::Save();
+        Preferences::Save();
     }
 }
 

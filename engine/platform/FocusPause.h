@@ -1,6 +1,6 @@
 #pragma once
 // What losing and regaining the focus does: losing it pauses game time (time scale 0), tells every
-// behaviour (OnApplicationFocus(false)) and writes the preferences store (PlayerPrefs, unless the
+// behaviour (OnApplicationFocus(false)) and writes the preferences store (Preferences, unless the
 // settings give another hook), so a player who never comes back loses nothing; regaining it restores
 // the time scale the game had and tells the behaviours again (a behaviour may hold the pause from
 // there, as the game's "tap to continue" overlay does). Repeated losses or gains count once.
@@ -16,7 +16,7 @@ class FocusPause {
 public:
     /// Hooks called on focus changes.
     struct Settings {
-        /// Writes the preferences store now; empty: PlayerPrefs::Save.
+        /// Writes the preferences store now; empty: Preferences::Save.
         std::function<void()> flushPreferences;
     };
 

@@ -10,7 +10,7 @@
 #endif
 
 #include "engine/core/Application.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 #include "engine/platform/GamepadFocus.h"
 #include "engine/platform/KeyMapping.h"
 #include "engine/ui/Screen.h"
@@ -22,7 +22,8 @@ namespace {
 void UpdateDpi(SDL_Window* window) {
     float dpi = 0.0f;
     const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : -1;
-    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) Screen::SetDpi(dpi);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f)
+        Screen::SetDpi(dpi);
 }
 
 #if HONEY_DEVELOPMENT_BUILD
@@ -43,27 +44,51 @@ bool AxisFromSdl(Uint8 axis, GamepadAxis& out, bool& flip) {
     // SDL's y grows downwards; the engine's grows upwards.
     flip = axis == SDL_CONTROLLER_AXIS_LEFTY || axis == SDL_CONTROLLER_AXIS_RIGHTY;
     switch (axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: out = GamepadAxis::LeftX; return true;
-        case SDL_CONTROLLER_AXIS_LEFTY: out = GamepadAxis::LeftY; return true;
-        case SDL_CONTROLLER_AXIS_RIGHTX: out = GamepadAxis::RightX; return true;
-        case SDL_CONTROLLER_AXIS_RIGHTY: out = GamepadAxis::RightY; return true;
-        default: return false;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            out = GamepadAxis::LeftX;
+            return true;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            out = GamepadAxis::LeftY;
+            return true;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            out = GamepadAxis::RightX;
+            return true;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            out = GamepadAxis::RightY;
+            return true;
+        default:
+            return false;
     }
 }
 
 bool ButtonFromSdl(Uint8 button, GamepadButton& out) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: out = GamepadButton::South; return true;
-        case SDL_CONTROLLER_BUTTON_B: out = GamepadButton::East; return true;
-        case SDL_CONTROLLER_BUTTON_X: out = GamepadButton::West; return true;
-        case SDL_CONTROLLER_BUTTON_Y: out = GamepadButton::North; return true;
-        case SDL_CONTROLLER_BUTTON_START: out = GamepadButton::Start; return true;
-        case SDL_CONTROLLER_BUTTON_BACK: out = GamepadButton::Back; return true;
-        default: return false;
+        case SDL_CONTROLLER_BUTTON_A:
+            out = GamepadButton::South;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            out = GamepadButton::East;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            out = GamepadButton::West;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            out = GamepadButton::North;
+            return true;
+        case SDL_CONTROLLER_BUTTON_START:
+            out = GamepadButton::Start;
+            return true;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            out = GamepadButton::Back;
+            return true;
+        default:
+            return false;
     }
 }
 
-Uint16 MotorStrength(float strength) { return static_cast<Uint16>(Mathf::Clamp01(strength) * MotorRange); }
+Uint16 MotorStrength(float strength) {
+    return static_cast<Uint16>(Scalar::Clamp01(strength) * MotorRange);
+}
 
 }  // namespace
 
@@ -127,10 +152,18 @@ void PlatformEvents::Handle(const SDL_Event& event) {
 #endif
     switch (event.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: Application::Quit(); break;
-        case SDL_APP_WILLENTERBACKGROUND: _focus.Lose(); break;
-        case SDL_APP_DIDENTERFOREGROUND: _focus.Regain(); break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+        case SDL_APP_TERMINATING:
+            Application::Quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            _focus.Lose();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            _focus.Regain();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat != 0) break;
@@ -151,19 +184,25 @@ void PlatformEvents::Handle(const SDL_Event& event) {
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleTouch(event); break;
+        case SDL_FINGERUP:
+            HandleTouch(event);
+            break;
         case SDL_CONTROLLERDEVICEADDED:
         case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_CONTROLLERAXISMOTION:
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: HandleController(event); break;
-        default: break;
+        case SDL_CONTROLLERBUTTONUP:
+            HandleController(event);
+            break;
+        default:
+            break;
     }
 }
 
 #if HONEY_DEVELOPMENT_BUILD
 void PlatformEvents::ReleaseOverlayButton() {
-    // ImGui 1.86 samples the button once per frame: a press released within one pump lasts until a frame saw it.
+    // ImGui 1.86 samples the button once per frame: a press released within one pump lasts until a frame saw
+    // it.
     if (!_overlayReleasePending || ImGui::GetCurrentContext() == nullptr) return;
     ImGuiIO& io = ImGui::GetIO();
     if (io.MouseDownDuration[0] < 0.0f) return;
@@ -177,7 +216,9 @@ bool PlatformEvents::FeedOverlay(const SDL_Event& event) {
     ImGuiIO& io = ImGui::GetIO();
     const auto overlayPoint = [this](Vector2 pixels) { return ImVec2(pixels.x, _pixels.y - pixels.y); };
     switch (event.type) {
-        case SDL_MOUSEMOTION: io.MousePos = overlayPoint(MousePixels(event.motion.x, event.motion.y)); return false;
+        case SDL_MOUSEMOTION:
+            io.MousePos = overlayPoint(MousePixels(event.motion.x, event.motion.y));
+            return false;
         case SDL_MOUSEWHEEL:
             io.MouseWheel += static_cast<float>(event.wheel.y);
             io.MouseWheelH += static_cast<float>(event.wheel.x);
@@ -204,7 +245,8 @@ bool PlatformEvents::FeedOverlay(const SDL_Event& event) {
         case SDL_FINGERDOWN:
             return event.tfinger.touchId != SDL_MOUSE_TOUCHID &&
                    OnOverlayWindow(overlayPoint(TouchPixels(event.tfinger.x, event.tfinger.y)));
-        default: return false;
+        default:
+            return false;
     }
 }
 #endif
@@ -243,7 +285,8 @@ void PlatformEvents::HandleController(const SDL_Event& event) {
             Input::FeedGamepadAxis(axis, flip ? -value : value);
             return;
         }
-        default: break;
+        default:
+            break;
     }
     GamepadButton button;
     if (event.cbutton.which != _controllerId || !ButtonFromSdl(event.cbutton.button, button)) return;
@@ -289,7 +332,8 @@ void PlatformEvents::HandleWindowEvent(const SDL_Event& event) {
     SDL_Window* window = SDL_GetWindowFromID(event.window.windowID);
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            const Vector2 points{static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)};
+            const Vector2 points{static_cast<float>(event.window.data1),
+                                 static_cast<float>(event.window.data2)};
             Vector2 pixels = points;
             if (window != nullptr) {
                 int width = 0, height = 0;
@@ -300,11 +344,20 @@ void PlatformEvents::HandleWindowEvent(const SDL_Event& event) {
             UpdateDpi(window);
             break;
         }
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateDpi(window); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: _focus.Lose(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: _focus.Regain(); break;
-        case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
-        default: break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            UpdateDpi(window);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _focus.Lose();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _focus.Regain();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            Application::Quit();
+            break;
+        default:
+            break;
     }
 }
 

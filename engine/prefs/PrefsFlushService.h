@@ -1,6 +1,6 @@
 #pragma once
 // Saves the preferences store at the end of every frame that changed it, and at shutdown.
-// Made by PlayerPrefs on the first change while a Runtime runs.
+// Made by Preferences on the first change while a Runtime runs.
 #include "engine/core/RuntimeService.h"
 
 namespace Engine {

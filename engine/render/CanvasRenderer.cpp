@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 #include "engine/render/Gl.h"
 #include "engine/render/RenderState.h"
 #include "engine/render/RenderStats.h"
@@ -49,11 +49,11 @@ CanvasRenderer::~CanvasRenderer() {
     glDeleteBuffers(1, &_indexBuffer);
 }
 
-Matrix4x4 CanvasRenderer::ScreenProjection(float width, float height) {
-    return Matrix4x4::Ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f);
+Matrix4 CanvasRenderer::ScreenProjection(float width, float height) {
+    return Matrix4::Ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f);
 }
 
-void CanvasRenderer::Begin(const Matrix4x4& canvasToClip) {
+void CanvasRenderer::Begin(const Matrix4& canvasToClip) {
     _canvasToClip = canvasToClip;
     _vertices.clear();
     _batchTexture = nullptr;
@@ -67,7 +67,7 @@ void CanvasRenderer::Quad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax
     const int turns = shape.fillMethod == FillMethod::Radial360 ? ((shape.radialStart % 4) + 4) % 4 : 0;
     const Vector2 half = turns % 2 == 1 ? Vector2(shape.size.y, shape.size.x) * 0.5f : shape.size * 0.5f;
     const float radius = std::clamp(shape.cornerRadius, 0.0f, std::min(half.x, half.y));
-    const float fill = shape.fillMethod == FillMethod::None ? 1.0f : Mathf::Clamp01(shape.fillAmount);
+    const float fill = shape.fillMethod == FillMethod::None ? 1.0f : Scalar::Clamp01(shape.fillAmount);
     const Vector2 corners[4] = {min, {max.x, min.y}, max, {min.x, max.y}};
     // Texture rows run from the top, so the quad's bottom edge samples uvMax.y.
     const Vector2 uvs[4] = {{uvMin.x, uvMax.y}, uvMax, {uvMax.x, uvMin.y}, uvMin};

@@ -49,10 +49,10 @@ public:
 
     bool IsValid() const { return _shader.IsValid(); }
     /// Matrix mapping pixels (origin bottom-left, y up) of a width x height screen to clip space.
-    static Matrix4x4 ScreenProjection(float width, float height);
+    static Matrix4 ScreenProjection(float width, float height);
 
     /// Starts a canvas; later draws are layered in call order.
-    void Begin(const Matrix4x4& canvasToClip);
+    void Begin(const Matrix4& canvasToClip);
     void DrawShape(const Shape& shape);
     void DrawRect(Vector2 min, Vector2 size, Color color);
     void DrawRoundedRect(Vector2 min, Vector2 size, float cornerRadius, Color color);
@@ -72,7 +72,7 @@ private:
     const Texture& FontTexture(const Font& font);
 
     ShaderProgram _shader;
-    Matrix4x4 _canvasToClip;
+    Matrix4 _canvasToClip;
     std::vector<float> _vertices;
     std::vector<Font::Quad> _glyphs;
     std::unordered_map<std::uint64_t, std::unique_ptr<Texture>> _fontTextures;

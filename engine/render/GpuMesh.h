@@ -20,8 +20,8 @@ public:
 
     /// Per-instance data read by the lit shaders: a model matrix and a colour.
     struct Instance {
-        Matrix4x4 model;  ///< object to world
-        Color color;      ///< material colour, multiplied with the vertex colour
+        Matrix4 model;  ///< object to world
+        Color color;    ///< material colour, multiplied with the vertex colour
     };
 
     /// Uploads mesh; dynamic meshes expect their vertices to be replaced often.

@@ -37,13 +37,13 @@ GpuMesh& MeshPass::Shared(const Mesh& mesh) {
     return *cached.gpu;
 }
 
-void MeshPass::Draw(const Mesh& mesh, const Matrix4x4& model, Color color) {
+void MeshPass::Draw(const Mesh& mesh, const Matrix4& model, Color color) {
     if (mesh.indices.empty()) return;
     _queue.push_back({mesh.Id(), &Shared(mesh), {model, color}});
 }
 
 void MeshPass::DrawBlended(std::uint64_t key, const Mesh& mesh, std::span<const float> weights,
-                           const Matrix4x4& model, Color color) {
+                           const Matrix4& model, Color color) {
     if (mesh.indices.empty()) return;
     Cached& cached = _blended[key];
     if (!cached.gpu || cached.gpu->SourceVersion() != mesh.Version()) {

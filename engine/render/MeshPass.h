@@ -2,7 +2,7 @@
 // Draws lit colour meshes: every mesh queued in a frame is drawn with one instanced call, whatever the
 // number of objects; meshes with blend-shape weights get their own blended GPU copy per drawer.
 //
-//   pass.Draw(boxMesh, Matrix4x4::TRS(p, r, s), Color::Red());
+//   pass.Draw(boxMesh, Matrix4::TRS(p, r, s), Color::Red());
 //   pass.DrawBlended(rendererId, bodyMesh, weights, model, skinColor);
 //   pass.Flush(view);     // the queued meshes must live until here
 #include <memory>
@@ -27,10 +27,10 @@ public:
     /// False when the shaders failed to build (logged).
     bool IsValid() const { return _shader.IsValid(); }
     /// Queues mesh drawn with model and material colour (times its vertex colours).
-    void Draw(const Mesh& mesh, const Matrix4x4& model, Color color);
+    void Draw(const Mesh& mesh, const Matrix4& model, Color color);
     /// Queues mesh with blend-shape weights (0..100 each); key names the drawer that owns the blended copy.
     void DrawBlended(std::uint64_t key, const Mesh& mesh, std::span<const float> weights,
-                     const Matrix4x4& model, Color color);
+                     const Matrix4& model, Color color);
     /// Draws and clears the queue (depth-tested, back faces culled); frees copies unused for a while.
     void Flush(const RenderView& view);
     /// Number of GPU copies held (shared meshes plus blended drawers).

@@ -7,8 +7,8 @@ namespace Engine {
 RenderView RenderView::FromCamera(Vector3 eye, Quaternion rotation, float fovYDeg, float aspect,
                                   float nearPlane, float farPlane) {
     RenderView result;
-    result.view = Matrix4x4::View(eye, rotation);
-    result.projection = Matrix4x4::Perspective(fovYDeg, aspect, nearPlane, farPlane);
+    result.view = Matrix4::View(eye, rotation);
+    result.projection = Matrix4::Perspective(fovYDeg, aspect, nearPlane, farPlane);
     result.viewProjection = result.projection * result.view;
     result.cameraPosition = eye;
     return result;

@@ -4,7 +4,7 @@
 //   Engine::RenderView view = Engine::RenderView::FromCamera(eye, rotation, 60.0f, 9.0f / 16.0f, 0.3f,
 //   100.0f); view.lightDirection = Engine::Vector3(0.3f, -1.0f, 0.4f).Normalized();
 #include "engine/math/Color.h"
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Matrix4.h"
 
 namespace Engine {
 class ShaderProgram;
@@ -13,9 +13,9 @@ class ShaderProgram;
 namespace Engine {
 
 struct RenderView {
-    Matrix4x4 view;                                                      ///< world to camera
-    Matrix4x4 projection;                                                ///< camera to clip space
-    Matrix4x4 viewProjection;                                            ///< projection * view
+    Matrix4 view;                                                        ///< world to camera
+    Matrix4 projection;                                                  ///< camera to clip space
+    Matrix4 viewProjection;                                              ///< projection * view
     Vector3 cameraPosition;                                              ///< eye in world space
     Vector3 lightDirection = Vector3(0.35f, -1.0f, 0.45f).Normalized();  ///< where the sun's light travels
     Color lightColor{1.0f, 0.97f, 0.9f, 1.0f};                           ///< sun colour times intensity

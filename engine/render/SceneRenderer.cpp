@@ -7,7 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 namespace Engine {
 
@@ -52,7 +52,7 @@ void SceneRenderer::Submit(const MeshRenderer& renderer) {
     const Mesh* mesh = renderer.DrawnMesh();
     if (mesh == nullptr) return;
     const Transform& transform = renderer.gameObject().transform();
-    const Matrix4x4 model = transform.localToWorldMatrix();
+    const Matrix4 model = transform.localToWorldMatrix();
     const std::span<const float> weights = renderer.BlendShapeWeights();
     if (weights.empty()) {
         _meshes.Draw(*mesh, model, renderer.color());
@@ -66,7 +66,7 @@ void SceneRenderer::Submit(const MeshRenderer& renderer) {
     const float radius =
         0.5f * std::max(std::fabs(bounds.Size().x * scale.x), std::fabs(bounds.Size().z * scale.z));
     const float height = bottom.y - _settings.groundHeight;
-    const float fade = 1.0f - Mathf::Clamp01(height / _settings.shadowFadeHeight);
+    const float fade = 1.0f - Scalar::Clamp01(height / _settings.shadowFadeHeight);
     if (height > -0.05f) {
         _shadows.Add({bottom.x, _settings.groundHeight, bottom.z}, radius, renderer.shadowStrength() * fade);
     }

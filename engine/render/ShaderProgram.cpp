@@ -88,7 +88,7 @@ void ShaderProgram::Set(const char* uniformName, Vector3 value) const {
 void ShaderProgram::Set(const char* uniformName, Color value) const {
     glUniform4f(Location(uniformName), value.r, value.g, value.b, value.a);
 }
-void ShaderProgram::Set(const char* uniformName, const Matrix4x4& value) const {
+void ShaderProgram::Set(const char* uniformName, const Matrix4& value) const {
     glUniformMatrix4fv(Location(uniformName), 1, GL_FALSE, value.m);
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/math/Color.h"
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Matrix4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -35,7 +35,7 @@ public:
     void Set(const char* uniformName, Vector2 value) const;
     void Set(const char* uniformName, Vector3 value) const;
     void Set(const char* uniformName, Color value) const;
-    void Set(const char* uniformName, const Matrix4x4& value) const;
+    void Set(const char* uniformName, const Matrix4& value) const;
 
 private:
     unsigned _program = 0;

@@ -16,14 +16,17 @@ using Fill = CanvasRenderer::FillMethod;
 
 constexpr float CoinRimShade = 0.7f;
 // A heart is a square turned by 45 degrees with a disc on each upper edge; d is half its diagonal.
-constexpr float HeartWidthPerHalfDiagonal = 1.0f + 2.0f * 0.70710678f;             // 2.414
-constexpr float HeartHeightPerHalfDiagonal = 1.5f + 0.70710678f;                   // 2.207
+constexpr float HeartWidthPerHalfDiagonal = 1.0f + 2.0f * 0.70710678f;  // 2.414
+constexpr float HeartHeightPerHalfDiagonal = 1.5f + 0.70710678f;        // 2.207
 
 Fill FillOf(FillMethod method) {
     switch (method) {
-        case FillMethod::Horizontal: return Fill::Horizontal;
-        case FillMethod::Vertical: return Fill::Vertical;
-        case FillMethod::Radial360: return Fill::Radial360;
+        case FillMethod::Horizontal:
+            return Fill::Horizontal;
+        case FillMethod::Vertical:
+            return Fill::Vertical;
+        case FillMethod::Radial360:
+            return Fill::Radial360;
     }
     return Fill::None;
 }
@@ -34,7 +37,7 @@ int RadialStart(int fillOrigin) {
     return Turns[std::clamp(fillOrigin, 0, 3)];
 }
 
-void DrawHeart(CanvasRenderer& canvas, const CanvasRenderer::Shape& box, const Matrix4x4& canvasToClip) {
+void DrawHeart(CanvasRenderer& canvas, const CanvasRenderer::Shape& box, const Matrix4& canvasToClip) {
     const float d = std::min(box.size.x / HeartWidthPerHalfDiagonal, box.size.y / HeartHeightPerHalfDiagonal);
     const float bottom = box.min.y + 0.5f * (box.size.y - HeartHeightPerHalfDiagonal * d);
     const Vector2 centre{box.min.x + 0.5f * box.size.x, bottom + d};
@@ -42,8 +45,9 @@ void DrawHeart(CanvasRenderer& canvas, const CanvasRenderer::Shape& box, const M
     canvas.DrawCircle(centre + Vector2(-0.5f * d, 0.5f * d), 0.5f * side, box.color);
     canvas.DrawCircle(centre + Vector2(0.5f * d, 0.5f * d), 0.5f * side, box.color);
     canvas.End();
-    canvas.Begin(canvasToClip * Matrix4x4::TRS({centre.x, centre.y, 0.0f}, Quaternion::AngleAxis(45.0f, Vector3::Forward()),
-                                               Vector3::One()));
+    canvas.Begin(canvasToClip * Matrix4::TRS({centre.x, centre.y, 0.0f},
+                                             Quaternion::AngleAxis(45.0f, Vector3::Forward()),
+                                             Vector3::One()));
     canvas.DrawRect({-0.5f * side, -0.5f * side}, {side, side}, box.color);
     canvas.End();
     canvas.Begin(canvasToClip);
@@ -58,10 +62,15 @@ CanvasRenderer::Shape ShapeOf(const Image& image) {
     const float round = 0.5f * std::min(rect.width, rect.height);
     switch (image.shape) {
         case ImageShape::Rectangle:
-        case ImageShape::Heart: break;
-        case ImageShape::RoundedRectangle: shape.cornerRadius = image.cornerRadius * unit; break;
+        case ImageShape::Heart:
+            break;
+        case ImageShape::RoundedRectangle:
+            shape.cornerRadius = image.cornerRadius * unit;
+            break;
         case ImageShape::Circle:
-        case ImageShape::Coin: shape.cornerRadius = round; break;
+        case ImageShape::Coin:
+            shape.cornerRadius = round;
+            break;
         case ImageShape::Ring:
             shape.cornerRadius = round;
             shape.ringThickness = image.ringThickness * unit;
@@ -79,7 +88,7 @@ CanvasRenderer::Shape ShapeOf(const Image& image) {
     return shape;
 }
 
-void DrawImage(CanvasRenderer& canvas, const Image& image, const Matrix4x4& canvasToClip) {
+void DrawImage(CanvasRenderer& canvas, const Image& image, const Matrix4& canvasToClip) {
     CanvasRenderer::Shape shape = ShapeOf(image);
     if (shape.color.a <= 0.0f || shape.size.x <= 0.0f || shape.size.y <= 0.0f) return;
     if (image.shape == ImageShape::Heart) {
@@ -98,7 +107,8 @@ void DrawLabel(CanvasRenderer& canvas, const Font& font, const TextLabel& label)
     const Color color = label.DrawColor();
     if (label.text.empty() || color.a <= 0.0f) return;
     const Rect rect = label.ScreenRect();
-    const float scale = label.fontSize * RectTransform::ScreenScaleOf(label.gameObject()).y / font.PixelHeight();
+    const float scale =
+        label.fontSize * RectTransform::ScreenScaleOf(label.gameObject()).y / font.PixelHeight();
     if (scale <= 0.0f) return;
     const std::string_view text = label.text;
     const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);

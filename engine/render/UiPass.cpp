@@ -18,20 +18,20 @@ void UiPass::Draw(CanvasRenderer& canvas, const RenderView* sceneView, int width
             DrawTree(canvas, *root, sceneView->viewProjection * root->transform().localToWorldMatrix());
         }
     }
-    const Matrix4x4 screen =
+    const Matrix4 screen =
         CanvasRenderer::ScreenProjection(static_cast<float>(width), static_cast<float>(height));
     for (Canvas* root : roots) {
         if (root->renderMode == RenderMode::ScreenSpace) DrawTree(canvas, *root, screen);
     }
 }
 
-void UiPass::DrawTree(CanvasRenderer& canvas, Canvas& root, const Matrix4x4& canvasToClip) {
+void UiPass::DrawTree(CanvasRenderer& canvas, Canvas& root, const Matrix4& canvasToClip) {
     canvas.Begin(canvasToClip);
     root.ForEachGraphic([&](const Graphic& graphic) { DrawGraphic(canvas, graphic, canvasToClip); });
     canvas.End();
 }
 
-void UiPass::DrawGraphic(CanvasRenderer& canvas, const Graphic& graphic, const Matrix4x4& canvasToClip) {
+void UiPass::DrawGraphic(CanvasRenderer& canvas, const Graphic& graphic, const Matrix4& canvasToClip) {
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
         UiGraphics::DrawImage(canvas, *image, canvasToClip);
     } else if (const auto* label = dynamic_cast<const TextLabel*>(&graphic); label != nullptr && _font) {

@@ -31,8 +31,8 @@ public:
     const Font* LabelFont() const { return _font.get(); }
 
 private:
-    void DrawTree(CanvasRenderer& canvas, Canvas& root, const Matrix4x4& canvasToClip);
-    void DrawGraphic(CanvasRenderer& canvas, const Graphic& graphic, const Matrix4x4& canvasToClip);
+    void DrawTree(CanvasRenderer& canvas, Canvas& root, const Matrix4& canvasToClip);
+    void DrawGraphic(CanvasRenderer& canvas, const Graphic& graphic, const Matrix4& canvasToClip);
 
     std::unique_ptr<Font> _font;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 
@@ -31,7 +31,7 @@ float Canvas::scaleFactor() const {
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
     float logWidth = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
     float logHeight = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
-    return std::exp2(Mathf::Lerp(logWidth, logHeight, matchWidthOrHeight));
+    return std::exp2(Scalar::Lerp(logWidth, logHeight, matchWidthOrHeight));
 }
 
 bool Canvas::isRootCanvas() const {

@@ -1,11 +1,11 @@
 #include "engine/ui/Image.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 namespace Engine {
 
 void Image::SetFillAmount(float amount) {
-    _fillAmount = Mathf::Clamp01(amount);
+    _fillAmount = Scalar::Clamp01(amount);
 }
 
 Rect Image::FilledRect() const {
@@ -21,7 +21,7 @@ Rect Image::FilledRect() const {
 
 float Image::RadialStartDegrees() const {
     static constexpr float OriginDegrees[] = {270.0f, 0.0f, 90.0f, 180.0f};
-    return OriginDegrees[Mathf::Clamp(fillOrigin, 0, 3)];
+    return OriginDegrees[Scalar::Clamp(fillOrigin, 0, 3)];
 }
 
 bool Image::IsRaycastLocationValid(Vector2 screenPoint) const {

@@ -7,7 +7,7 @@
 //   image->type = ImageType::Filled;
 //   image->fillMethod = FillMethod::Radial360;
 //   image->SetFillAmount(0.25f);   // a quarter of the disc, clamped to 0..1
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -33,7 +33,7 @@ public:
     float ringThickness = 8.0f;  ///< width of a ring, and of a coin's rim, in canvas units
 
     /// How much of the shape is drawn when filled, 0..1 (content values outside read clamped).
-    float fillAmount() const { return Mathf::Clamp01(_fillAmount); }
+    float fillAmount() const { return Scalar::Clamp01(_fillAmount); }
     /// Sets the fill amount, held within 0..1.
     void SetFillAmount(float amount);
     /// The part of the rect a horizontal or vertical fill shows (the whole rect otherwise).

@@ -6,7 +6,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "framework/events/DebugMenuClosedEvent.h"
 #include "framework/events/DebugMenuOpenedEvent.h"
@@ -27,9 +27,13 @@ LevelManagement::ILevelLoader* Loader() {
 
 }  // namespace
 
-void DebugMenu::Awake() { EventBus::EventBus<DebugMenuOpenedEvent>::Emit(this, DebugMenuOpenedEvent(this)); }
+void DebugMenu::Awake() {
+    EventBus::EventBus<DebugMenuOpenedEvent>::Emit(this, DebugMenuOpenedEvent(this));
+}
 
-void DebugMenu::OnDestroy() { EventBus::EventBus<DebugMenuClosedEvent>::Emit(this, DebugMenuClosedEvent(this)); }
+void DebugMenu::OnDestroy() {
+    EventBus::EventBus<DebugMenuClosedEvent>::Emit(this, DebugMenuClosedEvent(this));
+}
 
 void DebugMenu::Start() {
     Engine::Dropdown* dropdown = levelDropdown.get();
@@ -68,9 +72,13 @@ void DebugMenu::ToggleUI() {
     for (Engine::Canvas* canvas : canvases) canvas->SetEnabled(_uiEnabled);
 }
 
-void DebugMenu::DeleteSaves() { Engine::PlayerPrefs::DeleteAll(); }
+void DebugMenu::DeleteSaves() {
+    Engine::Preferences::DeleteAll();
+}
 
-void DebugMenu::CloseDebugMenu() { Engine::Object::Destroy(&gameObject()); }
+void DebugMenu::CloseDebugMenu() {
+    Engine::Object::Destroy(&gameObject());
+}
 
 void DebugMenu::RegisterType(Engine::TypeRegistry& registry) {
     registry.Component<DebugMenu>("DebugMenu")

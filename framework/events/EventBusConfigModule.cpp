@@ -5,7 +5,7 @@
 namespace Brisklet::Tavoro::Common::EventBus {
 
 std::unique_ptr<EventBusConfigModule> EventBusConfigModule::Create(const Flags& flags) {
-    auto module = Engine::ScriptableObject::Create<EventBusConfigModule>();
+    auto module = Engine::DataAsset::Create<EventBusConfigModule>();
     module->_logEmit = flags.logEmit;
     module->_logArguments = flags.logArguments;
     module->_logAddListener = flags.logAddListener;

@@ -9,13 +9,13 @@
 //   };
 //
 // Modules live for the whole process; the registry never unregisters them.
-#include "engine/core/ScriptableObject.h"
+#include "engine/core/DataAsset.h"
 
 namespace Brisklet::Tavoro::Common::ModuleManagement {
 
 class ModuleRegistry;
 
-class Module : public Engine::ScriptableObject {
+class Module : public Engine::DataAsset {
 public:
     /// Name under which content and the type registry know this base.
     static constexpr const char* TypeName = "Module";

@@ -5,8 +5,8 @@
 //     "fields": { "modules": [ {"asset": "Resources/Modules/EventBusConfigModule"}, ... ] } }
 #include <vector>
 
+#include "engine/core/DataAsset.h"
 #include "engine/core/Ref.h"
-#include "engine/core/ScriptableObject.h"
 #include "framework/modules/Module.h"
 
 namespace Engine {
@@ -15,7 +15,7 @@ class TypeRegistry;
 
 namespace Brisklet::Tavoro::Common::ModuleManagement {
 
-class ModuleRegistry final : public Engine::ScriptableObject {
+class ModuleRegistry final : public Engine::DataAsset {
 public:
     /// The type's simple name.
     static constexpr const char* TypeName = "ModuleRegistry";

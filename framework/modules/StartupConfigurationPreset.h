@@ -4,7 +4,7 @@
 //   { "type": "StartupConfigurationPreset", "fields": { "TargetFrameRate": 60 } }
 #include <memory>
 
-#include "engine/core/ScriptableObject.h"
+#include "engine/core/DataAsset.h"
 
 namespace Engine {
 class TypeRegistry;
@@ -12,7 +12,7 @@ class TypeRegistry;
 
 namespace Brisklet::Tavoro::Common::Configuration {
 
-class StartupConfigurationPreset final : public Engine::ScriptableObject {
+class StartupConfigurationPreset final : public Engine::DataAsset {
 public:
     /// The type's simple name.
     static constexpr const char* TypeName = "StartupConfigurationPreset";

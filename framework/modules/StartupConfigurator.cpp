@@ -9,7 +9,7 @@
 namespace Brisklet::Tavoro::Common::Configuration {
 
 std::unique_ptr<StartupConfigurationPreset> StartupConfigurationPreset::Create(int targetFrameRate) {
-    auto preset = Engine::ScriptableObject::Create<StartupConfigurationPreset>();
+    auto preset = Engine::DataAsset::Create<StartupConfigurationPreset>();
     preset->_targetFrameRate = targetFrameRate;
     return preset;
 }

@@ -1,4 +1,4 @@
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "framework/prefs/PrefsEntryBool.h"
 #include "framework/prefs/PrefsEntryFloat.h"
 #include "framework/prefs/PrefsEntryInt.h"
@@ -6,31 +6,31 @@
 
 namespace Brisklet::Tavoro::Common::PrefsUtils {
 
-using Engine::PlayerPrefs;
+using Engine::Preferences;
 
 int PrefsEntryInt::Read(std::string_view key) {
-    return PlayerPrefs::GetInt(key);
+    return Preferences::GetInt(key);
 }
 void PrefsEntryInt::Write(std::string_view key, int value) {
-    PlayerPrefs::SetInt(key, value);
+    Preferences::SetInt(key, value);
 }
 float PrefsEntryFloat::Read(std::string_view key) {
-    return PlayerPrefs::GetFloat(key);
+    return Preferences::GetFloat(key);
 }
 void PrefsEntryFloat::Write(std::string_view key, float value) {
-    PlayerPrefs::SetFloat(key, value);
+    Preferences::SetFloat(key, value);
 }
 std::string PrefsEntryString::Read(std::string_view key) {
-    return PlayerPrefs::GetString(key);
+    return Preferences::GetString(key);
 }
 void PrefsEntryString::Write(std::string_view key, std::string value) {
-    PlayerPrefs::SetString(key, value);
+    Preferences::SetString(key, value);
 }
 bool PrefsEntryBool::GetBool(std::string_view key) {
-    return PlayerPrefs::GetInt(key) != 0;
+    return Preferences::GetInt(key) != 0;
 }
 void PrefsEntryBool::SetBool(std::string_view key, bool value) {
-    PlayerPrefs::SetInt(key, value ? 1 : 0);
+    Preferences::SetInt(key, value ? 1 : 0);
 }
 
 }  // namespace Brisklet::Tavoro::Common::PrefsUtils

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 
 namespace Brisklet::Tavoro::Common::PrefsUtils {
 
@@ -25,13 +25,13 @@ public:
     /// The store key, fixed at construction.
     const std::string& Key() const { return _key; }
     /// Whether the store holds the key, of whatever type.
-    bool HasValue() const { return Engine::PlayerPrefs::HasKey(_key); }
+    bool HasValue() const { return Engine::Preferences::HasKey(_key); }
     /// The stored value, or the type's default when the key is absent.
     TValue Value() const { return _getter(_key); }
     /// Stores value under the key.
     void SetValue(TValue value) const { _setter(_key, std::move(value)); }
     /// Removes the key from the store.
-    void Delete() const { Engine::PlayerPrefs::DeleteKey(_key); }
+    void Delete() const { Engine::Preferences::DeleteKey(_key); }
 
 protected:
     /// Binds key to a getter and a setter (the concrete entry types do this).

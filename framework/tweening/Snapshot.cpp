@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/content/TypeRegistry.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 namespace Brisklet::Tavoro::Common::Snapshotting {
 
@@ -84,7 +84,7 @@ Snapshot::Snapshot(const Engine::Transform& transform, TransformSpace getSpace, 
     : Snapshot(transform, getSpace, getSpace, getLocalScale ? TransformSpace::Self : getSpace) {}
 
 Snapshot Snapshot::Lerp(const Snapshot& a, const Snapshot& b, float t) {
-    t = Engine::Mathf::Clamp01(t);
+    t = Engine::Scalar::Clamp01(t);
     return {Vector3::LerpUnclamped(a._position, b._position, t),
             Quaternion::Slerp(a._rotation, b._rotation, t), Vector3::LerpUnclamped(a._scale, b._scale, t)};
 }

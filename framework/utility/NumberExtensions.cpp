@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 #include "framework/core/ValueText.h"
 
 namespace Brisklet::Tavoro::Common::Utility::Extensions {
@@ -20,7 +20,7 @@ std::string WithSign(N value) {
 float MoveTowardsZero(float value, float delta) {
     delta = std::clamp(delta, 0.0f, std::fabs(value));
     float result = value < 0.0f ? value + delta : value - delta;
-    return Engine::Mathf::Approximately(result, 0.0f) ? 0.0f : result;
+    return Engine::Scalar::Approximately(result, 0.0f) ? 0.0f : result;
 }
 
 float MoveTowards(float value, float target, float delta) {

@@ -1,6 +1,6 @@
 #include "framework/utility/TransformExtensions.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 #include "framework/utility/NumberExtensions.h"
 
 namespace Brisklet::Tavoro::Common::Utility::Extensions {
@@ -11,7 +11,7 @@ using Engine::Vector3;
 
 namespace {
 Vector3 Lerp(Vector3 from, Vector3 to, float t) {
-    return from + (to - from) * Engine::Mathf::Clamp01(t);
+    return from + (to - from) * Engine::Scalar::Clamp01(t);
 }
 
 void SetLocalAxis(Transform& transform, int axis, float value) {
@@ -78,13 +78,13 @@ Vector3 LerpLocalScale(Transform& transform, Vector3 target, float t) {
 }
 
 Quaternion SlerpRotation(Transform& transform, Quaternion target, float t) {
-    Quaternion result = Quaternion::Slerp(transform.rotation(), target, Engine::Mathf::Clamp01(t));
+    Quaternion result = Quaternion::Slerp(transform.rotation(), target, Engine::Scalar::Clamp01(t));
     transform.SetRotation(result);
     return result;
 }
 
 Quaternion SlerpLocalRotation(Transform& transform, Quaternion target, float t) {
-    Quaternion result = Quaternion::Slerp(transform.localRotation(), target, Engine::Mathf::Clamp01(t));
+    Quaternion result = Quaternion::Slerp(transform.localRotation(), target, Engine::Scalar::Clamp01(t));
     transform.SetLocalRotation(result);
     return result;
 }

@@ -15,7 +15,7 @@
 #include "App.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "framework/core/Constants.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
 #include "game/events/DieStateEvent.h"
@@ -105,7 +105,7 @@ struct Probe {
     void OnLoad(Engine::Object*, const LevelLoadCompletedEvent& e) {
         loads.push_back({e.CurrentLevelIndexAfterLoad(), e.VirtualLevelIndexAfterLoad(), e.IsReload(),
                          Brisklet::Game::PrefsEntries::Coin.Value(),
-                         Engine::PlayerPrefs::GetInt(Keys::LastSuccessfulLevelIndex, -1)});
+                         Engine::Preferences::GetInt(Keys::LastSuccessfulLevelIndex, -1)});
     }
     void OnWin(Engine::Object*, const Brisklet::Game::WinStateEvent&) {
         coinsAtWin.push_back(Brisklet::Game::PrefsEntries::Coin.Value());
@@ -161,11 +161,11 @@ TEST_F(GameEndToEnd, ASecondProcessOverTheSamePrefsStartsAtLevelTwo) {
 
 TEST_F(GameEndToEnd, ABotThatStandsStillIsStungToDeathAndTryAgainReplaysTheLevelWithItsCoins) {
     // Start at the swarm level with 30 coins: bees come every few seconds there.
-    Engine::PlayerPrefs::SetFilePath(prefs.string());
-    Engine::PlayerPrefs::SetInt(Keys::LastSuccessfulLevelIndex, 4);
-    Engine::PlayerPrefs::SetInt(Keys::LastSuccessfulVirtualLevelIndex, 4);
-    Engine::PlayerPrefs::SetInt("Coin", 30);
-    ASSERT_TRUE(Engine::PlayerPrefs::Save());
+    Engine::Preferences::SetFilePath(prefs.string());
+    Engine::Preferences::SetInt(Keys::LastSuccessfulLevelIndex, 4);
+    Engine::Preferences::SetInt(Keys::LastSuccessfulVirtualLevelIndex, 4);
+    Engine::Preferences::SetInt("Coin", 30);
+    ASSERT_TRUE(Engine::Preferences::Save());
 
     Probe probe;
     AppSettings settings = Headless(1);
@@ -201,10 +201,10 @@ TEST_F(GameEndToEnd, ABotThatStandsStillIsStungToDeathAndTryAgainReplaysTheLevel
 
 TEST_F(GameEndToEnd, WinningTheLastLevelSwitchesTheLoaderToRandomOrder) {
     // Levels 1 to 5 won before: the bot plays level 6 until it wins it.
-    Engine::PlayerPrefs::SetFilePath(prefs.string());
-    Engine::PlayerPrefs::SetInt(Keys::LastSuccessfulLevelIndex, 4);
-    Engine::PlayerPrefs::SetInt(Keys::LastSuccessfulVirtualLevelIndex, 4);
-    ASSERT_TRUE(Engine::PlayerPrefs::Save());
+    Engine::Preferences::SetFilePath(prefs.string());
+    Engine::Preferences::SetInt(Keys::LastSuccessfulLevelIndex, 4);
+    Engine::Preferences::SetInt(Keys::LastSuccessfulVirtualLevelIndex, 4);
+    ASSERT_TRUE(Engine::Preferences::Save());
 
     Probe probe;
     AppSettings settings = Headless(8);
@@ -225,8 +225,8 @@ TEST_F(GameEndToEnd, WinningTheLastLevelSwitchesTheLoaderToRandomOrder) {
     EXPECT_EQ(after.virtualIndex, 6) << "the count of levels played on goes past the database";
     EXPECT_GE(after.levelIndex, 0);
     EXPECT_LT(after.levelIndex, 6);
-    Engine::PlayerPrefs::SetFilePath(prefs.string());
-    EXPECT_TRUE(Engine::PlayerPrefs::HasKey(Keys::DidCompleteAtLeastOnce)) << ReadFile(prefs);
+    Engine::Preferences::SetFilePath(prefs.string());
+    EXPECT_TRUE(Engine::Preferences::HasKey(Keys::DidCompleteAtLeastOnce)) << ReadFile(prefs);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "apps/honeyvac/core/HeadlessGame.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "framework/core/Constants.h"
 #include "framework/levels/LevelServiceLocator.h"
 
@@ -121,12 +121,12 @@ void BalanceRun::PlayInChild(const Attempt& attempt, int resultPipe) const {
     settings.seed = _settings.seed + static_cast<uint64_t>(attempt.number - 1);
     settings.prefsPath = (attempt.folder / "prefs.json").string();
     // The level before this one was won last, so the game opens this level from its start.
-    Engine::PlayerPrefs::SetFilePath(settings.prefsPath);
+    Engine::Preferences::SetFilePath(settings.prefsPath);
     if (attempt.levelIndex > 0) {
-        Engine::PlayerPrefs::SetInt(Keys::LastSuccessfulLevelIndex, attempt.levelIndex - 1);
-        Engine::PlayerPrefs::SetInt(Keys::LastSuccessfulVirtualLevelIndex, attempt.levelIndex - 1);
+        Engine::Preferences::SetInt(Keys::LastSuccessfulLevelIndex, attempt.levelIndex - 1);
+        Engine::Preferences::SetInt(Keys::LastSuccessfulVirtualLevelIndex, attempt.levelIndex - 1);
     }
-    Engine::PlayerPrefs::Save();
+    Engine::Preferences::Save();
     settings.onLevelEnd = [resultPipe](const LevelOutcome& outcome) {
         Result result{.outcome = outcome};
         if (const auto* locator = LevelServiceLocator::TryGetInstance(); locator && locator->ActiveDatabase())

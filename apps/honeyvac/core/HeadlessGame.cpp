@@ -12,7 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "framework/debug/DebugMenuStartup.h"
 #include "framework/modules/Bootstrapper.h"
 #include "framework/modules/ModuleRegistry.h"
@@ -65,7 +65,7 @@ float HeadlessGame::FrameTime() {
 
 bool HeadlessGame::Boot(const AppSettings& settings, Engine::Runtime& runtime, bool openSound) {
     RegisterAllContentTypes();
-    if (!settings.prefsPath.empty()) Engine::PlayerPrefs::SetFilePath(settings.prefsPath);
+    if (!settings.prefsPath.empty()) Engine::Preferences::SetFilePath(settings.prefsPath);
     // After the prefs file is chosen: the sound settings are read from it.
     Brisklet::Game::GameAudio::Boot({.openDevice = openSound});
     Engine::AssetDatabase& assets = Engine::AssetDatabase::Global();

@@ -2,18 +2,19 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 namespace Brisklet::Common::Input::Demo::Drag {
 
 void RunnerController::Awake() {
     _targetPosX = transform().position().x;
-    if (SinglePointerRunnerInputHandler* handler = singlePointerRunnerInputHandler.get()) handler->AddListener(this);
+    if (SinglePointerRunnerInputHandler* handler = singlePointerRunnerInputHandler.get())
+        handler->AddListener(this);
 }
 
 void RunnerController::Update() {
     Engine::Vector3 position = transform().position();
-    const float t = Engine::Mathf::Clamp01(lerpSpeed * Engine::Time::deltaTime());
+    const float t = Engine::Scalar::Clamp01(lerpSpeed * Engine::Time::deltaTime());
     position.x += (_targetPosX - position.x) * t;
     transform().SetPosition(position);
 }

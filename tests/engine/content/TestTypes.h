@@ -11,7 +11,7 @@
 #include "engine/content/Prefab.h"
 #include "engine/content/SceneReference.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/ScriptableObject.h"
+#include "engine/core/DataAsset.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -26,7 +26,7 @@ struct Stage {
     std::vector<std::string> notes;
 };
 
-class Settings : public Engine::ScriptableObject {
+class Settings : public Engine::DataAsset {
 public:
     int capacity = 10;
     Flavour flavour = Flavour::Clover;
@@ -42,7 +42,7 @@ public:
 };
 
 /// A second configuration type, for references of the wrong asset type.
-class Palette : public Engine::ScriptableObject {
+class Palette : public Engine::DataAsset {
 public:
     std::vector<Engine::Color> colors;
 };

@@ -104,7 +104,7 @@ TEST(MeshTest, AppendTransformsTintsAndReindexes) {
     const int boxVertices = combined.VertexCount();
     Mesh coloured = Primitives::Box();
     coloured.SetColor(Color(1.0f, 0.5f, 1.0f));
-    combined.Append(coloured, Matrix4x4::TRS({10, 0, 0}, Quaternion::Euler(0, 90, 0), {2, 2, 2}),
+    combined.Append(coloured, Matrix4::TRS({10, 0, 0}, Quaternion::Euler(0, 90, 0), {2, 2, 2}),
                     Color(0.5f, 1, 1));
     ASSERT_EQ(combined.VertexCount(), 2 * boxVertices);
     ASSERT_EQ(combined.colors.size(), combined.positions.size());

@@ -7,7 +7,7 @@
 
 #include "engine/graphics/CharacterMeshes.h"
 #include "engine/graphics/Primitives.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Scalar.h"
 
 namespace Engine {
 namespace {
@@ -84,7 +84,7 @@ TEST_P(ClosedShapes, AreClosedOutwardAndUnitNormalled) {
     EXPECT_EQ(disagreeing, 0);
 }
 
-constexpr float Pi = Mathf::PI;
+constexpr float Pi = Scalar::PI;
 
 INSTANTIATE_TEST_SUITE_P(
     Meshes, ClosedShapes,

@@ -5,16 +5,18 @@
 #include <set>
 
 #include "engine/core/Random.h"
-#include "engine/math/Mathf.h"
-#include "engine/math/Matrix4x4.h"
+#include "engine/math/Matrix4.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Scalar.h"
 
 namespace {
 
 using Engine::Quaternion;
 using Engine::Vector3;
 
-void ExpectNear(Vector3 a, Vector3 b) { HoneyTest::ExpectNear(a, b, 1e-3f); }
+void ExpectNear(Vector3 a, Vector3 b) {
+    HoneyTest::ExpectNear(a, b, 1e-3f);
+}
 
 TEST(Quaternion, EulerRoundTripsAndRotatesLeftHanded) {
     const Vector3 cases[] = {{0, 0, 0}, {30, 45, 60}, {10, 200, 350}, {89, 10, 0}, {0, 90, 0}};
@@ -38,12 +40,12 @@ TEST(Quaternion, LookRotationSlerpAndFromTo) {
     ExpectNear(Quaternion::FromToRotation(Vector3::Up(), Vector3::Down()) * Vector3::Up(), Vector3::Down());
 }
 
-TEST(Matrix4x4, TrsInverseAndPerspectiveDepth) {
-    auto m = Engine::Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
+TEST(Matrix4, TrsInverseAndPerspectiveDepth) {
+    auto m = Engine::Matrix4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
     Vector3 p{0.5f, -1.0f, 2.0f};
     ExpectNear(m.Inverse().MultiplyPoint(m.MultiplyPoint(p)), p);
-    auto proj = Engine::Matrix4x4::Perspective(60, 1.0f, 0.1f, 100.0f);
-    EXPECT_NEAR(proj.MultiplyPoint({0, 0, 0.1f}).z, -1.0f, 1e-4f);  // near plane
+    auto proj = Engine::Matrix4::Perspective(60, 1.0f, 0.1f, 100.0f);
+    EXPECT_NEAR(proj.MultiplyPoint({0, 0, 0.1f}).z, -1.0f, 1e-4f);   // near plane
     EXPECT_NEAR(proj.MultiplyPoint({0, 0, 100.0f}).z, 1.0f, 1e-3f);  // far plane, in front (+z)
 }
 
@@ -65,12 +67,12 @@ TEST(Random, SameSeedSameSequenceAndHalfOpenRange) {
     EXPECT_EQ(Engine::Random::Range(5, 1), 5);
 }
 
-TEST(Mathf, RepeatDeltaAngleMoveTowards) {
-    EXPECT_FLOAT_EQ(Engine::Mathf::Repeat(-1.0f, 360.0f), 359.0f);
-    EXPECT_FLOAT_EQ(Engine::Mathf::DeltaAngle(350.0f, 10.0f), 20.0f);
-    EXPECT_FLOAT_EQ(Engine::Mathf::MoveTowards(0.0f, 1.0f, 0.25f), 0.25f);
-    EXPECT_FLOAT_EQ(Engine::Mathf::MoveTowards(0.9f, 1.0f, 0.25f), 1.0f);
-    EXPECT_FLOAT_EQ(Engine::Mathf::InverseLerp(2.0f, 2.0f, 5.0f), 0.0f);
+TEST(Scalar, RepeatDeltaAngleMoveTowards) {
+    EXPECT_FLOAT_EQ(Engine::Scalar::Repeat(-1.0f, 360.0f), 359.0f);
+    EXPECT_FLOAT_EQ(Engine::Scalar::DeltaAngle(350.0f, 10.0f), 20.0f);
+    EXPECT_FLOAT_EQ(Engine::Scalar::MoveTowards(0.0f, 1.0f, 0.25f), 0.25f);
+    EXPECT_FLOAT_EQ(Engine::Scalar::MoveTowards(0.9f, 1.0f, 0.25f), 1.0f);
+    EXPECT_FLOAT_EQ(Engine::Scalar::InverseLerp(2.0f, 2.0f, 5.0f), 0.0f);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/KeyMapping.h"
 #include "engine/platform/PlatformEvents.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Screen.h"
 
@@ -150,11 +150,21 @@ TEST_F(PlatformEventsTest, FingersArePointersFromOneAndTheirSlotsAreReused) {
 
 TEST_F(PlatformEventsTest, KeysMapToEngineKeysAndRepeatsAreNotNewPresses) {
     const std::pair<SDL_Keycode, KeyCode> table[] = {
-        {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},         {SDLK_w, KeyCode::W},
-        {SDLK_0, KeyCode::Alpha0},      {SDLK_9, KeyCode::Alpha9},    {SDLK_F1, KeyCode::F1},
-        {SDLK_F12, KeyCode::F12},       {SDLK_UP, KeyCode::UpArrow},  {SDLK_LEFT, KeyCode::LeftArrow},
-        {SDLK_RETURN, KeyCode::Return}, {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_ESCAPE, KeyCode::Escape},
-        {SDLK_SPACE, KeyCode::Space},   {SDLK_LSHIFT, KeyCode::None}, {SDLK_F13, KeyCode::None},
+        {SDLK_a, KeyCode::A},
+        {SDLK_z, KeyCode::Z},
+        {SDLK_w, KeyCode::W},
+        {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9},
+        {SDLK_F1, KeyCode::F1},
+        {SDLK_F12, KeyCode::F12},
+        {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_RETURN, KeyCode::Return},
+        {SDLK_KP_ENTER, KeyCode::Return},
+        {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_SPACE, KeyCode::Space},
+        {SDLK_LSHIFT, KeyCode::None},
+        {SDLK_F13, KeyCode::None},
     };
     for (auto [sdl, engine] : table) EXPECT_EQ(KeyFromSdl(sdl), engine) << SDL_GetKeyName(sdl);
 
@@ -201,22 +211,22 @@ TEST_F(PlatformEventsTest, LosingFocusPausesNotifiesAndFlushesOnceAndRegainingRe
     EXPECT_EQ(probe->calls, (std::vector<bool>{false, true}));
 }
 
-TEST_F(PlatformEventsTest, WithoutAFlushHookLosingFocusWritesThePlayerPrefsAtOnce) {
+TEST_F(PlatformEventsTest, WithoutAFlushHookLosingFocusWritesThePreferencesAtOnce) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("honey-focus-" + std::to_string(getpid()));
     fs::create_directories(folder);
     const std::string path = (folder / "prefs.json").string();
-    PlayerPrefs::SetFilePath(path);
+    Preferences::SetFilePath(path);
     {
         PlatformEvents plain;
-        PlayerPrefs::SetInt("Coin", 7);  // not saved before the end of a frame
+        Preferences::SetInt("Coin", 7);  // not saved before the end of a frame
         ASSERT_FALSE(fs::exists(path));
         PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
         plain.Pump();
         EXPECT_EQ(PrefsStore(path).GetInt("Coin"), 7);
         EXPECT_TRUE(plain.focus().paused());
     }
-    PlayerPrefs::SetFilePath((folder / "other.json").string());
+    Preferences::SetFilePath((folder / "other.json").string());
     fs::remove_all(folder);
 }
 

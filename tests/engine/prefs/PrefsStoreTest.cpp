@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 
 namespace fs = std::filesystem;
 
@@ -136,34 +136,34 @@ TEST_F(PrefsStoreTest, BytesThatAreNotUtf8AreSavedAsReplacementCharacters) {
     EXPECT_EQ(reopened.GetString("Honey"), "M\xc3\xa9lange");  // valid UTF-8 is kept as it is
 }
 
-TEST_F(PrefsStoreTest, PlayerPrefsFlushesAtTheEndOfAChangingFrameAndAtShutdown) {
-    Engine::PlayerPrefs::SetFilePath(path);
+TEST_F(PrefsStoreTest, PreferencesFlushesAtTheEndOfAChangingFrameAndAtShutdown) {
+    Engine::Preferences::SetFilePath(path);
     {
         Engine::Runtime runtime;
-        Engine::PlayerPrefs::SetInt("Coin", 3);
+        Engine::Preferences::SetInt("Coin", 3);
         EXPECT_FALSE(fs::exists(path));
         runtime.Step();
         EXPECT_EQ(Engine::PrefsStore(path).GetInt("Coin"), 3);
         fs::remove(path);
         runtime.Step();  // nothing changed: no write
         EXPECT_FALSE(fs::exists(path));
-        Engine::PlayerPrefs::SetInt("Coin", 3);  // the same value: not a change
+        Engine::Preferences::SetInt("Coin", 3);  // the same value: not a change
         runtime.Step();
         EXPECT_FALSE(fs::exists(path));
-        Engine::PlayerPrefs::SetFloat("Volume", 0.5f);
+        Engine::Preferences::SetFloat("Volume", 0.5f);
     }
     EXPECT_EQ(Engine::PrefsStore(path).GetFloat("Volume"), 0.5f);
-    Engine::PlayerPrefs::SetFilePath((folder / "other.json").string());
+    Engine::Preferences::SetFilePath((folder / "other.json").string());
 }
 
-TEST(PlayerPrefsPath, EnvironmentChoosesTheDefaultFile) {
+TEST(PreferencesPath, EnvironmentChoosesTheDefaultFile) {
     setenv("HONEY_PREFS_FILE", "/tmp/x/prefs.json", 1);
-    EXPECT_EQ(Engine::PlayerPrefs::DefaultFilePath(), "/tmp/x/prefs.json");
+    EXPECT_EQ(Engine::Preferences::DefaultFilePath(), "/tmp/x/prefs.json");
     unsetenv("HONEY_PREFS_FILE");
     setenv("XDG_DATA_HOME", "/data", 1);
-    EXPECT_EQ(Engine::PlayerPrefs::DefaultFilePath(), "/data/HoneyVac/prefs.json");
+    EXPECT_EQ(Engine::Preferences::DefaultFilePath(), "/data/HoneyVac/prefs.json");
     unsetenv("XDG_DATA_HOME");
-    EXPECT_NE(Engine::PlayerPrefs::DefaultFilePath().find("/.local/share/HoneyVac/prefs.json"),
+    EXPECT_NE(Engine::Preferences::DefaultFilePath().find("/.local/share/HoneyVac/prefs.json"),
               std::string::npos);
 }
 

@@ -20,7 +20,7 @@ TEST_F(PassesTest, MeshesOfOneKindShareOneDrawCall) {
     BeginFrame();
     for (int i = 0; i < 200; ++i) {
         const Vector3 at(static_cast<float>(i % 20) - 10.0f, 0.0f, static_cast<float>(i / 20));
-        meshes.Draw(i % 4 == 0 ? ball : box, Matrix4x4::TRS(at, Quaternion::Identity(), Vector3::One()),
+        meshes.Draw(i % 4 == 0 ? ball : box, Matrix4::TRS(at, Quaternion::Identity(), Vector3::One()),
                     Color::Grey());
     }
     meshes.Flush(LookingAtOrigin());
@@ -57,7 +57,7 @@ TEST_F(PassesTest, BlendShapeWeightsReachTheScreen) {
     for (int i = 0; i < 2; ++i) {
         const float weights[] = {0.0f, i == 0 ? 0.0f : 120.0f};
         BeginFrame();
-        meshes.DrawBlended(7, body, weights, Matrix4x4::Identity(), skin);
+        meshes.DrawBlended(7, body, weights, Matrix4::Identity(), skin);
         meshes.Flush(front);
         EndFrame();
         covered[i] = Width * Height - CountNear(Sky, 0, 0, Width, Height, 0.02f);
@@ -70,7 +70,7 @@ TEST_F(PassesTest, BlendShapeWeightsReachTheScreen) {
 TEST_F(PassesTest, EditedMeshesAreUploadedAgainAndUnusedCopiesFreed) {
     MeshPass meshes;
     Mesh box = Primitives::Box({4, 4, 4});
-    const Matrix4x4 model = Matrix4x4::TRS({0, 1, 0}, Quaternion::Identity(), Vector3::One());
+    const Matrix4 model = Matrix4::TRS({0, 1, 0}, Quaternion::Identity(), Vector3::One());
     const auto centre = [this] { return shot.Average(40, 70, 50, 80); };
     BeginFrame();
     meshes.Draw(box, model, Color::White());

@@ -24,8 +24,8 @@ TEST_F(ScreenshotTest, FixtureSceneShowsGroundBoxPanelAndLabel) {
     const RenderView view = LookingAtOrigin();
 
     BeginFrame();
-    meshes.Draw(ground, Matrix4x4::Identity(), Color(0.2f, 0.7f, 0.2f));
-    meshes.Draw(box, Matrix4x4::TRS({0, 1, 0}, Quaternion::Identity(), {2, 2, 2}), Color(0.9f, 0.1f, 0.1f));
+    meshes.Draw(ground, Matrix4::Identity(), Color(0.2f, 0.7f, 0.2f));
+    meshes.Draw(box, Matrix4::TRS({0, 1, 0}, Quaternion::Identity(), {2, 2, 2}), Color(0.9f, 0.1f, 0.1f));
     meshes.Flush(view);
     shadows.Add({0, 0, -2.2f}, 1.0f, 0.9f);
     shadows.Flush(view);
@@ -61,8 +61,8 @@ TEST_F(ScreenshotTest, BackFacesAreCulledAndNothingBehindTheCameraShows) {
     const Mesh box = Primitives::Box();
     BeginFrame();
     // A box behind the camera, and one around the eye seen from inside: both invisible.
-    meshes.Draw(box, Matrix4x4::TRS({0, 8, -12}, Quaternion::Identity(), Vector3::One()), Color::Red());
-    meshes.Draw(box, Matrix4x4::TRS({0, 6, -8}, Quaternion::Identity(), {3, 3, 3}), Color::Red());
+    meshes.Draw(box, Matrix4::TRS({0, 8, -12}, Quaternion::Identity(), Vector3::One()), Color::Red());
+    meshes.Draw(box, Matrix4::TRS({0, 6, -8}, Quaternion::Identity(), {3, 3, 3}), Color::Red());
     meshes.Flush(LookingAtOrigin());
     EndFrame();
     EXPECT_EQ(CountNear(Sky, 0, 0, Width, Height, 0.02f), Width * Height);

@@ -29,7 +29,7 @@ namespace HoneyTest {
 namespace Levels = Brisklet::Tavoro::Common::LevelManagement;
 
 /// Writes each load request as text: "next", "reload", "index 2".
-class RecordingLoader : public Engine::ScriptableObject, public Levels::ILevelLoader {
+class RecordingLoader : public Engine::DataAsset, public Levels::ILevelLoader {
 public:
     std::vector<std::string> calls;
 
@@ -45,11 +45,12 @@ public:
     void ReloadCurrentLevel() override { calls.push_back("reload"); }
     void LoadNextLevel() override { calls.push_back("next"); }
     void LoadLevelWithIndex(int levelIndex, std::optional<bool> isReload) override {
-        calls.push_back("index " + std::to_string(levelIndex) + (isReload ? (*isReload ? " reload" : " new") : ""));
+        calls.push_back("index " + std::to_string(levelIndex) +
+                        (isReload ? (*isReload ? " reload" : " new") : ""));
     }
 };
 
-class CountedDatabase : public Engine::ScriptableObject, public Levels::ILevelDatabase {
+class CountedDatabase : public Engine::DataAsset, public Levels::ILevelDatabase {
 public:
     int count = 5;
     int LevelCount() const override { return count; }
@@ -62,11 +63,12 @@ class DebugFixture : public ::testing::Test {
 protected:
     std::unique_ptr<Brisklet::Tavoro::Common::EventBus::EventBusConfigModule> config =
         Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::Create({.logEmit = false});
-    std::unique_ptr<Levels::LevelServiceLocator> locator = Engine::ScriptableObject::Create<Levels::LevelServiceLocator>();
-    std::unique_ptr<RecordingLoader> loader = Engine::ScriptableObject::Create<RecordingLoader>();
-    std::unique_ptr<CountedDatabase> database = Engine::ScriptableObject::Create<CountedDatabase>();
+    std::unique_ptr<Levels::LevelServiceLocator> locator =
+        Engine::DataAsset::Create<Levels::LevelServiceLocator>();
+    std::unique_ptr<RecordingLoader> loader = Engine::DataAsset::Create<RecordingLoader>();
+    std::unique_ptr<CountedDatabase> database = Engine::DataAsset::Create<CountedDatabase>();
     std::unique_ptr<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry> registry =
-        Engine::ScriptableObject::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
+        Engine::DataAsset::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
     std::unique_ptr<Engine::Runtime> runtime;  // made last, gone first: menus announce their end on the bus
 
     void SetUp() override { Open(Folder()); }

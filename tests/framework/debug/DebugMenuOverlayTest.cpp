@@ -16,7 +16,7 @@
 
 #include "engine/content/Prefab.h"
 #include "engine/platform/PlatformEvents.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "framework/debug/DebugMenuOverlay.h"
 
@@ -206,21 +206,21 @@ TEST_F(DebugMenuOverlayTest, EachButtonCallsItsAction) {
              EXPECT_FALSE(menu->GetComponent<Engine::Canvas>()->enabled());
              menu->ToggleUI();  // the flag lives for the process
          }},
-        {"Delete saves", [] { EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Coin")); }},
+        {"Delete saves", [] { EXPECT_FALSE(Engine::Preferences::HasKey("Coin")); }},
         {"Close", [] { EXPECT_TRUE(All<DebugMenu>().empty()); }},
     };
     const auto prefs = std::filesystem::temp_directory_path() / "honey-debug-overlay-prefs.json";
-    Engine::PlayerPrefs::SetFilePath(prefs.string());
+    Engine::Preferences::SetFilePath(prefs.string());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         loader->calls.clear();
-        Engine::PlayerPrefs::SetInt("Coin", 120);
+        Engine::Preferences::SetInt("Coin", 120);
         OpenMenu();
         Click(c.label);
         c.check();
         if (!All<DebugMenu>().empty()) Engine::Object::DestroyImmediate(&menu->gameObject());
     }
-    Engine::PlayerPrefs::DeleteAll();
+    Engine::Preferences::DeleteAll();
     std::filesystem::remove(prefs);
 }
 

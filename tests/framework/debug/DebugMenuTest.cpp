@@ -7,7 +7,7 @@
 
 #include "DebugFixture.h"
 #include "engine/content/Prefab.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Canvas.h"
 #include "framework/events/DebugMenuClosedEvent.h"
@@ -26,15 +26,15 @@ protected:
 
     /// Opens the framework's menu template and runs its first frame (the level list).
     void OpenMenu() {
-        menu = Engine::Instantiate<DebugMenu>(
-            Engine::Ref<Engine::Prefab>(Engine::AssetDatabase::Global().LoadAsset<Engine::Prefab>("Resources/DebugMenu")));
+        menu = Engine::Instantiate<DebugMenu>(Engine::Ref<Engine::Prefab>(
+            Engine::AssetDatabase::Global().LoadAsset<Engine::Prefab>("Resources/DebugMenu")));
         ASSERT_NE(menu, nullptr);
         runtime->Step();
     }
     /// Clicks the centre of the named button of the menu (rects as in the template).
     void Click(const char* button) {
         const std::pair<const char*, Engine::Vector2> centres[] = {
-            {"LoadLevel", {800, 1550}}, {"NextLevel", {300, 1350}}, {"Reload", {800, 1350}},
+            {"LoadLevel", {800, 1550}}, {"NextLevel", {300, 1350}},   {"Reload", {800, 1350}},
             {"ToggleUI", {300, 1150}},  {"DeleteSaves", {800, 1150}}, {"Close", {550, 950}}};
         for (auto [name, at] : centres)
             if (std::string(name) == button) Tap(at);
@@ -67,7 +67,7 @@ TEST_F(DebugMenuTest, ToggleUIHidesAndShowsEveryCanvasOnActiveObjects) {
     EXPECT_FALSE(DebugMenu::UIEnabled());
     EXPECT_FALSE(game->enabled());
     EXPECT_FALSE(menu->GetComponent<Engine::Canvas>()->enabled());  // the menu's own canvas too
-    EXPECT_TRUE(hidden->enabled());                                   // not on an active object
+    EXPECT_TRUE(hidden->enabled());                                 // not on an active object
     menu->ToggleUI();
     EXPECT_TRUE(DebugMenu::UIEnabled());
     EXPECT_TRUE(game->enabled());
@@ -77,10 +77,10 @@ TEST_F(DebugMenuTest, ToggleUIHidesAndShowsEveryCanvasOnActiveObjects) {
 TEST_F(DebugMenuTest, DeleteSavesEmptiesThePrefsFile) {
     const auto file = std::filesystem::temp_directory_path() / "honey-debug-menu-prefs.json";
     std::filesystem::remove(file);
-    Engine::PlayerPrefs::SetFilePath(file.string());
-    Engine::PlayerPrefs::SetInt("Coin", 120);
-    Engine::PlayerPrefs::SetString("LastLevel", "3");
-    ASSERT_TRUE(Engine::PlayerPrefs::Save());
+    Engine::Preferences::SetFilePath(file.string());
+    Engine::Preferences::SetInt("Coin", 120);
+    Engine::Preferences::SetString("LastLevel", "3");
+    ASSERT_TRUE(Engine::Preferences::Save());
     OpenMenu();
     Click("DeleteSaves");  // the store is written at the end of the frame
     Engine::PrefsStore onDisk(file.string());
@@ -91,8 +91,12 @@ TEST_F(DebugMenuTest, DeleteSavesEmptiesThePrefsFile) {
 
 struct Announcements {
     std::vector<std::string> seen;
-    void OnOpened(Engine::Object* sender, const Common::DebugMenuOpenedEvent& e) { Note("opened", sender, e); }
-    void OnClosed(Engine::Object* sender, const Common::DebugMenuClosedEvent& e) { Note("closed", sender, e); }
+    void OnOpened(Engine::Object* sender, const Common::DebugMenuOpenedEvent& e) {
+        Note("opened", sender, e);
+    }
+    void OnClosed(Engine::Object* sender, const Common::DebugMenuClosedEvent& e) {
+        Note("closed", sender, e);
+    }
     void Note(const char* what, Engine::Object* sender, const Common::DebugMenuEventBase& e) {
         seen.push_back(std::string(what) + (sender == e.DebugMenu.get() ? " by itself" : " by another"));
     }
@@ -101,8 +105,10 @@ struct Announcements {
 TEST_F(DebugMenuTest, ItAnnouncesItsOpeningAndItsClosingWithItselfAsSenderAndMember) {
     namespace Bus = Common::EventBus;
     Announcements listener;
-    const auto opened = Bus::EventListener<Common::DebugMenuOpenedEvent>::Of<&Announcements::OnOpened>(&listener);
-    const auto closed = Bus::EventListener<Common::DebugMenuClosedEvent>::Of<&Announcements::OnClosed>(&listener);
+    const auto opened =
+        Bus::EventListener<Common::DebugMenuOpenedEvent>::Of<&Announcements::OnOpened>(&listener);
+    const auto closed =
+        Bus::EventListener<Common::DebugMenuClosedEvent>::Of<&Announcements::OnClosed>(&listener);
     Bus::EventBus<Common::DebugMenuOpenedEvent>::AddListener(opened);
     Bus::EventBus<Common::DebugMenuClosedEvent>::AddListener(closed);
     OpenMenu();

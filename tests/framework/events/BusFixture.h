@@ -19,8 +19,7 @@ class ConfiguredBus {
 public:
     explicit ConfiguredBus(const Bus::EventBusConfigModule::Flags& flags = {.logEmit = false}) {
         _config = Bus::EventBusConfigModule::Create(flags);
-        _registry =
-            Engine::ScriptableObject::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
+        _registry = Engine::DataAsset::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
         _registry->modules = {_config.get()};
         _registry->Bootstrap();
     }

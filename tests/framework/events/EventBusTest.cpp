@@ -190,8 +190,7 @@ TEST_F(EventBusTest, EachListenerGetsItsOwnCopy) {
 }
 
 TEST_F(EventBusTest, SenderAndFreeFunctionsReachTheHandler) {
-    auto module =
-        Engine::ScriptableObject::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
+    auto module = Engine::DataAsset::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
     EventBus<Ping>::AddListener(EventListener<Ping>::Of<&Free::OnPing>());
     EventBus<Ping>::Emit(module.get(), Ping{});
     EXPECT_EQ(lastSender, module.get());

@@ -89,8 +89,7 @@ void SplashFixture::OpenSplashScene() {
 
 void SplashFixture::Boot(const std::vector<Brisklet::Tavoro::Common::ModuleManagement::Module*>& modules) {
     _busConfig = Bus::EventBusConfigModule::Create({.logEmit = false});
-    _registry =
-        Engine::ScriptableObject::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
+    _registry = Engine::DataAsset::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
     _registry->modules = {_busConfig.get()};
     for (auto* module : modules) _registry->modules.push_back(module);
     _registry->Bootstrap();

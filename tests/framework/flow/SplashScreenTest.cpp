@@ -59,8 +59,7 @@ protected:
     }
 
     FakeScenes scenes;
-    std::unique_ptr<SplashScreenConfigModule> config =
-        Engine::ScriptableObject::Create<SplashScreenConfigModule>();
+    std::unique_ptr<SplashScreenConfigModule> config = Engine::DataAsset::Create<SplashScreenConfigModule>();
     Engine::CanvasGroup* logo = nullptr;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/content/EngineTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Application.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "framework/events/EventBus.h"
 #include "framework/events/EventBusTypes.h"
 #include "framework/levels/LevelServiceLocator.h"
@@ -88,7 +88,7 @@ void LevelFixture::SetUp() {
                  ("honey_levels_" + std::string(test->test_suite_name()) + "_" + test->name() + ".json"))
                     .string();
     std::filesystem::remove(prefsPath);
-    Engine::PlayerPrefs::SetFilePath(prefsPath);
+    Engine::Preferences::SetFilePath(prefsPath);
     runtime = std::make_unique<Engine::Runtime>();
     OpenContent();
 }
@@ -97,13 +97,13 @@ void LevelFixture::TearDown() {
     CloseContent();
     runtime.reset();
     Engine::Application::ResetForTests();
-    Engine::PlayerPrefs::DeleteAll();
+    Engine::Preferences::DeleteAll();
     std::filesystem::remove(prefsPath);
 }
 
 void LevelFixture::OpenContent() {
     ASSERT_TRUE(assets().Open(std::string(HONEY_SOURCE_DIR) + "/tests/framework/levels/fixtures"));
-    registry = Engine::ScriptableObject::Create<ModuleRegistry>();
+    registry = Engine::DataAsset::Create<ModuleRegistry>();
 }
 
 void LevelFixture::CloseContent() {
@@ -126,7 +126,7 @@ void LevelFixture::Boot(const std::vector<std::string>& modules) {
 void LevelFixture::Restart() {
     CloseContent();
     runtime.reset();  // the shutdown flush writes what is unsaved
-    Engine::PlayerPrefs::SetFilePath(prefsPath);
+    Engine::Preferences::SetFilePath(prefsPath);
     runtime = std::make_unique<Engine::Runtime>();
     OpenContent();
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "framework/levels/LevelServiceLocator.h"
 #include "framework/prefs/PrefsGateway.h"
 #include "tests/framework/levels/LevelFixture.h"
@@ -178,7 +178,7 @@ TEST_F(LevelIndexTest, RandomModeNeverRepeatsTheCurrentLevelAndStillCounts) {
 TEST_F(LevelIndexTest, RandomizedWithoutACompletedRoundIsLinear) {
     for (const std::optional<bool> didComplete : {std::optional<bool>{}, std::optional<bool>{false}}) {
         SCOPED_TRACE(didComplete ? "DidCompleteAtLeastOnce false" : "DidCompleteAtLeastOnce unset");
-        Engine::PlayerPrefs::DeleteAll();
+        Engine::Preferences::DeleteAll();
         if (didComplete) Progress::DidCompleteAtLeastOnce.SetValue(*didComplete);
         Progress::LastSuccessfulLevelIndex.SetValue(2);
         Boot({"LevelServiceLocator", "PrefabLoaderRandomized", "FiveLevels"});

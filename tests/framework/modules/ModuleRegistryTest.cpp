@@ -47,7 +47,7 @@ struct Loader final : MM::SingletonModule<Loader<A, B>> {};
 
 template <class T>
 std::unique_ptr<T> Make() {
-    return Engine::ScriptableObject::Create<T>();
+    return Engine::DataAsset::Create<T>();
 }
 
 std::string MessageOf(const std::function<void()>& action) {

@@ -44,12 +44,12 @@ TEST(StartupConfigurator, ChoosesPlatformThenEditorThenFallback) {
         Engine::Application::ResetForTests();
         Engine::Application::SetPlatform(c.platform);
         Engine::Application::SetIsEditor(c.editor);
-        auto configurator = Engine::ScriptableObject::Create<Config::StartupConfigurator>();
+        auto configurator = Engine::DataAsset::Create<Config::StartupConfigurator>();
         configurator->platformPresets[RuntimePlatform::Android] = mobile.get();
         if (c.withEditorPreset) configurator->editorPreset = editor.get();
         configurator->fallbackPreset = fallback.get();
         auto registry =
-            Engine::ScriptableObject::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
+            Engine::DataAsset::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
         registry->modules = {configurator.get()};
         Engine::CaptureLogSink capture;
         registry->Bootstrap();
@@ -63,9 +63,8 @@ TEST(StartupConfigurator, ChoosesPlatformThenEditorThenFallback) {
 
 TEST(StartupConfigurator, MissingFallbackThrowsDuringTheBootstrap) {
     Engine::Application::ResetForTests();
-    auto configurator = Engine::ScriptableObject::Create<Config::StartupConfigurator>();
-    auto registry =
-        Engine::ScriptableObject::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
+    auto configurator = Engine::DataAsset::Create<Config::StartupConfigurator>();
+    auto registry = Engine::DataAsset::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
     registry->modules = {configurator.get()};
     EXPECT_THROW(registry->Bootstrap(), Brisklet::Tavoro::Common::Core::TavoroCommonException);
     EXPECT_EQ(Engine::Application::targetFrameRate(), -1);

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrefsStore.h"
 #include "framework/prefs/PrefsEntryFloat.h"
 #include "framework/prefs/PrefsEntryString.h"
@@ -19,10 +19,10 @@ protected:
     void SetUp() override {
         path = (fs::temp_directory_path() / "honey_framework_prefs.json").string();
         fs::remove(path);
-        Engine::PlayerPrefs::SetFilePath(path);
+        Engine::Preferences::SetFilePath(path);
     }
     void TearDown() override {
-        Engine::PlayerPrefs::DeleteAll();
+        Engine::Preferences::DeleteAll();
         fs::remove(path);
     }
     std::string path;
@@ -46,11 +46,11 @@ TEST_F(PrefsEntryTest, FreshInstallReadsDefaults) {
 TEST_F(PrefsEntryTest, BoolsAreStoredAsIntegers) {
     const auto& done = PrefsGateway::LevelManagement::DidCompleteAtLeastOnce;
     done.SetValue(true);
-    EXPECT_EQ(Engine::PlayerPrefs::GetInt(done.Key()), 1);
+    EXPECT_EQ(Engine::Preferences::GetInt(done.Key()), 1);
     done.SetValue(false);
-    EXPECT_EQ(Engine::PlayerPrefs::GetInt(done.Key()), 0);
+    EXPECT_EQ(Engine::Preferences::GetInt(done.Key()), 0);
     EXPECT_TRUE(done.HasValue());
-    Engine::PlayerPrefs::SetInt(done.Key(), 7);
+    Engine::Preferences::SetInt(done.Key(), 7);
     EXPECT_TRUE(done.Value());
 }
 
@@ -65,7 +65,7 @@ TEST_F(PrefsEntryTest, EntriesPassThroughAndDelete) {
     EXPECT_EQ(a.Value(), 0);
     PrefsUtils::PrefsEntryString name("Name");
     name.SetValue("Honey");
-    ASSERT_TRUE(Engine::PlayerPrefs::Save());
+    ASSERT_TRUE(Engine::Preferences::Save());
     EXPECT_EQ(Engine::PrefsStore(path).GetString("Name"), "Honey");
 }
 

@@ -10,7 +10,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Runtime.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "game/audio/GameAudio.h"
 #include "tests/framework/events/BusFixture.h"
 
@@ -26,13 +26,13 @@ protected:
         _prefsPath =
             (std::filesystem::temp_directory_path() / ("honey_game_audio_" + name + ".json")).string();
         std::filesystem::remove(_prefsPath);
-        Engine::PlayerPrefs::SetFilePath(_prefsPath);
-        Engine::PlayerPrefs::DeleteAll();
+        Engine::Preferences::SetFilePath(_prefsPath);
+        Engine::Preferences::DeleteAll();
     }
     void TearDown() override {
         Brisklet::Game::GameAudio::Shutdown();
-        Engine::PlayerPrefs::DeleteAll();
-        Engine::PlayerPrefs::Save();
+        Engine::Preferences::DeleteAll();
+        Engine::Preferences::Save();
         std::filesystem::remove(_prefsPath);
     }
 

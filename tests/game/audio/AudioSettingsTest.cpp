@@ -2,7 +2,7 @@
 // to the mixer's buses at once and at boot.
 #include <filesystem>
 
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "game/audio/AudioSettings.h"
 #include "game/audio/GameAudio.h"
 #include "tests/game/audio/AudioFixture.h"
@@ -34,22 +34,22 @@ TEST_F(AudioSettingsTest, EachSettingIsOnUntilStoredAndSurvivesAReopenedStore) {
     for (const SettingCase& setting : Settings) {
         SCOPED_TRACE(setting.key);
         EXPECT_TRUE(setting.get());
-        EXPECT_FALSE(Engine::PlayerPrefs::HasKey(setting.key));
+        EXPECT_FALSE(Engine::Preferences::HasKey(setting.key));
         setting.set(false);
-        EXPECT_EQ(Engine::PlayerPrefs::GetInt(setting.key, -1), 0);
+        EXPECT_EQ(Engine::Preferences::GetInt(setting.key, -1), 0);
         EXPECT_FALSE(setting.get());
         // Switching files saves this one; coming back reads it from disk.
-        Engine::PlayerPrefs::SetFilePath(elsewhere);
+        Engine::Preferences::SetFilePath(elsewhere);
         EXPECT_TRUE(setting.get());
-        Engine::PlayerPrefs::SetFilePath(_prefsPath);
+        Engine::Preferences::SetFilePath(_prefsPath);
         EXPECT_FALSE(setting.get());
         setting.set(true);
-        EXPECT_EQ(Engine::PlayerPrefs::GetInt(setting.key, -1), 1);
+        EXPECT_EQ(Engine::Preferences::GetInt(setting.key, -1), 1);
         EXPECT_TRUE(setting.get());
     }
-    Engine::PlayerPrefs::SetFilePath(elsewhere);
-    Engine::PlayerPrefs::DeleteAll();
-    Engine::PlayerPrefs::SetFilePath(_prefsPath);
+    Engine::Preferences::SetFilePath(elsewhere);
+    Engine::Preferences::DeleteAll();
+    Engine::Preferences::SetFilePath(_prefsPath);
     std::filesystem::remove(elsewhere);
 }
 
@@ -107,19 +107,19 @@ TEST_F(AudioSettingsTest, StoredSettingsApplyFromTheFirstSampleAfterBoot) {
     for (const BootCase& c : {BootCase{"Settings.Music", AudioBus::Music, AudioBus::Effects},
                               BootCase{"Settings.Sound", AudioBus::Effects, AudioBus::Music}}) {
         SCOPED_TRACE(c.key);
-        Engine::PlayerPrefs::SetInt(c.key, 0);
+        Engine::Preferences::SetInt(c.key, 0);
         GameAudio& off = Boot();
         EXPECT_TRUE(off.mixer().busMuted(c.muted));
         EXPECT_FALSE(off.mixer().busMuted(c.other));
         GameAudio::Shutdown();
-        Engine::PlayerPrefs::SetInt(c.key, 1);
+        Engine::Preferences::SetInt(c.key, 1);
         GameAudio& on = Boot();
         EXPECT_FALSE(on.mixer().busMuted(c.muted));
         GameAudio::Shutdown();
-        Engine::PlayerPrefs::DeleteKey(c.key);
+        Engine::Preferences::DeleteKey(c.key);
     }
-    Engine::PlayerPrefs::SetInt("Settings.Music", 0);
-    Engine::PlayerPrefs::SetInt("Settings.Sound", 0);
+    Engine::Preferences::SetInt("Settings.Music", 0);
+    Engine::Preferences::SetInt("Settings.Sound", 0);
     GameAudio& silent = Boot();
     silent.StartMusic();
     silent.StartHum();

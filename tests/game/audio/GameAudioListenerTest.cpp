@@ -164,7 +164,7 @@ TEST_F(GameAudioListenerTest, TogglesStoreAndApplyTheSettings) {
     EXPECT_FALSE(mixer().busMuted(AudioBus::Music));
     listener->ToggleHaptics();
     EXPECT_FALSE(Game::AudioSettings::HapticsOn());
-    EXPECT_EQ(Engine::PlayerPrefs::GetInt("Settings.Haptics", -1), 0);
+    EXPECT_EQ(Engine::Preferences::GetInt("Settings.Haptics", -1), 0);
     listener->ToggleSound();
     EXPECT_TRUE(Game::AudioSettings::SoundOn());
     EXPECT_FALSE(mixer().busMuted(AudioBus::Effects));

@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Input.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrefsStore.h"
 #include "framework/events/EventBus.h"
 #include "framework/flow/MenuManager.h"
@@ -100,7 +100,7 @@ TEST_F(CoinTest, NextLevelZeroesTheBalanceWithoutAChangeEvent) {
     Step();
     Bus::EventBus<NextLevelButtonClickedEvent>::Emit(nullptr, NextLevelButtonClickedEvent());
     EXPECT_EQ(Coins(), 0);
-    EXPECT_TRUE(Engine::PlayerPrefs::HasKey("Coin"));
+    EXPECT_TRUE(Engine::Preferences::HasKey("Coin"));
     EXPECT_TRUE(events.Take().empty());
     EXPECT_EQ(Shown(), "75");  // until its next refresh
 }

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/FocusPause.h"
 #include "engine/platform/GamepadFocus.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -59,7 +59,7 @@ protected:
 TEST_F(FocusOverlayTest, ALossPausesAndSavesTheRegainShowsTheOverlayAndATapResumes) {
     Time::SetTimeScale(0.5f);
     EXPECT_FALSE(PanelShown());
-    Engine::PlayerPrefs::SetInt("Focus.Check", 3);  // not yet written: no frame has ended
+    Engine::Preferences::SetInt("Focus.Check", 3);  // not yet written: no frame has ended
     focus.Lose();
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_EQ(Engine::PrefsStore(prefsPath).GetInt("Focus.Check"), 3);

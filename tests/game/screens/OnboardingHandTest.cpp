@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -69,7 +69,7 @@ TEST_F(OnboardingHandTest, AfterTheFirstMoveTheHandNeverShowsAgainAlsoAfterARest
     stick->SetValue({1.0f, 0.0f});
     Step();
     Restart();
-    ASSERT_TRUE(Engine::PlayerPrefs::HasKey("Onboarding.Done")) << "read back from the file";
+    ASSERT_TRUE(Engine::Preferences::HasKey("Onboarding.Done")) << "read back from the file";
     OnboardingHand* hint = AddStickWithHint();
     Step();
     EXPECT_FALSE(hint->IsShowing());

@@ -2,7 +2,7 @@
 // and the game's configuration module.
 #include <gtest/gtest.h>
 
-#include "engine/core/ScriptableObject.h"
+#include "engine/core/DataAsset.h"
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventBus.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
@@ -183,9 +183,8 @@ TEST_F(ScreensTest, EachCollectedDollarPulsesTheCoinIcon) {
 
 TEST(GameConfig, TheRegistryPublishesItsOneInstance) {
     using Core::GameConfig;
-    auto config = Engine::ScriptableObject::Create<GameConfig>();
-    auto registry =
-        Engine::ScriptableObject::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
+    auto config = Engine::DataAsset::Create<GameConfig>();
+    auto registry = Engine::DataAsset::Create<Brisklet::Tavoro::Common::ModuleManagement::ModuleRegistry>();
     registry->modules = {config.get()};
     registry->Bootstrap();
     EXPECT_EQ(&GameConfig::Instance(), config.get());

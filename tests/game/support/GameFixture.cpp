@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "engine/core/DataAsset.h"
 #include "engine/core/Input.h"
-#include "engine/core/ScriptableObject.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -28,17 +28,17 @@ void GameFixture::SetUp() {
                  ("honey_game_" + std::to_string(getpid()) + "_" + test->name() + ".json"))
                     .string();
     std::filesystem::remove(prefsPath);
-    Engine::PlayerPrefs::SetFilePath(prefsPath);
+    Engine::Preferences::SetFilePath(prefsPath);
     StartRuntime();
 
     _modules.push_back(EventBusConfigModule::Create({.logEmit = false}));
-    _modules.push_back(Engine::ScriptableObject::Create<LM::LevelServiceLocator>());
-    auto fakeLoader = Engine::ScriptableObject::Create<FakeLevelLoader>();
+    _modules.push_back(Engine::DataAsset::Create<LM::LevelServiceLocator>());
+    auto fakeLoader = Engine::DataAsset::Create<FakeLevelLoader>();
     loader = fakeLoader.get();
     _modules.push_back(std::move(fakeLoader));
-    _modules.push_back(Engine::ScriptableObject::Create<LM::ProgressionManager>());
-    _modules.push_back(Engine::ScriptableObject::Create<FakeLevelDatabase>());
-    auto registry = Engine::ScriptableObject::Create<ModuleRegistry>();
+    _modules.push_back(Engine::DataAsset::Create<LM::ProgressionManager>());
+    _modules.push_back(Engine::DataAsset::Create<FakeLevelDatabase>());
+    auto registry = Engine::DataAsset::Create<ModuleRegistry>();
     for (const auto& module : _modules) registry->modules.push_back(module.get());
     registry->Bootstrap();
 }
@@ -47,8 +47,8 @@ void GameFixture::TearDown() {
     events.Stop();
     runtime.reset();
     while (!_modules.empty()) _modules.pop_back();  // the bus config goes last
-    Engine::PlayerPrefs::DeleteAll();
-    Engine::PlayerPrefs::Save();
+    Engine::Preferences::DeleteAll();
+    Engine::Preferences::Save();
     std::filesystem::remove(prefsPath);
 }
 
@@ -60,7 +60,7 @@ void GameFixture::StartRuntime() {
 
 void GameFixture::Restart() {
     runtime.reset();
-    Engine::PlayerPrefs::SetFilePath(prefsPath);
+    Engine::Preferences::SetFilePath(prefsPath);
     StartRuntime();
 }
 

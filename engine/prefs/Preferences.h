@@ -1,8 +1,8 @@
 #pragma once
 // The game's preferences store: one PrefsStore per process, in the user's data folder.
 //
-//   Engine::PlayerPrefs::SetInt("Coin", 12);   // flushed at the end of this frame
-//   int coins = Engine::PlayerPrefs::GetInt("Coin");
+//   Engine::Preferences::SetInt("Coin", 12);   // flushed at the end of this frame
+//   int coins = Engine::Preferences::GetInt("Coin");
 //
 // The file is, first match wins: the path given to SetFilePath (a run setting),
 // $HONEY_PREFS_FILE, $XDG_DATA_HOME/HoneyVac/prefs.json, ~/.local/share/HoneyVac/prefs.json.
@@ -16,7 +16,7 @@ namespace Engine {
 
 class PrefsStore;
 
-class PlayerPrefs {
+class Preferences {
 public:
     /// Uses path for the store from now on (saving unsaved values of the previous file first).
     static void SetFilePath(const std::string& path);

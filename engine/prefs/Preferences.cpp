@@ -1,4 +1,4 @@
-#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Preferences.h"
 
 #include <cstdlib>
 #include <memory>
@@ -19,12 +19,12 @@ std::unique_ptr<PrefsStore>& Current() {
 // Writes go through here so that a running frame loop flushes them.
 PrefsStore& ForWrite() {
     if (Runtime* runtime = Runtime::Current()) runtime->Service<PrefsFlushService>();
-    return PlayerPrefs::Store();
+    return Preferences::Store();
 }
 
 }  // namespace
 
-std::string PlayerPrefs::DefaultFilePath() {
+std::string Preferences::DefaultFilePath() {
     if (const char* file = std::getenv("HONEY_PREFS_FILE"); file && *file) return file;
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
         return std::string(data) + "/HoneyVac/prefs.json";
@@ -32,58 +32,58 @@ std::string PlayerPrefs::DefaultFilePath() {
     return std::string(home && *home ? home : ".") + "/.local/share/HoneyVac/prefs.json";
 }
 
-void PlayerPrefs::SetFilePath(const std::string& path) {
+void Preferences::SetFilePath(const std::string& path) {
     auto& store = Current();
     if (store && store->HasUnsavedChanges()) store->Save();
     store = std::make_unique<PrefsStore>(path);
 }
 
-PrefsStore& PlayerPrefs::Store() {
+PrefsStore& Preferences::Store() {
     auto& store = Current();
     if (!store) store = std::make_unique<PrefsStore>(DefaultFilePath());
     return *store;
 }
 
-const std::string& PlayerPrefs::FilePath() {
+const std::string& Preferences::FilePath() {
     return Store().path();
 }
-bool PlayerPrefs::HasKey(std::string_view key) {
+bool Preferences::HasKey(std::string_view key) {
     return Store().HasKey(key);
 }
-void PlayerPrefs::DeleteKey(std::string_view key) {
+void Preferences::DeleteKey(std::string_view key) {
     ForWrite().DeleteKey(key);
 }
-void PlayerPrefs::DeleteAll() {
+void Preferences::DeleteAll() {
     ForWrite().DeleteAll();
 }
-int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
+int32_t Preferences::GetInt(std::string_view key, int32_t defaultValue) {
     return Store().GetInt(key, defaultValue);
 }
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
     return Store().GetFloat(key, defaultValue);
 }
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }
-void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
+void Preferences::SetInt(std::string_view key, int32_t value) {
     ForWrite().SetInt(key, value);
 }
-void PlayerPrefs::SetFloat(std::string_view key, float value) {
+void Preferences::SetFloat(std::string_view key, float value) {
     ForWrite().SetFloat(key, value);
 }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+void Preferences::SetString(std::string_view key, std::string_view value) {
     ForWrite().SetString(key, value);
 }
-bool PlayerPrefs::Save() {
+bool Preferences::Save() {
     return Store().Save();
 }
 
 void PrefsFlushService::EndOfFrame() {
-    PlayerPrefs::Store().SaveIfChanged();
+    Preferences::Store().SaveIfChanged();
 }
 
 void PrefsFlushService::Shutdown() {
-    if (PlayerPrefs::Store().HasUnsavedChanges()) PlayerPrefs::Store().Save();
+    if (Preferences::Store().HasUnsavedChanges()) Preferences::Store().Save();
 }
 
 }  // namespace Engine

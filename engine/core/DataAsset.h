@@ -9,9 +9,9 @@
 
 namespace Engine {
 
-class ScriptableObject : public Object {
+class DataAsset : public Object {
 public:
-    ~ScriptableObject() override = default;
+    ~DataAsset() override = default;
 
     /// Called once after the asset's fields were loaded (or right after Create).
     virtual void Awake() {}
@@ -19,14 +19,14 @@ public:
     /// A new instance owned by the caller (tests, code-made configuration).
     template <class T>
     static std::unique_ptr<T> Create() {
-        static_assert(std::is_base_of_v<ScriptableObject, T>, "T must be a ScriptableObject");
+        static_assert(std::is_base_of_v<DataAsset, T>, "T must be a DataAsset");
         auto asset = std::make_unique<T>();
         asset->Awake();
         return asset;
     }
 
 protected:
-    ScriptableObject() = default;
+    DataAsset() = default;
 };
 
 }  // namespace Engine
