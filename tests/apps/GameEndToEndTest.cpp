@@ -2,7 +2,6 @@
 // the splash to the first win and the next level, a second process over the same prefs file, a
 // loss and its retry, and the SDK's analytics lines of a real run.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +22,7 @@
 #include "game/events/WinStateEvent.h"
 #include "game/prefs/PrefsEntries.h"
 #include "game/screens/DieCanvas.h"
+#include "tests/apps/GameProcess.h"
 
 namespace HoneyVac {
 namespace {
@@ -60,15 +60,11 @@ protected:
 
     /// Runs the built game in its own process over this test's data folder; stdout and stderr.
     std::string RunProcess(const std::string& args) const {
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY HONEY_DATA_DIR=" + folder.string() +
-                                    " " + HONEYVAC_EXE + " " + args + " --prefs " + prefs.string() + " 2>&1";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return output;
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 0) << output;
-        return output;
+        const GameProcessResult run =
+            RunGame(args + " --prefs " + prefs.string(),
+                    "env -u DISPLAY -u WAYLAND_DISPLAY HONEY_DATA_DIR=" + folder.string());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return run.output;
     }
 
     std::filesystem::path folder;

@@ -1,7 +1,6 @@
 // Runs the built executable as a player would, without a display unless a test starts Xvfb.
 #include <gtest/gtest.h>
 #include <stb_image.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
@@ -15,27 +14,12 @@
 
 #include "apps/honeyvac/core/BalanceTable.h"
 #include "apps/honeyvac/core/TitleScene.h"
+#include "tests/apps/GameProcess.h"
 
 namespace HoneyVac {
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr
-};
-
-// Runs the game with args and no display server in its environment.
-Result RunGame(const std::string& args, const std::string& prefix = "env -u DISPLAY -u WAYLAND_DISPLAY") {
-    const std::string command = prefix + " " + HONEYVAC_EXE + " " + args + " 2>&1";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using Result = GameProcessResult;
 
 std::filesystem::path TempPath(const char* name) {
     return std::filesystem::temp_directory_path() / name;
