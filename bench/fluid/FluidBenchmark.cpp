@@ -71,6 +71,7 @@ void Run(benchmark::State& state, const Scenario& scenario) {
     double particleSteps = static_cast<double>(t.steps) * solver.ParticleCount();
     double total = t.Total();
     state.counters["threads"] = solver.ThreadCount();
+    state.counters["lanes"] = solver.LaneWidth();
     state.counters["particles"] = solver.ParticleCount();
     state.counters["ns/particle-step"] = total * 1e9 / particleSteps;
     state.counters["neighbours%"] = 100.0 * t.neighbours / total;

@@ -2,12 +2,13 @@
 // Four packed floats for the fluid's inner loops, on the compiler's portable vector extension
 // (plain SSE2 on x86-64). A loop over neighbours takes them four at a time, one per lane.
 //
-//   Float4 dx = Splat(x[i]) - Gather(x, list + k);   // neighbours k .. k + 3
+//   Float4 dx = Splat(x[i]) - Load4(x + j);   // candidates j .. j + 3
 //   float sum = Sum4(weights * LaneMask(count - k));
 //
 // Lane arithmetic is exact IEEE single precision and every sum adds its lanes in a fixed order,
 // so results never depend on which thread computes them.
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "engine/math/Vector4.h"
@@ -51,15 +52,13 @@ inline Int4 SplatInt(int s) {
     return Int4{s, s, s, s};
 }
 
-/// values[index[0]] .. values[index[3]].
-inline Float4 Gather(const float* values, const int* index) {
-    return Float4{values[index[0]], values[index[1]], values[index[2]], values[index[3]]};
-}
-
-/// Four points (x, y, z, w) read at index[0] .. index[3], turned into one vector per component.
-inline void GatherPoints(const Float4* points, const int* index, Float4& x, Float4& y, Float4& z, Float4& w) {
+/// Four quads (x, y, z, w) read at quads + 4 * index[0] .. index[3], turned into one vector per component.
+inline void GatherQuads(const float* quads, const int* index, Float4& x, Float4& y, Float4& z, Float4& w) {
     using Lanes = int __attribute__((vector_size(16)));
-    Float4 a = points[index[0]], b = points[index[1]], c = points[index[2]], d = points[index[3]];
+    Float4 a = Load4(quads + 4 * static_cast<size_t>(index[0])),
+           b = Load4(quads + 4 * static_cast<size_t>(index[1]));
+    Float4 c = Load4(quads + 4 * static_cast<size_t>(index[2])),
+           d = Load4(quads + 4 * static_cast<size_t>(index[3]));
     Float4 abLow = __builtin_shuffle(a, b, Lanes{0, 4, 1, 5}),
            cdLow = __builtin_shuffle(c, d, Lanes{0, 4, 1, 5});
     Float4 abHigh = __builtin_shuffle(a, b, Lanes{2, 6, 3, 7}),

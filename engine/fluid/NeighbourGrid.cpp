@@ -249,14 +249,15 @@ void NeighbourGrid::FindRuns(WorkerPool& pool) {
 }
 
 void NeighbourGrid::BuildLists(WorkerPool& pool, const float* x, const float* y, const float* z, float radius,
-                               int maxNeighbours) {
+                               int maxNeighbours, int padding) {
     FindRuns(pool);
     const int count = _count;
     const int limit = std::max(maxNeighbours, 1);
     // Each chunk owns room for full lists of its particles and packs its lists one after the other
     // from the start of it. A list may be written four entries past its limit before it is closed,
     // and every list starts at a multiple of four.
-    const size_t stride = static_cast<size_t>((limit + 3) & ~3) + 4;
+    const int pad = padding > 4 ? 8 : 4;
+    const size_t stride = static_cast<size_t>((limit + pad - 1) / pad * pad) + 4;
     _lists.resize(static_cast<size_t>(count) * stride);
     _starts.resize(static_cast<size_t>(count));
     _counts.resize(static_cast<size_t>(count));
@@ -307,9 +308,9 @@ void NeighbourGrid::BuildLists(WorkerPool& pool, const float* x, const float* y,
             }
             const int kept = std::min(found, full);
             dropped += found - kept;
-            // Readers take four entries at a time: the list is padded to a multiple of four with
+            // Readers take pad entries at a time: the list is padded to a multiple of it with
             // entries naming the particle itself.
-            const int padded = (kept + 3) & ~3;
+            const int padded = (kept + pad - 1) / pad * pad;
             std::fill(list + kept, list + padded, i);
             _starts[static_cast<size_t>(i)] = region + static_cast<size_t>(cursor);
             _counts[static_cast<size_t>(i)] = kept;

@@ -10,10 +10,10 @@
 // particles' bounding box, so the five cells of a row within reach are one contiguous run of
 // sorted particles: a particle scans nine runs, which its cell keeps cut into groups of four
 // candidates, so the scan is one loop that tests four candidates at a time. Lists hold other
-// particles only, in run order, and are padded to a multiple of four with entries naming their own
-// particle, so loops may read neighbours four at a time. The lists of a chunk of particles lie one
-// after the other, so the passes read them as one stream. Every step runs on the pool in chunks of
-// a fixed size, so the results do not depend on the number of threads.
+// particles only, in run order, and are padded to a multiple of four (or eight) with entries naming
+// their own particle, so loops may read neighbours four (or eight) at a time. The lists of a chunk of
+// particles lie one after the other, so the passes read them as one stream. Every step runs on the pool in
+// chunks of a fixed size, so the results do not depend on the number of threads.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -28,12 +28,17 @@ public:
     void Sort(WorkerPool& pool, const float* x, const float* y, const float* z, int count, float cellSize);
     /// Order()[newIndex] is the old index of the particle that goes there.
     std::span<const int> Order() const { return {_order.data(), static_cast<size_t>(_count)}; }
-    /// Builds the neighbour lists of the particles, already in the order of the last Sort.
+    /// Builds the neighbour lists of the particles, already in the order of the last Sort, each
+    /// padded to a multiple of padding (4 or 8).
     void BuildLists(WorkerPool& pool, const float* x, const float* y, const float* z, float radius,
-                    int maxNeighbours);
-    /// Neighbours of particle i, padded to a multiple of four.
+                    int maxNeighbours, int padding = 4);
+    /// Neighbours of particle i, padded with i to a multiple of the padding.
     const int* List(int i) const { return _lists.data() + _starts[static_cast<size_t>(i)]; }
     int Count(int i) const { return _counts[static_cast<size_t>(i)]; }
+    /// The lists as arrays: particle i's list is Entries() + Starts()[i], Counts()[i] long.
+    const int* Entries() const { return _lists.data(); }
+    const size_t* Starts() const { return _starts.data(); }
+    const int* Counts() const { return _counts.data(); }
     /// Neighbour pairs found that did not fit a full list in the last build.
     int Dropped() const { return _dropped; }
     /// Bytes held by the grid's arrays.

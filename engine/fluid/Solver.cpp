@@ -27,6 +27,7 @@ Solver::Solver(const SolverSettings& settings) : _settings(settings) {
     _settings.viscosity = std::clamp(_settings.viscosity, 0.0f, 1.0f);
     _settings.friction = std::clamp(_settings.friction, 0.0f, 1.0f);
     _pool = std::make_unique<WorkerPool>(_settings.threadCount);
+    _kernels = &PassKernels::ForThisMachine(_settings.wideLanes);
     ComputeConstants();
 }
 
@@ -197,7 +198,8 @@ void Solver::Substep(float dt, float stepTime, int substep, int substepCount) {
     start = Clock::now();
     Predict(dt, maxSpeed);
     SortByCell(dt);
-    _grid.BuildLists(*_pool, _px.data(), _py.data(), _pz.data(), _kernelRadius, _settings.maxNeighbours);
+    _grid.BuildLists(*_pool, _px.data(), _py.data(), _pz.data(), _kernelRadius, _settings.maxNeighbours,
+                     _kernels->laneWidth);
     _times.neighbours += seconds(start);
     start = Clock::now();
     NearSolidsPass();
@@ -227,7 +229,7 @@ void Solver::SortByCell(float dt) {
             const Vector4& v = _velocity[from];
             _sx[k] = _x[from], _sy[k] = _y[from], _sz[k] = _z[from];
             _px[k] = _x[from] + v.x * dt, _py[k] = _y[from] + v.y * dt, _pz[k] = _z[from] + v.z * dt;
-            _iterate[k] = Float4{_px[k], _py[k], _pz[k], 0.0f};
+            _iterate[k] = Vector4{_px[k], _py[k], _pz[k], 0.0f};
             _velocityNext[k] = v;
             const ActorEntry& owner = _actorsNext[k] = _actors[from];
             // Most particles keep their place from one substep to the next; only the others write to

@@ -28,8 +28,8 @@
 #include "engine/fluid/ColliderTable.h"
 #include "engine/fluid/Contact.h"
 #include "engine/fluid/Emitter.h"
-#include "engine/fluid/Float4.h"
 #include "engine/fluid/NeighbourGrid.h"
+#include "engine/fluid/PassKernels.h"
 #include "engine/fluid/PhaseTimes.h"
 #include "engine/fluid/SolverSettings.h"
 #include "engine/fluid/WorkerPool.h"
@@ -48,6 +48,8 @@ public:
     /// Changes the number of threads in the step, the caller included (0 picks the default).
     void SetThreadCount(int threadCount);
     int ThreadCount() const { return _pool->ThreadCount(); }
+    /// Neighbours the inner loops take at once: 8 with wide lanes on a processor with AVX2 and FMA, else 4.
+    int LaneWidth() const { return _kernels->laneWidth; }
     /// Substeps and iterations may change between steps; the particle radius and rest density may not.
     void SetSubsteps(int substeps);
     void SetIterations(int iterations);
@@ -118,6 +120,8 @@ private:
     void SortByCell(float dt);
     /// Densities and multipliers; the first iteration of a substep also sets the multipliers' scale.
     void DensityPass(bool first);
+    /// The neighbour lists of the cell-sorted particles, as the pass kernels read them.
+    NeighbourLists Lists() const;
     /// Finds, for each particle, the solid colliders that may reach it before the substep ends.
     void NearSolidsPass();
     /// Calls visit(collider) for each solid collider that may reach a particle now at p, in table order.
@@ -131,6 +135,7 @@ private:
 
     SolverSettings _settings;
     std::unique_ptr<WorkerPool> _pool;
+    const PassKernels* _kernels = nullptr;
     ColliderTable _colliders;
     std::vector<PlacedCollider> _placed;
     std::vector<std::unique_ptr<Emitter>> _emitters;
@@ -148,8 +153,8 @@ private:
     std::vector<float> _x, _y, _z;     ///< positions at the start of the substep, then the result
     std::vector<float> _px, _py, _pz;  ///< predicted positions, for the cell grid
     std::vector<float> _sx, _sy, _sz;  ///< scratch of the cell sort
-    std::vector<Float4> _iterate;  ///< positions being solved (x, y, z, 0): predicted, iterated, then final
-    std::vector<Float4> _iterateLambda;  ///< the iterate with its particle's multiplier in w
+    std::vector<Vector4> _iterate;  ///< positions being solved (x, y, z, 0): predicted, iterated, then final
+    std::vector<Vector4> _iterateLambda;  ///< the iterate with its particle's multiplier in w
     std::vector<float> _density, _speed;
     std::vector<float> _lambdaScale;  ///< 1 / constraint gradient norm at the substep's predicted positions
     std::vector<std::uint32_t> _nearSolids;  ///< per particle: bit c set when solid _placed[c] may reach it

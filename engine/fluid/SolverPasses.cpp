@@ -4,14 +4,12 @@
 #include <bit>
 #include <cmath>
 
-#include "engine/fluid/Float4.h"
 #include "engine/fluid/Solver.h"
 
 namespace Engine::Fluid {
 
 namespace {
 constexpr int kChunk = 128;
-constexpr float kTinyDistance = 1e-9f;
 constexpr size_t kMaskBits = 32;
 constexpr float kTouch = 1.01f;  // contact distance of the friction, in particle radii
 // A collider is a candidate for a substep when it lies within kTouch + kSlack radii of the particle's
@@ -96,100 +94,53 @@ void Solver::Predict(float dt, float maxSpeed) {
     });
 }
 
+NeighbourLists Solver::Lists() const {
+    return {_grid.Entries(), _grid.Starts(), _grid.Counts()};
+}
+
 void Solver::DensityPass(bool first) {
-    const float h = _kernelRadius, h2 = h * h, self = h2 * h2 * h2;
-    const float norm = _densityNorm, gs = _gradientScale, eps = _epsilon, rest = _settings.restDensity;
-    const Float4* points = _iterate.data();
+    DensityJob job;
+    job.lists = Lists();
+    job.points = &_iterate.data()->x;
+    job.kernelRadius = _kernelRadius;
+    job.densityNorm = _densityNorm;
+    job.gradientScale = _gradientScale;
+    job.epsilon = _epsilon;
+    job.restDensity = _settings.restDensity;
+    job.lambdaScale = _lambdaScale.data();
+    job.pointsWithLambda = &_iterateLambda.data()->x;
+    job.density = _density.data();
     // The gradient norm scaling each multiplier changes little over the iterations of a substep, so
     // only the first pays for its square roots and divisions; later passes only sum kernel weights.
-    auto rows = [&]<bool kGradients>(int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            const int* list = _grid.List(i);
-            const int count = _grid.Count(i);
-            Float4 pi = points[i];
-            Float4 xi = Splat(pi[0]), yi = Splat(pi[1]), zi = Splat(pi[2]);
-            Float4 sumW{}, gx{}, gy{}, gz{}, sumSq{};
-            auto group = [&](int k, Float4 valid) {
-                Float4 x, y, z, unused;
-                GatherPoints(points, list + k, x, y, z, unused);
-                Float4 dx = xi - x, dy = yi - y, dz = zi - z;
-                Float4 r2 = dx * dx + dy * dy + dz * dz;
-                Float4 q = Max(Splat(h2) - r2, Float4{}) * valid;
-                sumW += q * q * q;
-                if constexpr (kGradients) {
-                    Float4 r = Sqrt(r2);
-                    Float4 t = Max(Splat(h) - r, Float4{}) * valid;
-                    Float4 gm = Splat(gs) * t * t;
-                    Float4 c = gm / Max(r, Splat(kTinyDistance));
-                    gx -= c * dx, gy -= c * dy, gz -= c * dz;
-                    sumSq += gm * gm;
-                }
-            };
-            // Full groups need no lane mask; only the last, padded one does.
-            int k = 0;
-            for (; k + 4 <= count; k += 4) group(k, Splat(1.0f));
-            if (k < count) group(k, LaneMask(count - k));
-            size_t m = static_cast<size_t>(i);
-            if constexpr (kGradients) {
-                float x = Sum4(gx), y = Sum4(gy), z = Sum4(gz);
-                _lambdaScale[m] = 1.0f / (x * x + y * y + z * z + Sum4(sumSq) + eps);
-            }
-            float density = (self + Sum4(sumW)) * norm;
-            // The multiplier goes out in units of the gradient kernel, as the corrections use it.
-            pi[3] = -std::max(density - 1.0f, 0.0f) * _lambdaScale[m] * gs;
-            _iterateLambda[m] = pi;
-            _density[m] = density * rest;
-        }
-    };
-    if (first)
-        _pool->ParallelFor(_count, kChunk,
-                           [&](int begin, int end) { rows.template operator()<true>(begin, end); });
-    else
-        _pool->ParallelFor(_count, kChunk,
-                           [&](int begin, int end) { rows.template operator()<false>(begin, end); });
+    PassKernels::DensityLoop loop = first ? _kernels->densityWithGradients : _kernels->density;
+    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) { loop(job, begin, end); });
 }
 
 void Solver::CorrectionPass() {
-    const float h = _kernelRadius, h2 = h * h, radius = _settings.particleRadius;
-    const float tensileNorm = _tensileNorm, k = _settings.tensileStrength * _gradientScale;
+    const float radius = _settings.particleRadius;
     // The tensile term is zero beyond the tensile distance, where the kernel falls below its value
     // there; the bound has a margin for rounding.
-    const float dq = _settings.tensileDistance * 2.0f * radius, dq2 = dq * dq * 1.001f;
-    const Float4* points = _iterateLambda.data();
+    const float dq = _settings.tensileDistance * 2.0f * radius;
+    CorrectionJob job;
+    job.lists = Lists();
+    job.pointsWithLambda = &_iterateLambda.data()->x;
+    job.kernelRadius = _kernelRadius;
+    job.tensileNorm = _tensileNorm;
+    job.tensileScale = _settings.tensileStrength * _gradientScale;
+    job.tensileReach2 = dq * dq * 1.001f;
+    job.corrected = &_iterate.data()->x;
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
+        _kernels->correction(job, begin, end);
         for (int i = begin; i < end; ++i) {
-            const int* list = _grid.List(i);
-            int count = _grid.Count(i);
-            Float4 pi = points[i];
-            Float4 xi = Splat(pi[0]), yi = Splat(pi[1]), zi = Splat(pi[2]), li = Splat(pi[3]);
-            Float4 ax{}, ay{}, az{};
-            // Padding lanes are the particle itself: their zero offset adds nothing.
-            for (int n = 0; n < count; n += 4) {
-                Float4 x, y, z, lambda;
-                GatherPoints(points, list + n, x, y, z, lambda);
-                Float4 dx = xi - x, dy = yi - y, dz = zi - z;
-                Float4 r2 = dx * dx + dy * dy + dz * dz;
-                Float4 r = Sqrt(r2);
-                Float4 t = Max(Splat(h) - r, Float4{});
-                Float4 s = li + lambda;
-                // Pairs closer than the tensile distance are rare: only their groups pay for the term.
-                if (LessMask(r2, Splat(dq2)) != 0) [[unlikely]] {
-                    Float4 q = Max(Splat(h2) - r2, Float4{});
-                    Float4 w = q * q * q * Splat(tensileNorm);
-                    Float4 w2 = w * w;
-                    s -= Splat(k) * Max(w2 * w2 - Splat(1.0f), Float4{});
-                }
-                Float4 c = s * (t * t / Max(r, Splat(kTinyDistance)));
-                ax -= c * dx, ay -= c * dy, az -= c * dz;
-            }
-            Vector3 p(pi[0] + Sum4(ax), pi[1] + Sum4(ay), pi[2] + Sum4(az));
             size_t m = static_cast<size_t>(i);
+            Vector4& point = _iterate[m];
+            Vector3 p(point.x, point.y, point.z);
             ForNearSolids(m, p, [&](const PlacedCollider& collider) {
                 if (!collider.Near(p)) return;
                 SurfacePoint s = collider.Surface(p);
                 if (s.distance < radius) p += s.normal * (radius - s.distance);
             });
-            _iterate[m] = Float4{p.x, p.y, p.z, 0.0f};
+            point = {p.x, p.y, p.z, 0.0f};
         }
     });
 }
@@ -200,8 +151,8 @@ void Solver::VelocityPass(float dt, float maxSpeed) {
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
             size_t k = static_cast<size_t>(i);
-            Float4 solved = _iterate[k];
-            Vector3 p(solved[0], solved[1], solved[2]);
+            const Vector4& solved = _iterate[k];
+            Vector3 p(solved.x, solved.y, solved.z);
             Vector3 v = (p - Vector3(_x[k], _y[k], _z[k])) * inv;
             ForNearSolids(k, p, [&](const PlacedCollider& collider) {
                 if (!collider.Near(p)) return;
@@ -221,51 +172,19 @@ void Solver::VelocityPass(float dt, float maxSpeed) {
 }
 
 void Solver::ViscosityPass(float dt) {
-    const float h = _kernelRadius, h2 = h * h, self = h2 * h2 * h2;
-    const float viscosity = _settings.viscosity;
-    const float spacing = 2.0f * _settings.particleRadius;
+    const float h = _kernelRadius, spacing = 2.0f * _settings.particleRadius;
     const float band = 0.5f * (h - spacing);
-    const float cohesion = _settings.cohesion * _cohesionNorm * dt / (band * band);
-    const Float4* points = _iterate.data();
-    const Vector4* velocity = _velocity.data();
-    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            const int* list = _grid.List(i);
-            const int count = _grid.Count(i);
-            Float4 pi = points[i];
-            Float4 xi = Splat(pi[0]), yi = Splat(pi[1]), zi = Splat(pi[2]);
-            Float4 vi = Load4(velocity[i]);
-            Float4 sumW{}, blend{}, cx{}, cy{}, cz{};
-            // blend sums w (v_j - v_i) as the sum of w v_j less the weight sum times v_i.
-            auto group = [&](int n, Float4 valid) {
-                const int* j = list + n;
-                Float4 x, y, z, unused;
-                GatherPoints(points, j, x, y, z, unused);
-                Float4 dx = x - xi, dy = y - yi, dz = z - zi;
-                Float4 r2 = dx * dx + dy * dy + dz * dz;
-                Float4 q = Max(Splat(h2) - r2, Float4{}) * valid;
-                Float4 w = q * q * q;
-                sumW += w;
-                blend += Splat(w[0]) * Load4(velocity[j[0]]) + Splat(w[1]) * Load4(velocity[j[1]]) +
-                         Splat(w[2]) * Load4(velocity[j[2]]) + Splat(w[3]) * Load4(velocity[j[3]]);
-                if (cohesion != 0.0f) {
-                    Float4 r = Sqrt(r2);
-                    Float4 reach = (r - Splat(spacing)) * (Splat(h) - r) / Max(r, Splat(kTinyDistance));
-                    Float4 pull = r < Splat(h) ? reach : Float4{};
-                    cx += pull * dx, cy += pull * dy, cz += pull * dz;
-                }
-            };
-            int n = 0;
-            for (; n + 4 <= count; n += 4) group(n, Splat(1.0f));
-            if (n < count) group(n, LaneMask(count - n));
-            float weights = Sum4(sumW);
-            blend -= Splat(weights) * vi;
-            Float4 c{Sum4(cx), Sum4(cy), Sum4(cz), 0.0f};
-            Float4 out = vi + Splat(viscosity / (self + weights)) * blend + Splat(cohesion) * c;
-            _velocityNext[static_cast<size_t>(i)] = {out[0], out[1], out[2], 0.0f};
-            _speed[static_cast<size_t>(i)] = std::sqrt(out[0] * out[0] + out[1] * out[1] + out[2] * out[2]);
-        }
-    });
+    ViscosityJob job;
+    job.lists = Lists();
+    job.points = &_iterate.data()->x;
+    job.velocity = &_velocity.data()->x;
+    job.kernelRadius = h;
+    job.viscosity = _settings.viscosity;
+    job.spacing = spacing;
+    job.cohesion = _settings.cohesion * _cohesionNorm * dt / (band * band);
+    job.velocityNext = &_velocityNext.data()->x;
+    job.speed = _speed.data();
+    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) { _kernels->viscosity(job, begin, end); });
     _velocity.swap(_velocityNext);
 }
 

@@ -26,6 +26,8 @@ struct SolverSettings {
     float contactMargin = 0.01f;   ///< metres beyond touching within which contacts are reported
     int maxNeighbours = 64;        ///< neighbours kept per particle (the nearest are not preferred)
     int threadCount = 0;           ///< threads in the step, the caller included; 0 picks the default
+    bool wideLanes =
+        true;  ///< eight-lane neighbour loops where the processor has AVX2 and FMA (rounding differs)
 };
 
 }  // namespace Engine::Fluid

@@ -62,7 +62,7 @@ Cloud Splash() {
     return cloud;
 }
 
-TEST(FluidNeighbourGrid, ListsHoldExactlyTheParticlesWithinTheRadiusForAnyThreadCount) {
+TEST(FluidNeighbourGrid, ListsHoldExactlyTheParticlesWithinTheRadiusForAnyThreadCountAndPadding) {
     const float radius = 0.1f;
     Cloud cloud = Splash();
     WorkerPool one(1), three(3);
@@ -71,7 +71,7 @@ TEST(FluidNeighbourGrid, ListsHoldExactlyTheParticlesWithinTheRadiusForAnyThread
     Cloud sortedOther = SortedByCell(other, three, cloud, radius);
     ASSERT_EQ(sorted.x, sortedOther.x);
     grid.BuildLists(one, sorted.x.data(), sorted.y.data(), sorted.z.data(), radius, 200);
-    other.BuildLists(three, sorted.x.data(), sorted.y.data(), sorted.z.data(), radius, 200);
+    other.BuildLists(three, sorted.x.data(), sorted.y.data(), sorted.z.data(), radius, 200, 8);
     EXPECT_EQ(grid.Dropped(), 0);
 
     size_t pairs = 0;
@@ -81,8 +81,9 @@ TEST(FluidNeighbourGrid, ListsHoldExactlyTheParticlesWithinTheRadiusForAnyThread
         std::sort(listed.begin(), listed.end());
         ASSERT_EQ(listed, BruteForce(sorted, i, radius)) << "particle " << i;
         pairs += listed.size();
-        // Padding up to a multiple of four names the particle itself.
+        // Padding up to a multiple of four (or eight) names the particle itself.
         for (int k = grid.Count(i); k % 4 != 0; ++k) EXPECT_EQ(grid.List(i)[k], i);
+        for (int k = other.Count(i); k % 8 != 0; ++k) EXPECT_EQ(other.List(i)[k], i);
     }
     EXPECT_GT(pairs, 20u * static_cast<size_t>(sorted.Count()) / 2);  // the block is dense
 }

@@ -39,8 +39,17 @@ EmitterSettings Block(Vector3 halfExtents, int capacity) {
     return block;
 }
 
-TEST(FluidSolver, BlockOfFourThousandSettlesIntoARestingPoolNearRestDensity) {
+// The neighbour loops run four or eight lanes wide; both must settle, and each is deterministic.
+class FluidSolverLanes : public testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(FourAndEight, FluidSolverLanes, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& lanes) {
+                             return lanes.param ? "Wide" : "Narrow";
+                         });
+
+TEST_P(FluidSolverLanes, BlockOfFourThousandSettlesIntoARestingPoolNearRestDensity) {
     SolverSettings settings;
+    settings.wideLanes = GetParam();
     settings.substeps = 2;
     settings.iterations = 4;
     settings.viscosity = 0.1f;
@@ -219,13 +228,18 @@ void DamBreak(Solver& solver) {
     }
 }
 
-TEST(FluidSolver, OneAndFourThreadsGiveIdenticalResults) {
+TEST_P(FluidSolverLanes, OneAndFourThreadsGiveIdenticalResults) {
     SolverSettings settings;
+    settings.wideLanes = GetParam();
     settings.threadCount = 1;
     Solver one(settings);
     settings.threadCount = 4;
     Solver four(settings);
     ASSERT_EQ(four.ThreadCount(), 4);
+#if defined(__x86_64__)
+    bool wideMachine = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    EXPECT_EQ(one.LaneWidth(), GetParam() && wideMachine ? 8 : 4);
+#endif
     DamBreak(one);
     DamBreak(four);
     ASSERT_EQ(one.ParticleCount(), four.ParticleCount());
