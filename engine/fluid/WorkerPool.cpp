@@ -8,24 +8,22 @@ namespace {
 constexpr int kSpinRounds = 4000;
 constexpr std::uint64_t kChunkMask = 0xFFFFFFFFull;
 
-std::uint64_t Generation(std::uint64_t state) {
-    return state >> 32;
-}
-int ChunkOf(std::uint64_t state) {
-    return static_cast<int>(std::min<std::uint64_t>(state & kChunkMask, 0x7FFFFFFF));
+std::uint32_t Generation(std::uint64_t next) {
+    return static_cast<std::uint32_t>(next >> 32);
 }
 }  // namespace
 
-WorkerPool::WorkerPool(int threadCount) {
-    int total = threadCount > 0 ? threadCount : DefaultThreadCount();
+WorkerPool::WorkerPool(int threadCount)
+    : _shares(static_cast<size_t>(threadCount > 0 ? threadCount : DefaultThreadCount())) {
+    int total = static_cast<int>(_shares.size());
     _threads.reserve(static_cast<size_t>(total - 1));
-    for (int i = 1; i < total; ++i) _threads.emplace_back([this] { WorkerLoop(); });
+    for (int i = 1; i < total; ++i) _threads.emplace_back([this, i] { WorkerLoop(i); });
 }
 
 WorkerPool::~WorkerPool() {
     _stop.store(true);
-    _state.fetch_add(1ull << 32);
-    _state.notify_all();
+    _generation.fetch_add(1);
+    _generation.notify_all();
     for (std::thread& thread : _threads) thread.join();
 }
 
@@ -44,49 +42,70 @@ void WorkerPool::Run(int count, int chunkSize, ChunkFunction function, void* con
         }
         return;
     }
-    std::uint64_t generation = Generation(_state.load(std::memory_order_relaxed)) + 1;
-    _state.store((generation << 32) | kChunkMask, std::memory_order_seq_cst);  // closed while written
+    // Every chunk of the previous loop is done, so no worker is inside one; a worker still trying
+    // to take one fails, as each share is re-tagged before its new end is published.
+    std::uint32_t generation = _generation.load(std::memory_order_relaxed) + 1;
+    long long threads = ThreadCount();
+    for (long long t = 0; t < threads; ++t) {
+        Share& share = _shares[static_cast<size_t>(t)];
+        std::uint64_t first = static_cast<std::uint64_t>(chunkCount * t / threads);
+        share.next.store((static_cast<std::uint64_t>(generation) << 32) | first, std::memory_order_relaxed);
+        share.end.store(static_cast<int>(chunkCount * (t + 1) / threads), std::memory_order_release);
+    }
     _function.store(function, std::memory_order_relaxed);
     _context.store(context, std::memory_order_relaxed);
     _count.store(count, std::memory_order_relaxed);
     _chunkSize.store(chunkSize, std::memory_order_relaxed);
-    _chunkCount.store(chunkCount, std::memory_order_relaxed);
     _doneChunks.store(0, std::memory_order_relaxed);
-    _state.store(generation << 32, std::memory_order_release);
-    _state.notify_all();
-    while (TakeChunk(_state.load(std::memory_order_acquire))) {
-    }
+    _generation.store(generation, std::memory_order_release);
+    _generation.notify_all();
+    RunChunks(0, generation);
     for (int spin = 0; _doneChunks.load(std::memory_order_acquire) != chunkCount; ++spin) {
         if (spin > kSpinRounds) std::this_thread::yield();
     }
 }
 
-bool WorkerPool::TakeChunk(std::uint64_t state) {
-    for (;;) {
-        int chunk = ChunkOf(state);
-        if (chunk >= _chunkCount.load(std::memory_order_relaxed)) return false;
-        if (_state.compare_exchange_weak(state, state + 1, std::memory_order_acq_rel)) break;
+void WorkerPool::RunChunks(int self, std::uint32_t generation) {
+    int threads = ThreadCount();
+    for (int k = 0; k < threads; ++k) {
+        while (TakeChunk((self + k) % threads, generation)) {
+        }
     }
-    // state was loaded with acquire, so the bound read above is this loop's or a newer one's;
-    // a newer loop would have changed state and failed the exchange.
-    int chunk = ChunkOf(state);
+}
+
+bool WorkerPool::TakeChunk(int shareIndex, std::uint32_t generation) {
+    Share& share = _shares[static_cast<size_t>(shareIndex)];
+    std::uint64_t next = share.next.load(std::memory_order_acquire);
+    for (;;) {
+        // An end read from a newer loop was published after that loop re-tagged the share, so the
+        // exchange below then fails.
+        int end = share.end.load(std::memory_order_acquire);
+        if (Generation(next) != generation || static_cast<int>(next & kChunkMask) >= end) return false;
+        if (share.next.compare_exchange_weak(next, next + 1, std::memory_order_acq_rel)) break;
+    }
+    // The chunk is taken, so its loop cannot end before it is done: the description is this loop's.
     int chunkSize = _chunkSize.load(std::memory_order_relaxed);
-    int begin = chunk * chunkSize;
+    int begin = static_cast<int>(next & kChunkMask) * chunkSize;
     int end = std::min(_count.load(std::memory_order_relaxed), begin + chunkSize);
     _function.load(std::memory_order_relaxed)(_context.load(std::memory_order_relaxed), begin, end);
     _doneChunks.fetch_add(1, std::memory_order_acq_rel);
     return true;
 }
 
-void WorkerPool::WorkerLoop() {
+void WorkerPool::WorkerLoop(int self) {
+    std::uint32_t seen = 0;
     while (!_stop.load(std::memory_order_acquire)) {
-        std::uint64_t state = _state.load(std::memory_order_acquire);
-        if (TakeChunk(state)) continue;
+        std::uint32_t generation = _generation.load(std::memory_order_acquire);
+        if (generation != seen) {
+            seen = generation;
+            RunChunks(self, generation);
+            continue;
+        }
         bool changed = false;
         for (int spin = 0; spin < kSpinRounds && !changed; ++spin) {
-            changed = _state.load(std::memory_order_relaxed) != state;
+            changed = _generation.load(std::memory_order_relaxed) != seen;
         }
-        if (!changed) _state.wait(state, std::memory_order_acquire);
+        if (!changed) _generation.wait(seen, std::memory_order_acquire);
     }
 }
 

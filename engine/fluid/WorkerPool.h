@@ -4,11 +4,13 @@
 //   Engine::Fluid::WorkerPool pool(3);            // the caller plus 2 threads
 //   pool.ParallelFor(count, 256, [&](int begin, int end) { ... });
 //
-// Work is split into chunks of a fixed size that any worker (the calling thread
-// included) takes from a shared counter, so a worker descheduled by the system
-// delays at most the chunk it holds. Chunk boundaries never depend on the team
-// size, so code that writes only its own items gives identical results for any
-// thread count. Threads are created once; a loop allocates nothing.
+// Work is split into chunks of a fixed size. Each thread (the caller included) owns an equal,
+// contiguous share of a loop's chunks and takes its own first, so from one loop to the next a
+// thread mostly touches the particles it touched before, which are still in its cache; then it
+// takes what is left of the others' shares, so a worker descheduled by the system delays at most
+// the chunk it holds. Chunk boundaries never depend on the team size, so code that writes only its
+// own items gives identical results for any thread count. Threads are created once; a loop
+// allocates nothing.
 #include <atomic>
 #include <cstdint>
 #include <thread>
@@ -45,20 +47,28 @@ private:
     }
 
     void Run(int count, int chunkSize, ChunkFunction function, void* context);
-    void WorkerLoop();
-    /// Takes and runs one chunk of the loop open in state (loaded with acquire); false when none is left.
-    bool TakeChunk(std::uint64_t state);
+    void WorkerLoop(int self);
+    /// Runs chunks of loop `generation`: those of share `self` first, then what is left of the others.
+    void RunChunks(int self, std::uint32_t generation);
+    /// Takes and runs the next chunk of one share of loop `generation`; false when the share is empty.
+    bool TakeChunk(int share, std::uint32_t generation);
+
+    /// One thread's contiguous run of a loop's chunks.
+    struct alignas(64) Share {
+        std::atomic<std::uint64_t> next{0};  ///< loop generation (high 32 bits) and next chunk (low 32 bits)
+        std::atomic<int> end{0};             ///< one past the share's last chunk
+    };
 
     std::vector<std::thread> _threads;
-    // The loop description is written only while the state is closed; atomics let a late
+    std::vector<Share> _shares;  ///< one per thread; share 0 is the caller's
+    // The loop description is written only while no chunk of a loop is left; atomics let a late
     // worker read a newer value, which its then failing compare-exchange discards.
     std::atomic<ChunkFunction> _function{nullptr};
     std::atomic<void*> _context{nullptr};
     std::atomic<int> _count{0};
     std::atomic<int> _chunkSize{1};
-    std::atomic<int> _chunkCount{0};
-    /// Loop generation (high 32 bits) and next chunk to hand out (low 32 bits).
-    alignas(64) std::atomic<std::uint64_t> _state{0};
+    /// Generation of the loop last opened; workers wait on it.
+    alignas(64) std::atomic<std::uint32_t> _generation{0};
     alignas(64) std::atomic<int> _doneChunks{0};
     std::atomic<bool> _stop{false};
 };

@@ -1,0 +1,55 @@
+// The fluid's worker pool: every item of every loop runs exactly once, whatever the team size, the
+// loop sizes back to back and the chunk that a descheduled thread holds.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "engine/fluid/WorkerPool.h"
+
+namespace Engine::Fluid {
+namespace {
+
+TEST(FluidWorkerPool, EveryItemOfLoopsOfChangingSizesRunsExactlyOnceForAnyTeamSize) {
+    // Sizes around the chunk size and the team size, so shares are empty, partial and uneven, and a
+    // loop follows one whose workers may still be looking for chunks.
+    const int sizes[] = {1, 5, 63, 64, 65, 200, 1000, 3, 4097};
+    for (int threads : {1, 2, 3, 7}) {
+        WorkerPool pool(threads);
+        ASSERT_EQ(pool.ThreadCount(), threads);
+        std::vector<std::atomic<int>> visits(4097);
+        for (int round = 0; round < 300; ++round) {
+            const int count = sizes[round % std::size(sizes)];
+            for (int i = 0; i < count; ++i) visits[static_cast<size_t>(i)].store(0);
+            pool.ParallelFor(count, 16, [&](int begin, int end) {
+                ASSERT_LE(end - begin, 16);
+                for (int i = begin; i < end; ++i) visits[static_cast<size_t>(i)].fetch_add(1);
+            });
+            for (int i = 0; i < count; ++i)
+                ASSERT_EQ(visits[static_cast<size_t>(i)].load(), 1)
+                    << "item " << i << " of " << count << ", round " << round << ", " << threads
+                    << " threads";
+        }
+    }
+}
+
+TEST(FluidWorkerPool, TheOtherThreadsTakeTheShareOfAThreadThatIsHeldUp) {
+    WorkerPool pool(4);
+    // Whichever thread takes the first chunk is held there until every other chunk has run, so the
+    // loop only ends (rather than hangs) if the others take the rest of that thread's share.
+    std::vector<std::atomic<int>> visits(64);
+    std::atomic<int> others{0};
+    pool.ParallelFor(64, 1, [&](int begin, int) {
+        if (begin == 0) {
+            while (others.load() != 63) std::this_thread::yield();
+        } else {
+            others.fetch_add(1);
+        }
+        visits[static_cast<size_t>(begin)].fetch_add(1);
+    });
+    for (int i = 0; i < 64; ++i) EXPECT_EQ(visits[static_cast<size_t>(i)].load(), 1) << "chunk " << i;
+}
+
+}  // namespace
+}  // namespace Engine::Fluid
