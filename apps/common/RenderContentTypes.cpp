@@ -32,7 +32,8 @@ void RegisterFluidRecords(Engine::TypeRegistry& registry) {
         .Field("maxSpeed", &Fluid::SolverSettings::maxSpeed)
         .Field("contactMargin", &Fluid::SolverSettings::contactMargin)
         .Field("maxNeighbours", &Fluid::SolverSettings::maxNeighbours)
-        .Field("threadCount", &Fluid::SolverSettings::threadCount);
+        .Field("threadCount", &Fluid::SolverSettings::threadCount)
+        .Field("wideLanes", &Fluid::SolverSettings::wideLanes);
     registry.Enum<Fluid::EmitterShape>("EmitterShape",
                                        {{"Nozzle", Fluid::EmitterShape::Nozzle}, {"Volume", Fluid::EmitterShape::Volume}});
     registry.Record<Fluid::EmitterSettings>("EmitterSettings")
