@@ -13,8 +13,10 @@
 // runs Jacobi density iterations with a tensile correction, pushes particles out of solid
 // colliders, and derives velocities smoothed towards their neighbours'. Every pass gathers from
 // the previous pass's arrays and writes only its own particles, in chunks of a fixed size, so the
-// results are bit-identical for any thread count. Arrays keep their capacity, so a step allocates
-// nothing once the particle and contact counts have been reached before.
+// results are bit-identical for any thread count. The neighbour loops run eight lanes wide where
+// the processor has AVX2 and FMA (unless the settings say otherwise), which rounds differently
+// from four lanes: a replay needs the same lane width as well. Arrays keep their capacity, so a
+// step allocates nothing once the particle and contact counts have been reached before.
 //
 // Particle indices, the simplex list, the actor table and the velocities stay valid from the end
 // of one Step until the next Step or the next particle removal. Positions, speeds and densities
