@@ -29,43 +29,64 @@ inline float* Quad(float* quads, int i) {
 }  // namespace
 }  // namespace Loops
 
+/// One group of a particle's neighbours, a lane each: their list entries, the offsets from them to
+/// the particle, their squared distances and the w of their quads.
+template <typename V>
+struct NeighbourGroup {
+    const int* entries;
+    V dx, dy, dz, r2, w;
+};
+
+/// Calls visit(group, valid) for each group of kWidth entries of particle i's list, where quads holds
+/// the points and (x, y, z) is particle i's; valid is 1 in the lanes that name a neighbour and 0 in
+/// the padding of the last group.
+template <typename L, typename Visit>
+void ForEachNeighbourGroup(const NeighbourLists& lists, const float* quads, int i, Visit&& visit) {
+    using V = typename L::V;
+    const int* list = lists.entries + lists.starts[i];
+    const int count = lists.counts[i];
+    const float* pi = Loops::Quad(quads, i);
+    const V xi = L::Splat(pi[0]), yi = L::Splat(pi[1]), zi = L::Splat(pi[2]);
+    auto group = [&](int k, V valid) {
+        NeighbourGroup<V> g;
+        g.entries = list + k;
+        V x, y, z;
+        L::GatherQuads(quads, list + k, x, y, z, g.w);
+        g.dx = xi - x, g.dy = yi - y, g.dz = zi - z;
+        g.r2 = g.dx * g.dx + g.dy * g.dy + g.dz * g.dz;
+        visit(g, valid);
+    };
+    int k = 0;
+    for (; k + L::kWidth <= count; k += L::kWidth) group(k, L::Splat(1.0f));
+    if (k < count) group(k, L::FirstLanes(count - k));
+}
+
 /// Densities and multipliers; with kGradients also the multipliers' scale for the substep.
 template <typename L, bool kGradients>
 void DensityRows(const DensityJob& job, int begin, int end) {
     using V = typename L::V;
-    constexpr int kWidth = L::kWidth;
     const float h = job.kernelRadius, h2 = h * h, self = h2 * h2 * h2, gs = job.gradientScale;
     for (int i = begin; i < end; ++i) {
-        const int* list = job.lists.entries + job.lists.starts[i];
-        const int count = job.lists.counts[i];
-        const float* pi = Loops::Quad(job.points, i);
-        const V xi = L::Splat(pi[0]), yi = L::Splat(pi[1]), zi = L::Splat(pi[2]);
         V sumW{}, gx{}, gy{}, gz{}, sumSq{};
-        auto group = [&](int k, V valid) {
-            V x, y, z, unused;
-            L::GatherQuads(job.points, list + k, x, y, z, unused);
-            V dx = xi - x, dy = yi - y, dz = zi - z;
-            V r2 = dx * dx + dy * dy + dz * dz;
-            V q = L::Max(L::Splat(h2) - r2, V{}) * valid;
+        // Padding lanes are the particle itself and must not add its own weight again.
+        ForEachNeighbourGroup<L>(job.lists, job.points, i, [&](const NeighbourGroup<V>& g, V valid) {
+            V q = L::Max(L::Splat(h2) - g.r2, V{}) * valid;
             sumW += q * q * q;
             if constexpr (kGradients) {
-                V r = L::Sqrt(r2);
+                V r = L::Sqrt(g.r2);
                 V t = L::Max(L::Splat(h) - r, V{}) * valid;
                 V gm = L::Splat(gs) * t * t;
                 V c = gm / L::Max(r, L::Splat(Loops::kTinyDistance));
-                gx -= c * dx, gy -= c * dy, gz -= c * dz;
+                gx -= c * g.dx, gy -= c * g.dy, gz -= c * g.dz;
                 sumSq += gm * gm;
             }
-        };
-        // Full groups need no lane mask; only the last, padded one does.
-        int k = 0;
-        for (; k + kWidth <= count; k += kWidth) group(k, L::Splat(1.0f));
-        if (k < count) group(k, L::FirstLanes(count - k));
+        });
         if constexpr (kGradients) {
             float x = L::Sum(gx), y = L::Sum(gy), z = L::Sum(gz);
             job.lambdaScale[i] = 1.0f / (x * x + y * y + z * z + L::Sum(sumSq) + job.epsilon);
         }
         float density = (self + L::Sum(sumW)) * job.densityNorm;
+        const float* pi = Loops::Quad(job.points, i);
         float* out = Loops::Quad(job.pointsWithLambda, i);
         out[0] = pi[0], out[1] = pi[1], out[2] = pi[2];
         // The multiplier goes out in units of the gradient kernel, as the corrections use it.
@@ -78,34 +99,27 @@ void DensityRows(const DensityJob& job, int begin, int end) {
 template <typename L>
 void CorrectionRows(const CorrectionJob& job, int begin, int end) {
     using V = typename L::V;
-    constexpr int kWidth = L::kWidth;
     const float h = job.kernelRadius, h2 = h * h;
     const V tensileReach2 = L::Splat(job.tensileReach2);
     for (int i = begin; i < end; ++i) {
-        const int* list = job.lists.entries + job.lists.starts[i];
-        const int count = job.lists.counts[i];
         const float* pi = Loops::Quad(job.pointsWithLambda, i);
-        const V xi = L::Splat(pi[0]), yi = L::Splat(pi[1]), zi = L::Splat(pi[2]), li = L::Splat(pi[3]);
+        const V li = L::Splat(pi[3]);
         V ax{}, ay{}, az{};
         // Padding lanes are the particle itself: their zero offset adds nothing.
-        for (int n = 0; n < count; n += kWidth) {
-            V x, y, z, lambda;
-            L::GatherQuads(job.pointsWithLambda, list + n, x, y, z, lambda);
-            V dx = xi - x, dy = yi - y, dz = zi - z;
-            V r2 = dx * dx + dy * dy + dz * dz;
-            V r = L::Sqrt(r2);
+        ForEachNeighbourGroup<L>(job.lists, job.pointsWithLambda, i, [&](const NeighbourGroup<V>& g, V) {
+            V r = L::Sqrt(g.r2);
             V t = L::Max(L::Splat(h) - r, V{});
-            V s = li + lambda;
+            V s = li + g.w;  // the pair's multipliers
             // Pairs closer than the tensile distance are rare: only their groups pay for the term.
-            if (L::LessMask(r2, tensileReach2) != 0) [[unlikely]] {
-                V q = L::Max(L::Splat(h2) - r2, V{});
+            if (L::LessMask(g.r2, tensileReach2) != 0) [[unlikely]] {
+                V q = L::Max(L::Splat(h2) - g.r2, V{});
                 V w = q * q * q * L::Splat(job.tensileNorm);
                 V w2 = w * w;
                 s -= L::Splat(job.tensileScale) * L::Max(w2 * w2 - L::Splat(1.0f), V{});
             }
             V c = s * (t * t / L::Max(r, L::Splat(Loops::kTinyDistance)));
-            ax -= c * dx, ay -= c * dy, az -= c * dz;
-        }
+            ax -= c * g.dx, ay -= c * g.dy, az -= c * g.dz;
+        });
         float* out = Loops::Quad(job.corrected, i);
         out[0] = pi[0] + L::Sum(ax), out[1] = pi[1] + L::Sum(ay), out[2] = pi[2] + L::Sum(az), out[3] = 0.0f;
     }
@@ -115,37 +129,26 @@ void CorrectionRows(const CorrectionJob& job, int begin, int end) {
 template <typename L>
 void ViscosityRows(const ViscosityJob& job, int begin, int end) {
     using V = typename L::V;
-    constexpr int kWidth = L::kWidth;
     const float h = job.kernelRadius, h2 = h * h, self = h2 * h2 * h2;
     const bool cohesive = job.cohesion != 0.0f;
     for (int i = begin; i < end; ++i) {
-        const int* list = job.lists.entries + job.lists.starts[i];
-        const int count = job.lists.counts[i];
-        const float* pi = Loops::Quad(job.points, i);
-        const V xi = L::Splat(pi[0]), yi = L::Splat(pi[1]), zi = L::Splat(pi[2]);
         V sumW{}, bx{}, by{}, bz{}, cx{}, cy{}, cz{};
-        auto group = [&](int n, V valid) {
-            V x, y, z, unused;
-            L::GatherQuads(job.points, list + n, x, y, z, unused);
-            V dx = x - xi, dy = y - yi, dz = z - zi;
-            V r2 = dx * dx + dy * dy + dz * dz;
-            V q = L::Max(L::Splat(h2) - r2, V{}) * valid;
+        ForEachNeighbourGroup<L>(job.lists, job.points, i, [&](const NeighbourGroup<V>& g, V valid) {
+            V q = L::Max(L::Splat(h2) - g.r2, V{}) * valid;
             V w = q * q * q;
             sumW += w;
-            V vx, vy, vz;
-            L::GatherQuads(job.velocity, list + n, vx, vy, vz, unused);
+            V vx, vy, vz, unused;
+            L::GatherQuads(job.velocity, g.entries, vx, vy, vz, unused);
             bx += w * vx, by += w * vy, bz += w * vz;
             if (cohesive) {
-                V r = L::Sqrt(r2);
+                // The offsets point from the neighbours to the particle: the pull goes against them.
+                V r = L::Sqrt(g.r2);
                 V reach = (r - L::Splat(job.spacing)) * (L::Splat(h) - r) /
                           L::Max(r, L::Splat(Loops::kTinyDistance));
                 V pull = r < L::Splat(h) ? reach : V{};
-                cx += pull * dx, cy += pull * dy, cz += pull * dz;
+                cx -= pull * g.dx, cy -= pull * g.dy, cz -= pull * g.dz;
             }
-        };
-        int n = 0;
-        for (; n + kWidth <= count; n += kWidth) group(n, L::Splat(1.0f));
-        if (n < count) group(n, L::FirstLanes(count - n));
+        });
         // The blend sums w (v_j - v_i) as the sum of w v_j less the weight sum times v_i.
         const float weights = L::Sum(sumW), blend = job.viscosity / (self + weights);
         const float* vi = Loops::Quad(job.velocity, i);
