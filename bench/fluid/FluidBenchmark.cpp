@@ -1,6 +1,7 @@
 // Fluid solver speed: a dam break at 10k and 50k particles (radius 0.025 m, step 1/240 s,
-// 5 density iterations) and the game's honey setting, on 1, 2 and all threads. Prints ns per
-// particle-step, the share of each phase and the memory the solver holds.
+// 5 density iterations) and the game's honey setting, on 1, 2 and all threads (the 10k case also
+// on 4 and 8). Prints ns per particle-step, the share of each phase, the lane width of the
+// neighbour loops and the memory the solver holds.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -94,8 +95,17 @@ void HoneySetting8k(benchmark::State& state) {
     Run(state, Honey());
 }
 
-// Argument: thread count, 0 = all hardware threads. Fixed step counts keep every run on the same stretch.
-BENCHMARK(DamBreak10k)->Arg(1)->Arg(2)->Arg(0)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Argument: thread count, 0 = all hardware threads; 4 and 8 show how the 10k step scales. Fixed
+// step counts keep every run on the same stretch.
+BENCHMARK(DamBreak10k)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(0)
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(DamBreak50k)->Arg(1)->Arg(2)->Arg(0)->Iterations(120)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(HoneySetting8k)
     ->Arg(1)
