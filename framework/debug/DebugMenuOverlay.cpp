@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "framework/debug/DebugMenu.h"
 
 namespace Brisklet::Tavoro::Common {
@@ -23,10 +24,16 @@ struct ActionButton {
 
 constexpr int ActionRows = 6;
 constexpr float WidthInFontSizes = 18.0f;
-constexpr float TopInDisplayHeights = 0.55f;
+constexpr float TopInDisplayHeights = 0.3f;
 
 bool FullWidthButton(const char* label) {
     return ImGui::Button(label, ImVec2(-FLT_MIN, 0.0f));
+}
+
+/// The window stands in for the menu template's canvas controls, which would otherwise show (and
+/// take presses) beside it.
+void HideTemplateControls(DebugMenu& menu) {
+    if (Engine::Canvas* canvas = menu.GetComponent<Engine::Canvas>()) canvas->SetEnabled(false);
 }
 
 }  // namespace
@@ -37,6 +44,7 @@ void DebugMenuOverlay::Draw() {
 }
 
 void DebugMenuOverlay::DrawMenu(DebugMenu& menu) {
+    HideTemplateControls(menu);
     Engine::Dropdown* dropdown = menu.levelDropdown.get();
     const int levels = dropdown != nullptr ? static_cast<int>(dropdown->options.size()) : 0;
     const int levelRows = (levels + LevelsPerRow - 1) / LevelsPerRow;
@@ -46,8 +54,8 @@ void DebugMenuOverlay::DrawMenu(DebugMenu& menu) {
     const float fitting =
         ImGui::GetFrameHeight() + style.WindowPadding.y * 2.0f + ImGui::GetTextLineHeightWithSpacing() +
         static_cast<float>(levelRows + ActionRows) * ImGui::GetFrameHeightWithSpacing() - style.ItemSpacing.y;
-    // In the lower half (the upper half is where the menu template's own canvas controls sit), raised
-    // as far as a long level list needs to fit; a list longer than the display scrolls.
+    // A little below the middle, over the game rather than its top bar, raised as far as a long
+    // level list needs to fit; a list longer than the display scrolls.
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float height = std::min(fitting, display.y);
     const float top = std::max(0.0f, std::min(display.y * TopInDisplayHeights, display.y - height));
@@ -83,7 +91,10 @@ void DebugMenuOverlay::DrawMenu(DebugMenu& menu) {
             if (FullWidthButton(button.label)) chosen = button.action;
     }
     ImGui::End();
-    if (chosen != nullptr) (menu.*chosen)();
+    if (chosen == nullptr) return;
+    (menu.*chosen)();
+    // Showing the UI again enables every canvas; the menu itself is still here after that action.
+    if (chosen == &DebugMenu::ToggleUI) HideTemplateControls(menu);
 }
 
 }  // namespace Brisklet::Tavoro::Common

@@ -2,6 +2,7 @@
 // The open debug menu drawn with Dear ImGui over the windowed game of development builds: one window with
 // the levels of the menu's levelDropdown (choosing one selects that option) and the six actions as
 // buttons, each calling the DebugMenu action of the same meaning, as the template's buttons do. It
+// stands in for those buttons: while it draws a menu, that menu's own canvas stays disabled. It
 // follows the menu: it shows while a DebugMenu is active and enabled, and goes with it.
 // InstallDebugMenuTrigger registers Draw as an ImGuiLayer panel. Release builds and builds without
 // ImGui (HONEY_IMGUI unset) have none of it.

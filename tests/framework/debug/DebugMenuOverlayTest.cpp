@@ -203,7 +203,6 @@ TEST_F(DebugMenuOverlayTest, EachButtonCallsItsAction) {
         {"###Toggle UI",
          [this] {
              EXPECT_FALSE(DebugMenu::UIEnabled());
-             EXPECT_FALSE(menu->GetComponent<Engine::Canvas>()->enabled());
              menu->ToggleUI();  // the flag lives for the process
          }},
         {"Delete saves", [] { EXPECT_FALSE(Engine::Preferences::HasKey("Coin")); }},
@@ -222,6 +221,24 @@ TEST_F(DebugMenuOverlayTest, EachButtonCallsItsAction) {
     }
     Engine::Preferences::DeleteAll();
     std::filesystem::remove(prefs);
+}
+
+TEST_F(DebugMenuOverlayTest, TheWindowStandsInForTheTemplatesCanvasControlsWhileHideAndShowUIReachTheGame) {
+    Engine::Canvas* game = Engine::GameObject::Create("Game UI")->AddComponent<Engine::Canvas>();
+    OpenMenu();
+    Engine::Canvas* controls = menu->GetComponent<Engine::Canvas>();
+    ASSERT_NE(controls, nullptr);
+    EXPECT_TRUE(controls->enabled());  // headless, without the window, the template's controls serve
+    Frame(ImVec2(0, 0));
+    EXPECT_FALSE(controls->enabled());
+    EXPECT_TRUE(game->enabled());
+    Click("###Toggle UI");
+    EXPECT_FALSE(game->enabled());
+    Click("###Toggle UI");
+    EXPECT_TRUE(DebugMenu::UIEnabled());
+    EXPECT_TRUE(game->enabled());
+    EXPECT_FALSE(controls->enabled());  // not even for the frame after showing the UI again
+    Engine::Object::DestroyImmediate(&game->gameObject());
 }
 
 TEST_F(DebugMenuOverlayTest, TheWindowShowsFromTheMenusFirstFrameAndGoesWithIt) {
