@@ -18,9 +18,15 @@ public:
     static float fixedTime();
     /// Unscaled seconds since start-up; headless runs advance it by their fixed frame time.
     static float realtimeSinceStartup();
+    /// The scale game time runs at: 0 while any pause is held, else the scale last set.
     static float timeScale();
-    /// 0 pauses game time; unscaled time and realtime go on.
+    /// Sets the scale kept for when no pause is held; 0 pauses game time, unscaled time and realtime go on.
     static void SetTimeScale(float scale);
+    /// Pauses game time until the matching ReleasePause. Holds count, so pauses of separate owners
+    /// (focus, a settings panel, an overlay) may begin and end in any order.
+    static void HoldPause();
+    /// Ends one HoldPause; a release without a hold is ignored.
+    static void ReleasePause();
     static int64_t frameCount();
     /// Longest frame the game time advances by (longer frames are clipped).
     static float maximumDeltaTime();

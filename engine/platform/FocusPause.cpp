@@ -9,20 +9,19 @@ namespace Engine {
 void FocusPause::Lose() {
     if (_paused) return;
     _paused = true;
-    _savedTimeScale = Time::timeScale();
-    Time::SetTimeScale(0.0f);
+    Time::HoldPause();
     if (Runtime* runtime = Runtime::Current()) runtime->SendApplicationFocus(false);
     if (_settings.flushPreferences) {
         _settings.flushPreferences();
     } else {
-        Preferences::Save();
+        Preferences::SaveIfUnsaved();
     }
 }
 
 void FocusPause::Regain() {
     if (!_paused) return;
     _paused = false;
-    Time::SetTimeScale(_savedTimeScale);
+    Time::ReleasePause();
     if (Runtime* runtime = Runtime::Current()) runtime->SendApplicationFocus(true);
 }
 

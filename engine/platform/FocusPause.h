@@ -1,13 +1,13 @@
 #pragma once
-// What losing and regaining the focus does: losing it pauses game time (time scale 0), tells every
+// What losing and regaining the focus does: losing it pauses game time (a held pause), tells every
 // behaviour (OnApplicationFocus(false)) and writes the preferences store (Preferences, unless the
-// settings give another hook), so a player who never comes back loses nothing; regaining it restores
-// the time scale the game had and tells the behaviours again (a behaviour may hold the pause from
-// there, as the game's "tap to continue" overlay does). Repeated losses or gains count once.
+// settings give another hook), so a player who never comes back loses nothing; regaining it releases
+// that pause and tells the behaviours again (a behaviour may hold a pause of its own from there, as
+// the game's "tap to continue" overlay does). Repeated losses or gains count once.
 //
 //   Engine::FocusPause focus({.flushPreferences = [] { store.Flush(); }});
 //   focus.Lose();      // Time::timeScale() == 0
-//   focus.Regain();    // the previous scale is back
+//   focus.Regain();    // game time runs again, unless another pause is held
 #include <functional>
 
 namespace Engine {
@@ -16,7 +16,7 @@ class FocusPause {
 public:
     /// Hooks called on focus changes.
     struct Settings {
-        /// Writes the preferences store now; empty: Preferences::Save.
+        /// Writes the preferences store now; empty: Preferences::SaveIfUnsaved.
         std::function<void()> flushPreferences;
     };
 
@@ -33,7 +33,6 @@ public:
 private:
     Settings _settings;
     bool _paused = false;
-    float _savedTimeScale = 1.0f;
 };
 
 }  // namespace Engine

@@ -33,9 +33,8 @@ std::string Preferences::DefaultFilePath() {
 }
 
 void Preferences::SetFilePath(const std::string& path) {
-    auto& store = Current();
-    if (store && store->HasUnsavedChanges()) store->Save();
-    store = std::make_unique<PrefsStore>(path);
+    SaveIfUnsaved();
+    Current() = std::make_unique<PrefsStore>(path);
 }
 
 PrefsStore& Preferences::Store() {
@@ -77,13 +76,17 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 bool Preferences::Save() {
     return Store().Save();
 }
+bool Preferences::SaveIfUnsaved() {
+    const auto& store = Current();
+    return !store || !store->HasUnsavedChanges() || store->Save();
+}
 
 void PrefsFlushService::EndOfFrame() {
     Preferences::Store().SaveIfChanged();
 }
 
 void PrefsFlushService::Shutdown() {
-    if (Preferences::Store().HasUnsavedChanges()) Preferences::Store().Save();
+    Preferences::SaveIfUnsaved();
 }
 
 }  // namespace Engine

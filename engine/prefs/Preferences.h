@@ -45,6 +45,9 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     /// Writes the store now; false when the file cannot be written.
     static bool Save();
+    /// Writes the store only if it holds changes the file lacks (opening nothing); false when that write
+    /// fails.
+    static bool SaveIfUnsaved();
 
     /// The process-wide store (opened on first use).
     static PrefsStore& Store();

@@ -33,9 +33,8 @@ void FocusOverlay::OnApplicationFocus(bool focused) {
     }
     if (!_focusLost) return;
     _focusLost = false;
-    if (_showing) return;  // lost again while waiting for the tap: keep the scale from the first loss
-    _resumeScale = Engine::Time::timeScale();
-    Engine::Time::SetTimeScale(0.0f);
+    if (_showing) return;  // lost again while waiting for the tap: the pause is already held
+    Engine::Time::HoldPause();
     _showing = true;
     if (Engine::GameObject* shown = panel.get()) shown->SetActive(true);
 }
@@ -44,7 +43,7 @@ void FocusOverlay::Continue() {
     if (!_showing) return;
     _showing = false;
     if (Engine::GameObject* shown = panel.get()) shown->SetActive(false);
-    Engine::Time::SetTimeScale(_resumeScale);
+    Engine::Time::ReleasePause();
 }
 
 }  // namespace Brisklet::Game

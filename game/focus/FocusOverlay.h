@@ -3,8 +3,8 @@
 // (the platform's focus pause); when the focus comes back this shows its panel and keeps game time
 // stopped until the player taps it (the panel's button covers the screen, so any tap does, and so
 // does the gamepad's south button, the button being the focused one on its top canvas); then it
-// hides the panel and restores the time scale the game had before the loss. Only focus changes show
-// it: headless runs have none, so it never shows there.
+// hides the panel and releases its pause (a held one, so it ends independently of the settings
+// panel's). Only focus changes show it: headless runs have none, so it never shows there.
 //
 //   In content: { "type": "FocusOverlay", "panel": { "ref": "#focusPanel" },
 //                 "continueButton": { "ref": "#focusPanel/Button" } }
@@ -40,8 +40,7 @@ protected:
 
 private:
     bool _focusLost = false;
-    bool _showing = false;
-    float _resumeScale = 1.0f;  // the time scale the focus regain gave back
+    bool _showing = false;  // the panel is up and this overlay holds a pause
 };
 
 }  // namespace Brisklet::Game

@@ -19,8 +19,7 @@ void SettingsPanel::Open() {
     _open = true;
     panel->SetActive(true);
     if (!pauseWhileOpen) return;
-    _resumeTimeScale = Engine::Time::timeScale();
-    Engine::Time::SetTimeScale(0.0f);
+    Engine::Time::HoldPause();
     _paused = true;
 }
 
@@ -30,7 +29,7 @@ void SettingsPanel::Close() {
     if (Engine::GameObject* shown = panel.get()) shown->SetActive(false);
     if (!_paused) return;
     _paused = false;
-    Engine::Time::SetTimeScale(_resumeTimeScale);
+    Engine::Time::ReleasePause();
 }
 
 void SettingsPanel::OnDisable() {

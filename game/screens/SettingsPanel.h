@@ -1,6 +1,7 @@
 #pragma once
 // The settings panel behind a gear button. Open shows `panel` (the toggles), Close hides it; while it is
-// open game time stands still if pauseWhileOpen is set, and Close brings back the time scale Open found.
+// open game time stands still if pauseWhileOpen is set (a held pause, so it ends independently of the
+// focus pause and the "tap to continue" overlay), and Close releases it.
 // Disabling the component (the screen it belongs to closing) closes the panel. Keep `panel` inactive in
 // content; put a PlayStartBlocker beside this component so that the gear and the panel never start play.
 //
@@ -36,8 +37,7 @@ protected:
 
 private:
     bool _open = false;
-    bool _paused = false;
-    float _resumeTimeScale = 1.0f;  // the time scale found at Open, restored at Close
+    bool _paused = false;  // this panel holds a pause
 };
 
 }  // namespace Brisklet::Game

@@ -211,6 +211,38 @@ TEST_F(PlatformEventsTest, LosingFocusPausesNotifiesAndFlushesOnceAndRegainingRe
     EXPECT_EQ(probe->calls, (std::vector<bool>{false, true}));
 }
 
+TEST_F(PlatformEventsTest, TheFocusPauseAndAnotherHeldPauseEndInEitherOrder) {
+    FocusPause focus({.flushPreferences = [] {}});
+    Time::SetTimeScale(0.5f);
+    struct Order {
+        bool focusEndsFirst;
+    };
+    for (Order order : {Order{true}, Order{false}}) {
+        SCOPED_TRACE(order.focusEndsFirst ? "focus first" : "other first");
+        focus.Lose();
+        Time::HoldPause();  // a settings panel, say, opened meanwhile
+        if (order.focusEndsFirst) {
+            focus.Regain();
+            EXPECT_EQ(Time::timeScale(), 0.0f) << "the other pause still holds";
+            Time::ReleasePause();
+        } else {
+            Time::ReleasePause();
+            EXPECT_EQ(Time::timeScale(), 0.0f) << "the focus pause still holds";
+            focus.Regain();
+        }
+        EXPECT_EQ(Time::timeScale(), 0.5f);
+    }
+    Time::HoldPause();
+    Time::SetTimeScale(2.0f);  // a scale set while paused waits for the end of the pause
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Time::ReleasePause();
+    Time::ReleasePause();  // one release too many is ignored
+    EXPECT_EQ(Time::timeScale(), 2.0f);
+    Time::HoldPause();
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Time::ReleasePause();
+}
+
 TEST_F(PlatformEventsTest, WithoutAFlushHookLosingFocusWritesThePreferencesAtOnce) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("honey-focus-" + std::to_string(getpid()));

@@ -92,12 +92,12 @@ TEST_F(FocusOverlayTest, ALossPausesAndSavesTheRegainShowsTheOverlayAndATapResum
     EXPECT_EQ(gameClicks, 1);
 }
 
-TEST_F(FocusOverlayTest, ASecondLossWhileWaitingKeepsTheScaleOfTheFirst) {
+TEST_F(FocusOverlayTest, ASecondLossWhileWaitingStillEndsWithTheTap) {
     focus.Lose();
     focus.Regain();
     Step();
     ASSERT_TRUE(overlay->IsShowing());
-    focus.Lose();  // the scale it saves is the overlay's 0
+    focus.Lose();  // a second pause on top of the overlay's
     focus.Regain();
     Step();
     EXPECT_TRUE(overlay->IsShowing());
