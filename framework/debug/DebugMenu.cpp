@@ -13,6 +13,11 @@
 #include "framework/events/EventBus.h"
 #include "framework/levels/LevelServiceLocator.h"
 
+#if HONEY_DEVELOPMENT_BUILD && HONEY_IMGUI
+#include "engine/render/ImGuiLayer.h"
+#include "framework/debug/DebugMenuOverlay.h"
+#endif
+
 namespace Brisklet::Tavoro::Common {
 
 namespace {
@@ -25,13 +30,30 @@ LevelManagement::ILevelLoader* Loader() {
     return loader;
 }
 
+std::vector<DebugMenu*>& Live() {
+    static std::vector<DebugMenu*> menus;
+    return menus;
+}
+
 }  // namespace
 
+std::span<DebugMenu* const> DebugMenu::LiveMenus() {
+    return Live();
+}
+
 void DebugMenu::Awake() {
+    Live().push_back(this);
+#if HONEY_DEVELOPMENT_BUILD && HONEY_IMGUI
+    Engine::ImGuiLayer::AddPanel(&DebugMenuOverlay::Draw);  // once, however many menus live
+#endif
     EventBus::EventBus<DebugMenuOpenedEvent>::Emit(this, DebugMenuOpenedEvent(this));
 }
 
 void DebugMenu::OnDestroy() {
+    std::erase(Live(), this);
+#if HONEY_DEVELOPMENT_BUILD && HONEY_IMGUI
+    if (Live().empty()) Engine::ImGuiLayer::RemovePanel(&DebugMenuOverlay::Draw);
+#endif
     EventBus::EventBus<DebugMenuClosedEvent>::Emit(this, DebugMenuClosedEvent(this));
 }
 

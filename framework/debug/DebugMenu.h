@@ -4,10 +4,14 @@
 // template's buttons and can be called directly (headless runs, tests). It
 // announces itself on the bus when created (DebugMenuOpenedEvent) and when
 // destroyed (DebugMenuClosedEvent), with itself as sender and record member.
+// In windowed development builds with ImGui, the menu's window (DebugMenuOverlay)
+// is drawn while a menu lives, and no ImGui frame runs while none does.
 //
 //   menu->levelDropdown->SetValue(2);   // the option "3"
 //   menu->LoadLevelWithIndex();          // loads level index 2
 //   menu->CloseDebugMenu();
+#include <span>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Dropdown.h"
@@ -24,10 +28,12 @@ public:
 
     /// Whether the game's canvases are shown (process-wide; true at start-up).
     static bool UIEnabled() { return _uiEnabled; }
+    /// The menus from Awake to OnDestroy, oldest first.
+    static std::span<DebugMenu* const> LiveMenus();
 
-    /// Emits DebugMenuOpenedEvent.
+    /// Joins LiveMenus and emits DebugMenuOpenedEvent.
     void Awake() override;
-    /// Emits DebugMenuClosedEvent.
+    /// Leaves LiveMenus and emits DebugMenuClosedEvent.
     void OnDestroy() override;
 
     /// Asks the active loader for the next level.

@@ -7,7 +7,6 @@
 #include <cfloat>
 #include <cstdio>
 
-#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/debug/DebugMenu.h"
 
@@ -39,8 +38,11 @@ void HideTemplateControls(DebugMenu& menu) {
 }  // namespace
 
 void DebugMenuOverlay::Draw() {
-    DebugMenu* menu = Engine::GameObject::FindObjectOfType<DebugMenu>();
-    if (menu != nullptr && menu->isActiveAndEnabled()) DrawMenu(*menu);
+    for (DebugMenu* menu : DebugMenu::LiveMenus()) {
+        if (!menu->isActiveAndEnabled()) continue;
+        DrawMenu(*menu);  // may close the menu: the list is not read again
+        return;
+    }
 }
 
 void DebugMenuOverlay::DrawMenu(DebugMenu& menu) {

@@ -4,7 +4,7 @@
 // buttons, each calling the DebugMenu action of the same meaning, as the template's buttons do. It
 // stands in for those buttons: while it draws a menu, that menu's own canvas stays disabled. It
 // follows the menu: it shows while a DebugMenu is active and enabled, and goes with it.
-// InstallDebugMenuTrigger registers Draw as an ImGuiLayer panel. Release builds and builds without
+// A DebugMenu registers Draw as an ImGuiLayer panel while it lives. Release builds and builds without
 // ImGui (HONEY_IMGUI unset) have none of it.
 //
 //   ImGui::NewFrame();
@@ -23,7 +23,7 @@ public:
     /// Levels shown per row of the level list.
     static constexpr int LevelsPerRow = 5;
 
-    /// Draws the first active and enabled DebugMenu of the loaded scenes, if there is one.
+    /// Draws the oldest live DebugMenu that is active and enabled, if there is one.
     static void Draw();
     /// Draws menu's window; a choice made in it calls menu's action at once.
     static void DrawMenu(DebugMenu& menu);

@@ -12,7 +12,7 @@ class TypeRegistry;
 namespace Brisklet::Tavoro::Common {
 
 /// Development builds: registers the after-first-scene-load entry that creates the trigger in editor runs and
-/// development builds, and (with ImGui) the renderer's panel that draws an open menu. Release builds: nothing.
+/// development builds (an open menu brings its ImGui window itself). Release builds: nothing.
 void InstallDebugMenuTrigger();
 
 /// Registers DebugMenu and, in development builds, DebugMenuSecretTrigger with its Pivot enum.
