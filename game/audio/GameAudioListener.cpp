@@ -24,8 +24,7 @@ void GameAudioListener::RegisterType(Engine::TypeRegistry& registry) {
         .Field("coinInterval", &GameAudioListener::coinInterval)
         .Method("ToggleMusic", &GameAudioListener::ToggleMusic)
         .Method("ToggleSound", &GameAudioListener::ToggleSound)
-        .Method("ToggleHaptics", &GameAudioListener::ToggleHaptics)
-        .Method("PlayClick", &GameAudioListener::PlayClick);
+        .Method("ToggleHaptics", &GameAudioListener::ToggleHaptics);
 }
 
 void GameAudioListener::ToggleMusic() {
@@ -38,10 +37,6 @@ void GameAudioListener::ToggleSound() {
 
 void GameAudioListener::ToggleHaptics() {
     AudioSettings::SetHapticsOn(!AudioSettings::HapticsOn());
-}
-
-void GameAudioListener::PlayClick() {
-    Play(GameSound::Click);
 }
 
 void GameAudioListener::Play(GameSound sound) {

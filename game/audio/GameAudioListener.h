@@ -5,8 +5,8 @@
 // button, the win and the death (their jingles lower the music while they play). Without a booted
 // GameAudio it does nothing.
 //
-// Its methods ToggleMusic, ToggleSound, ToggleHaptics and PlayClick are registered, so a
-// settings button in the same template can call them from its onClick list.
+// Its methods ToggleMusic, ToggleSound and ToggleHaptics are registered, so a settings button in
+// the same template can call them from its onClick list (buttons click through a ButtonClickSound).
 #include "engine/core/Behaviour.h"
 #include "game/audio/GameSound.h"
 
@@ -41,8 +41,6 @@ public:
     void ToggleSound();
     /// Turns the haptics setting over (stored).
     void ToggleHaptics();
-    /// Plays the button click.
-    void PlayClick();
 
 protected:
     void OnEnable() override;

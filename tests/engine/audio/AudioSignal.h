@@ -13,9 +13,8 @@ namespace AudioTest {
 constexpr int Rate = 48000;
 constexpr int Block = 512;
 
-/// Renders seconds of mixer output, stereo, in blocks of Block frames; returns the left channel.
-inline std::vector<float> RenderLeft(Engine::AudioMixer& mixer, float seconds) {
-    const int frames = static_cast<int>(seconds * Rate);
+/// Renders frames of mixer output, stereo, in blocks of Block frames; returns the left channel.
+inline std::vector<float> RenderLeftFrames(Engine::AudioMixer& mixer, int frames) {
     std::vector<float> left;
     left.reserve(static_cast<size_t>(frames));
     std::vector<float> block(Block * 2);
@@ -25,6 +24,11 @@ inline std::vector<float> RenderLeft(Engine::AudioMixer& mixer, float seconds) {
             left.push_back(block[static_cast<size_t>(i) * 2]);
     }
     return left;
+}
+
+/// Renders seconds of mixer output, as RenderLeftFrames.
+inline std::vector<float> RenderLeft(Engine::AudioMixer& mixer, float seconds) {
+    return RenderLeftFrames(mixer, static_cast<int>(seconds * Rate));
 }
 
 /// Frequency from the upward zero crossings of a signal recorded at Rate.
@@ -41,12 +45,18 @@ inline float ZeroCrossingFrequency(std::span<const float> s) {
     return static_cast<float>(crossings - 1) * Rate / static_cast<float>(last - first);
 }
 
+/// Largest absolute sample.
+inline float Peak(std::span<const float> s) {
+    float peak = 0.0f;
+    for (float v : s) peak = std::max(peak, std::fabs(v));
+    return peak;
+}
+
 /// Largest absolute sample between two times in seconds.
 inline float PeakBetween(std::span<const float> s, float from, float to) {
-    float peak = 0.0f;
     const size_t end = std::min(s.size(), static_cast<size_t>(to * Rate));
-    for (size_t i = static_cast<size_t>(from * Rate); i < end; ++i) peak = std::max(peak, std::fabs(s[i]));
-    return peak;
+    const size_t begin = std::min(end, static_cast<size_t>(from * Rate));
+    return Peak(s.subspan(begin, end - begin));
 }
 
 }  // namespace AudioTest

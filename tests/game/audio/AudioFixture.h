@@ -3,8 +3,8 @@
 // a headless runtime; the test renders the mixer itself, block by block.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,11 +12,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Preferences.h"
 #include "game/audio/GameAudio.h"
+#include "tests/engine/audio/AudioSignal.h"
 #include "tests/framework/events/BusFixture.h"
 
 namespace AudioTest {
-
-constexpr int Block = 512;
 
 class AudioFixture : public ::testing::Test {
 protected:
@@ -41,18 +40,9 @@ protected:
     }
     /// Renders blocks stereo blocks of mixer output and returns the left channel.
     static std::vector<float> Render(Engine::AudioMixer& mixer, int blocks) {
-        std::vector<float> left, block(Block * 2);
-        for (int b = 0; b < blocks; ++b) {
-            mixer.Render(block, 2);
-            for (int i = 0; i < Block; ++i) left.push_back(block[static_cast<size_t>(i) * 2]);
-        }
-        return left;
+        return RenderLeftFrames(mixer, blocks * Block);
     }
-    static float Peak(const std::vector<float>& s) {
-        float peak = 0.0f;
-        for (float v : s) peak = std::max(peak, std::fabs(v));
-        return peak;
-    }
+    static float Peak(std::span<const float> s) { return AudioTest::Peak(s); }
 
     std::string _prefsPath;
     HoneyTest::ConfiguredBus bus;

@@ -190,7 +190,10 @@ TEST_F(GameAudioListenerTest, WithoutBootedAudioEventsAreHarmless) {
     Emit(Game::DollarCollectedEvent(5));
     Emit(Game::WinStateEvent());
     runtime.StepFrames(3);
-    listener->PlayClick();
+    Engine::GameObject* object = Engine::GameObject::Create("Button");
+    Engine::Button* button = object->AddComponent<Engine::Button>();
+    object->AddComponent<Game::ButtonClickSound>();
+    button->onClick.Invoke();
     listener->ToggleSound();
     EXPECT_FALSE(Game::AudioSettings::SoundOn());
     EXPECT_EQ(GameAudio::Instance(), nullptr);
