@@ -19,16 +19,42 @@ struct RawPointer {
     Vector2 pressPosition;
 };
 
+// Keys and gamepad buttons latch alike: a press (or release) fed between two frames shows during
+// the next frame even when the opposite event follows before it.
+template <size_t N>
+struct LatchedButtons {
+    std::bitset<N> held, downSinceLatch, upSinceLatch;
+    std::bitset<N> frame, downFrame, upFrame;
+
+    void Down(size_t i) {
+        if (!held.test(i)) downSinceLatch.set(i);
+        held.set(i);
+    }
+    void Up(size_t i) {
+        if (held.test(i)) upSinceLatch.set(i);
+        held.reset(i);
+    }
+    void ReleaseAll() {
+        upSinceLatch |= held;
+        held.reset();
+    }
+    void Latch() {
+        frame = held | downSinceLatch;
+        downFrame = downSinceLatch;
+        upFrame = upSinceLatch;
+        downSinceLatch.reset();
+        upSinceLatch.reset();
+    }
+};
+
 struct InputState {
     std::array<RawPointer, Input::MaxPointers> raw;
     std::array<PointerState, Input::MaxPointers> frame;
-    std::bitset<KeyCount> keysHeld, keysDownSinceLatch, keysUpSinceLatch;
-    std::bitset<KeyCount> keysFrame, keysDownFrame, keysUpFrame;
+    LatchedButtons<KeyCount> keys;
     bool padConnected = false;
     bool padRumbles = false;
     std::array<float, AxisCount> padAxes{}, padAxesFrame{};
-    std::bitset<ButtonCount> padHeld, padDownSinceLatch, padUpSinceLatch;
-    std::bitset<ButtonCount> padFrame, padDownFrame, padUpFrame;
+    LatchedButtons<ButtonCount> padButtons;
     bool rumblePending = false;
     GamepadRumble rumble;
 };
@@ -60,11 +86,17 @@ const PointerState* Primary() {
     return nullptr;
 }
 
-size_t KeyIndex(KeyCode key) { return static_cast<size_t>(key) < KeyCount ? static_cast<size_t>(key) : 0; }
+size_t KeyIndex(KeyCode key) {
+    return static_cast<size_t>(key) < KeyCount ? static_cast<size_t>(key) : 0;
+}
 
 // Out-of-range values from a cast are ignored rather than folded onto a real button or axis.
-bool Valid(GamepadButton button) { return static_cast<size_t>(button) < ButtonCount; }
-bool Valid(GamepadAxis axis) { return static_cast<size_t>(axis) < AxisCount; }
+bool Valid(GamepadButton button) {
+    return static_cast<size_t>(button) < ButtonCount;
+}
+bool Valid(GamepadAxis axis) {
+    return static_cast<size_t>(axis) < AxisCount;
+}
 
 }  // namespace
 
@@ -90,10 +122,18 @@ Vector2 Input::mousePosition() {
     return mouse ? mouse->position : Vector2{};
 }
 
-bool Input::GetKeyDown(KeyCode key) { return State().keysDownFrame.test(KeyIndex(key)); }
-bool Input::GetKey(KeyCode key) { return State().keysFrame.test(KeyIndex(key)); }
-bool Input::GetKeyUp(KeyCode key) { return State().keysUpFrame.test(KeyIndex(key)); }
-const std::array<PointerState, Input::MaxPointers>& Input::pointers() { return State().frame; }
+bool Input::GetKeyDown(KeyCode key) {
+    return State().keys.downFrame.test(KeyIndex(key));
+}
+bool Input::GetKey(KeyCode key) {
+    return State().keys.frame.test(KeyIndex(key));
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return State().keys.upFrame.test(KeyIndex(key));
+}
+const std::array<PointerState, Input::MaxPointers>& Input::pointers() {
+    return State().frame;
+}
 
 void Input::FeedPointerDown(int id, Vector2 position) {
     RawPointer* p = FindRaw(id, true);
@@ -118,32 +158,31 @@ void Input::FeedPointerUp(int id, Vector2 position) {
 }
 
 void Input::FeedKeyDown(KeyCode key) {
-    size_t i = KeyIndex(key);
-    if (!State().keysHeld.test(i)) State().keysDownSinceLatch.set(i);
-    State().keysHeld.set(i);
+    State().keys.Down(KeyIndex(key));
 }
-
 void Input::FeedKeyUp(KeyCode key) {
-    size_t i = KeyIndex(key);
-    if (State().keysHeld.test(i)) State().keysUpSinceLatch.set(i);
-    State().keysHeld.reset(i);
+    State().keys.Up(KeyIndex(key));
 }
 
-bool Input::gamepadConnected() { return State().padConnected; }
-bool Input::gamepadCanRumble() { return State().padConnected && State().padRumbles; }
+bool Input::gamepadConnected() {
+    return State().padConnected;
+}
+bool Input::gamepadCanRumble() {
+    return State().padConnected && State().padRumbles;
+}
 
 float Input::GetGamepadAxis(GamepadAxis axis) {
     return Valid(axis) ? State().padAxesFrame[static_cast<size_t>(axis)] : 0.0f;
 }
 
 bool Input::GetGamepadButtonDown(GamepadButton button) {
-    return Valid(button) && State().padDownFrame.test(static_cast<size_t>(button));
+    return Valid(button) && State().padButtons.downFrame.test(static_cast<size_t>(button));
 }
 bool Input::GetGamepadButton(GamepadButton button) {
-    return Valid(button) && State().padFrame.test(static_cast<size_t>(button));
+    return Valid(button) && State().padButtons.frame.test(static_cast<size_t>(button));
 }
 bool Input::GetGamepadButtonUp(GamepadButton button) {
-    return Valid(button) && State().padUpFrame.test(static_cast<size_t>(button));
+    return Valid(button) && State().padButtons.upFrame.test(static_cast<size_t>(button));
 }
 
 bool Input::RumbleGamepad(const GamepadRumble& rumble) {
@@ -161,8 +200,7 @@ void Input::FeedGamepadConnected(bool canRumble) {
 
 void Input::FeedGamepadDisconnected() {
     InputState& s = State();
-    s.padUpSinceLatch |= s.padHeld;
-    s.padHeld.reset();
+    s.padButtons.ReleaseAll();
     s.padAxes.fill(0.0f);
     s.padConnected = s.padRumbles = s.rumblePending = false;
 }
@@ -174,17 +212,11 @@ void Input::FeedGamepadAxis(GamepadAxis axis, float value) {
 void Input::FeedGamepadButtonDown(GamepadButton button) {
     InputState& s = State();
     if (!Valid(button) || !s.padConnected) return;
-    const size_t i = static_cast<size_t>(button);
-    if (!s.padHeld.test(i)) s.padDownSinceLatch.set(i);
-    s.padHeld.set(i);
+    s.padButtons.Down(static_cast<size_t>(button));
 }
 
 void Input::FeedGamepadButtonUp(GamepadButton button) {
-    InputState& s = State();
-    if (!Valid(button)) return;
-    const size_t i = static_cast<size_t>(button);
-    if (s.padHeld.test(i)) s.padUpSinceLatch.set(i);
-    s.padHeld.reset(i);
+    if (Valid(button)) State().padButtons.Up(static_cast<size_t>(button));
 }
 
 bool Input::TakeGamepadRumble(GamepadRumble& rumble) {
@@ -211,19 +243,13 @@ void Input::BeginFrame() {
         // A finger that lifted frees its slot; the mouse keeps its slot for its position.
         if (!raw.held && raw.id > 0 && !out.active) raw.id = -1;
     }
-    s.keysFrame = s.keysHeld | s.keysDownSinceLatch;
-    s.keysDownFrame = s.keysDownSinceLatch;
-    s.keysUpFrame = s.keysUpSinceLatch;
-    s.keysDownSinceLatch.reset();
-    s.keysUpSinceLatch.reset();
+    s.keys.Latch();
     s.padAxesFrame = s.padAxes;
-    s.padFrame = s.padHeld | s.padDownSinceLatch;
-    s.padDownFrame = s.padDownSinceLatch;
-    s.padUpFrame = s.padUpSinceLatch;
-    s.padDownSinceLatch.reset();
-    s.padUpSinceLatch.reset();
+    s.padButtons.Latch();
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+    State() = InputState{};
+}
 
 }  // namespace Engine
