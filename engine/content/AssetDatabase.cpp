@@ -297,7 +297,7 @@ const Prefab* AssetDatabase::LoadNestedTemplate(std::string_view assetPath, Cont
     // Reading a nested template recurses once per file. Each file adds at least one level to the
     // objects' depth, which is capped at the same number, so a longer chain could never load anyway;
     // refusing it here keeps a chain of hundreds of files from exhausting the stack first.
-    constexpr size_t kMaxNestedFiles = 64;
+    constexpr auto kMaxNestedFiles = static_cast<size_t>(ContentReader::kMaxDepth);
     if (_loading.size() >= kMaxNestedFiles) {
         reason = "templates nested more than " + std::to_string(kMaxNestedFiles) + " files deep, from " +
                  _loading.front() + " to '" + std::string(assetPath) + "'";

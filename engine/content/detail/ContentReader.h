@@ -19,6 +19,10 @@ namespace Engine::ContentReader {
 
 using Json = nlohmann::ordered_json;
 
+/// Objects nested deeper than this are refused: every reader and every walk of the hierarchy recurses
+/// once per level, and a tree far deeper than any level needs would exhaust the stack.
+constexpr int kMaxDepth = 64;
+
 /// Where values are read: the file, its error list, the database and the local ids references may name.
 struct Context {
     std::string file;

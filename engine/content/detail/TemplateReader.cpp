@@ -14,9 +14,6 @@ namespace Engine::ContentReader {
 
 namespace {
 
-// Objects nested deeper than this are refused: every reader and every walk of the hierarchy recurses
-// once per level, and a tree far deeper than any level needs would exhaust the stack.
-constexpr int kMaxDepth = 64;
 // Layers are bits of a 32-bit mask.
 constexpr int kLayerCount = 32;
 
@@ -35,7 +32,7 @@ class Reader {
 public:
     Reader(Context& context, TemplateData& data) : _c(context), _data(data) { _c.scope = &data; }
 
-    void ReadRoot(const Json& json, const std::string& pointer) { ReadNode(json, -1, pointer); }
+    void ReadRoot(const Json& json, const std::string& pointer) { ReadNode(json, -1, 0, pointer); }
 
     // Second pass: component fields and overrides, now that every id and component exists.
     void ReadValues() {
@@ -64,11 +61,17 @@ private:
         std::string prefix;  // id prefix of the nested instance's ids
     };
 
-    // How many objects a child of node has above it (0 for a root object).
-    static int Depth(const TemplateData& data, int32_t node) {
-        int depth = 0;
-        for (; node >= 0; node = data.nodes[static_cast<size_t>(node)].parent) ++depth;
-        return depth;
+    // How many levels of objects the template has (1 for a lone root). Nodes are stored parent-first,
+    // so one pass in order sees each parent's level before its children.
+    static int Levels(const TemplateData& data) {
+        std::vector<int> level(data.nodes.size());
+        int deepest = 0;
+        for (size_t i = 0; i < data.nodes.size(); ++i) {
+            int32_t parent = data.nodes[i].parent;
+            level[i] = parent < 0 ? 1 : level[static_cast<size_t>(parent)] + 1;
+            deepest = std::max(deepest, level[i]);
+        }
+        return deepest;
     }
 
     bool Fail(const std::string& pointer, std::string reason) {
@@ -77,8 +80,9 @@ private:
         return false;
     }
 
-    void ReadNode(const Json& json, int32_t parent, const std::string& pointer) {
-        if (Depth(_data, parent) >= kMaxDepth) {
+    // depth: how many objects are above this one (0 for a root object).
+    void ReadNode(const Json& json, int32_t parent, int depth, const std::string& pointer) {
+        if (depth >= kMaxDepth) {
             Fail(pointer, "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
             return;
         }
@@ -98,7 +102,7 @@ private:
         int32_t index;
         std::string prefix;
         if (json.contains("prefab")) {
-            index = ReadNested(json, parent, pointer, prefix);
+            index = ReadNested(json, parent, depth, pointer, prefix);
             if (index < 0) return;
         } else {
             if (json.contains("overrides"))
@@ -119,7 +123,8 @@ private:
             if (!children.is_array()) {
                 Fail(at, "wrong value type: expected an array of scene objects, got " + Describe(children));
             } else {
-                for (size_t i = 0; i < children.size(); ++i) ReadNode(children[i], index, Child(at, i));
+                for (size_t i = 0; i < children.size(); ++i)
+                    ReadNode(children[i], index, depth + 1, Child(at, i));
             }
         }
         if (json.contains("overrides"))
@@ -127,7 +132,8 @@ private:
     }
 
     // Copies a nested template's nodes, components and ids; returns the copied root or -1.
-    int32_t ReadNested(const Json& json, int32_t parent, const std::string& pointer, std::string& prefix) {
+    int32_t ReadNested(const Json& json, int32_t parent, int depth, const std::string& pointer,
+                       std::string& prefix) {
         std::string at = Child(pointer, "prefab");
         if (!json["prefab"].is_string())
             return Fail(at, "wrong value type: expected a template path, got " + Describe(json["prefab"])),
@@ -139,10 +145,7 @@ private:
             AssetPath::StripSuffix(path, AssetKind::Template), *_c.errors, reason);
         if (!nested) return Fail(at, reason), -1;
         const TemplateData& inner = nested->data();
-        int innerDepth = 0;
-        for (size_t i = 0; i < inner.nodes.size(); ++i)
-            innerDepth = std::max(innerDepth, Depth(inner, static_cast<int32_t>(i)));
-        if (Depth(_data, parent) + innerDepth > kMaxDepth)
+        if (depth + Levels(inner) > kMaxDepth)
             return Fail(at, "nesting '" + path + "' here puts objects deeper than " +
                                 std::to_string(kMaxDepth) + " levels"),
                    -1;
