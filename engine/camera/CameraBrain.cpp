@@ -39,7 +39,7 @@ void CameraBrain::AdvanceShake(float deltaTime, const Quaternion& view) {
     _shakeElapsed += deltaTime;
     if (!IsShaking()) return;
     // Two sines at unrelated rates per axis: an irregular jolt, the same in every run.
-    constexpr float TwoPi = 6.28318530718f;
+    constexpr float TwoPi = 2.0f * Scalar::PI;
     const float phase = TwoPi * _shake.frequency * _shakeElapsed;
     const float fade = 1.0f - _shakeElapsed / _shake.duration;
     const float size = _shake.amplitude * fade * fade;
