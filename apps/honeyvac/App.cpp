@@ -50,10 +50,9 @@ int App::RunWindowed() {
         {.title = "HoneyVac", .width = _settings.windowWidth, .height = _settings.windowHeight});
     if (!window) {
         std::puts("honeyvac: cannot open a window; running headless");
-        _settings.headless = true;
-        _settings.autoplay = true;
-        Runtime runtime(HeadlessGame::RuntimeSettingsFor(_settings, true));
-        return HeadlessGame::Boot(_settings, runtime, false) ? HeadlessGame::Loop(_settings, runtime) : 1;
+        // Its own guard catches and prints an error as the outer one would; shutting the sound down
+        // twice is harmless.
+        return HeadlessGame(_settings).Run();
     }
     Runtime runtime(HeadlessGame::RuntimeSettingsFor(_settings, false));
     PlatformEvents events;
