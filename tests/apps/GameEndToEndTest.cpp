@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/core/Constants.h"
+#include "framework/events/EventBusConfigModule.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
 #include "game/events/DieStateEvent.h"
 #include "game/events/ListenerSwitch.h"
@@ -86,12 +87,26 @@ struct Probe {
     float dieScreenShownAt = -1.0f;
     bool listening = false;
 
+    Probe() = default;
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+    // The buses are static and outlive the run: a listener left behind would call this dead probe
+    // from the next run in the same process.
+    ~Probe() {
+        if (listening && Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::TryGetInstance())
+            Listen(false);
+    }
+
+    void Listen(bool add) {
+        ListenerSwitch::Toggle<LevelLoadCompletedEvent, &Probe::OnLoad>(this, add);
+        ListenerSwitch::Toggle<Brisklet::Game::WinStateEvent, &Probe::OnWin>(this, add);
+        ListenerSwitch::Toggle<Brisklet::Game::DieStateEvent, &Probe::OnDie>(this, add);
+    }
+
     /// Called after every frame: listens once the game's buses exist, and watches the die screen.
     void AfterFrame() {
         if (!listening) {
-            ListenerSwitch::Toggle<LevelLoadCompletedEvent, &Probe::OnLoad>(this, true);
-            ListenerSwitch::Toggle<Brisklet::Game::WinStateEvent, &Probe::OnWin>(this, true);
-            ListenerSwitch::Toggle<Brisklet::Game::DieStateEvent, &Probe::OnDie>(this, true);
+            Listen(true);
             listening = true;
         }
         const auto* die = Brisklet::Tavoro::Common::Menu<Brisklet::Game::DieCanvas>::Instance();
