@@ -1,6 +1,5 @@
 #include "apps/common/ContentTypes.h"
 
-#include "apps/common/PlayerJoystickLink.h"
 #include "apps/common/RenderContentTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/camera/CameraTypes.h"
@@ -67,7 +66,6 @@ void RegisterGameLayer(Engine::TypeRegistry& registry) {
     Game::RegisterFocusTypes(registry);
     Game::RegisterScreenTypes(registry);
     Game::RegisterStateTypes(registry);
-    PlayerJoystickLink::RegisterType(registry);
     Brisklet::SDK::RegisterSdkTypes(registry);
 }
 

@@ -11,7 +11,7 @@ namespace Engine {
 class TypeRegistry;
 }
 
-namespace HoneyVac {
+namespace Brisklet::Game {
 
 class PlayerJoystickLink : public Engine::Behaviour {
 public:
@@ -22,4 +22,4 @@ protected:
     void Awake() override;
 };
 
-}  // namespace HoneyVac
+}  // namespace Brisklet::Game

@@ -7,6 +7,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/ui/Joystick.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerJoystickLink.h"
 
 namespace Brisklet::Game {
 
@@ -36,6 +37,9 @@ void Player::RegisterType(Engine::TypeRegistry& registry) {
         .Field("safeNavArea", &Player::safeNavArea);
 }
 
-void RegisterPlayerTypes(Engine::TypeRegistry& registry) { Player::RegisterType(registry); }
+void RegisterPlayerTypes(Engine::TypeRegistry& registry) {
+    Player::RegisterType(registry);
+    PlayerJoystickLink::RegisterType(registry);
+}
 
 }  // namespace Brisklet::Game
