@@ -1,21 +1,10 @@
 // The soak program: `soak_game [--levels N] [--sample-every N] [--seed N]`.
 // `./honey soak` runs its full form; CTest runs a bounded one.
-#include <charconv>
 #include <cstdio>
 #include <string_view>
 
+#include "apps/honeyvac/core/ParseNumber.h"
 #include "tests/soak/SoakRun.h"
-
-namespace {
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && ptr == end && !text.empty();
-}
-
-}  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer keeps freed memory in a quarantine of 256 MiB, which the resident memory grows into
@@ -34,11 +23,11 @@ int main(int argc, char** argv) {
         const std::string_view value = hasValue ? argv[i + 1] : "";
         bool ok = hasValue;
         if (flag == "--levels") {
-            ok = ok && ParseNumber(value, settings.levels) && settings.levels > 0;
+            ok = ok && HoneyVac::ParseNumber(value, settings.levels) && settings.levels > 0;
         } else if (flag == "--sample-every") {
-            ok = ok && ParseNumber(value, settings.sampleEvery) && settings.sampleEvery > 0;
+            ok = ok && HoneyVac::ParseNumber(value, settings.sampleEvery) && settings.sampleEvery > 0;
         } else if (flag == "--seed") {
-            ok = ok && ParseNumber(value, settings.seed);
+            ok = ok && HoneyVac::ParseNumber(value, settings.seed);
         } else {
             ok = false;
         }

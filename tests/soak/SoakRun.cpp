@@ -12,8 +12,6 @@
 
 #include "apps/honeyvac/core/AppSettings.h"
 #include "apps/honeyvac/core/HeadlessGame.h"
-#include "apps/honeyvac/core/LevelReport.h"
-#include "apps/honeyvac/core/RunLimits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -21,7 +19,6 @@
 #include "engine/fluid/FluidSolver.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
 #include "framework/levels/LevelServiceLocator.h"
-#include "game/autoplay/AutoplayBot.h"
 #include "game/bees/Bee.h"
 #include "game/events/ListenerSwitch.h"
 #include "game/hazards/HealthBarController.h"
@@ -105,22 +102,16 @@ int SoakRun::Play() {
     settings.seed = _settings.seed;
     settings.assetsPath = _settings.assetsPath;
     settings.prefsPath = (std::filesystem::path(std::getenv("HONEY_DATA_DIR")) / "prefs.json").string();
+    settings.afterFrame = [this] { Trace(); };
+    settings.onLevelEnd = [this](const LevelOutcome& outcome) { OnLevelEnd(outcome); };
     Engine::Runtime runtime(HeadlessGame::RuntimeSettingsFor(settings, true));
     if (!HeadlessGame::Boot(settings, runtime, false)) return 1;
 
-    LevelReport report(stdout, [this](const LevelOutcome& outcome) { OnLevelEnd(outcome); });
     ListenerSwitch::Toggle<LevelLoadCompletedEvent, &SoakRun::OnLoad>(this, true);
-    RunLimits limits(settings);
-    Brisklet::Game::Autoplay::AutoplayBot bot;
-    const float frameTime = HeadlessGame::FrameTime();
-    for (int frame = 0; limits.KeepRunning(frame, report); ++frame) {
-        bot.Drive();
-        runtime.Step(frameTime);
-        Trace();
-    }
-    if (limits.ExitCode() != 0) PrintStuckScene();
+    const int exitCode = HeadlessGame::Loop(settings, runtime);
+    if (exitCode != 0) PrintStuckScene();
     ListenerSwitch::Toggle<LevelLoadCompletedEvent, &SoakRun::OnLoad>(this, false);
-    return limits.ExitCode();
+    return exitCode;
 }
 
 void SoakRun::Trace() {

@@ -1,20 +1,14 @@
 #include "apps/honeyvac/core/AppSettings.h"
 
-#include <charconv>
 #include <string_view>
+
+#include "apps/honeyvac/core/ParseNumber.h"
 
 namespace HoneyVac {
 
 namespace {
 
 constexpr int MaxWindowSide = 16384;
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && ptr == end && !text.empty();
-}
 
 bool ParseWindow(std::string_view text, int& width, int& height) {
     const std::size_t x = text.find('x');
