@@ -130,16 +130,20 @@ void AutoplayBot::Play(Player& player) {
     }
     const ParticleKiller* vacuum = player.GetComponentInChildren<ParticleKiller>(true);
     const bool full = vacuum && vacuum->IsFull();
-    ChooseErrand(player, full);
+    const Vector3 body = player.transform().position();
+    Surroundings seen;
+    seen.bee = NearestBee(body, seen.beeDistance);
+    seen.stair = NearestStair(body);
+    seen.sellPad = Engine::GameObject::FindObjectOfType<SellArea>();
+    seen.upgradePad = Engine::GameObject::FindObjectOfType<UpgradeArea>();
+    ChooseErrand(body, full, seen);
     if (_errand == Errand::Upgrade && BuyAnUpgrade()) return;
 
-    const Vector3 body = player.transform().position();
     Vector3 target = body;
     switch (_errand) {
         case Errand::Honey: {
-            float beeDistance = 0.0f;
-            if (const Bee* bee = NearestBee(body, beeDistance); bee && beeDistance < BeeAlarmDistance) {
-                target = bee->transform().position();  // the vacuum in front takes a bee whole
+            if (seen.bee && seen.beeDistance < BeeAlarmDistance) {
+                target = seen.bee->transform().position();  // the vacuum in front takes a bee whole
             } else if (!NearestHoney(vacuum ? vacuum->transform().position() : body, target)) {
                 StandStill();
                 return;
@@ -150,15 +154,13 @@ void AutoplayBot::Play(Player& player) {
             break;
         }
         case Errand::Sell:
-            if (const auto* pad = Engine::GameObject::FindObjectOfType<SellArea>())
-                target = pad->transform().position();
+            if (seen.sellPad) target = seen.sellPad->transform().position();
             break;
         case Errand::Upgrade:
-            if (const auto* pad = Engine::GameObject::FindObjectOfType<UpgradeArea>())
-                target = pad->transform().position();
+            if (seen.upgradePad) target = seen.upgradePad->transform().position();
             break;
         case Errand::Shelter:
-            if (const Stair* stair = NearestStair(body)) {
+            if (const Stair* stair = seen.stair) {
                 // Walk up the steps along the stair's +x to the platform, from its foot.
                 const Vector3 local = stair->transform().InverseTransformPoint(body);
                 const bool beside = local.x < 0.0f && std::abs(local.z) > 1.2f;
@@ -171,31 +173,29 @@ void AutoplayBot::Play(Player& player) {
         StandStill();
         return;
     }
-    if (_errand != Errand::Shelter) target = DownTheStairs(body, target);
+    if (_errand != Errand::Shelter) target = DownTheStairs(seen.stair, body, target);
     Steer(*stick, body, Unstick(body, AroundTakenBees(body, target)));
 }
 
-void AutoplayBot::ChooseErrand(Player& player, bool full) {
+void AutoplayBot::ChooseErrand(Vector3 body, bool full, const Surroundings& seen) {
     const float now = Engine::Time::unscaledTime();
-    const Vector3 body = player.transform().position();
     const auto change = [&](Errand errand) {
         if (_errand == errand) return;
         _errand = errand;
         _errandSince = now;
     };
-    float beeDistance = 0.0f;
-    const bool beeNear = NearestBee(body, beeDistance) && beeDistance < BeeAlarmDistance;
+    const bool beeNear = seen.bee && seen.beeDistance < BeeAlarmDistance;
     const auto* health = Engine::GameObject::FindObjectOfType<HealthBarController>();
     const bool stung = health && Shown(health->cooldownBar.get());
     if (_errand == Errand::Shelter) {
-        if (now - _errandSince < ShelterTime && NearestStair(body) != nullptr) return;
+        if (now - _errandSince < ShelterTime && seen.stair != nullptr) return;
         change(full ? Errand::Sell : Errand::Honey);
         // Bees freeze while the character shelters, so they are still near when it comes down: it
         // takes them on with the vacuum for a while instead of going straight back up.
         _shelterAgainAt = now + ShelterCooldown;
         return;
     }
-    if (beeNear && stung && now >= _shelterAgainAt && NearestStair(body)) {
+    if (beeNear && stung && now >= _shelterAgainAt && seen.stair) {
         change(Errand::Shelter);
         return;
     }
@@ -204,7 +204,7 @@ void AutoplayBot::ChooseErrand(Player& player, bool full) {
             if (full) change(Errand::Sell);
             break;
         case Errand::Sell: {
-            const auto* pad = Engine::GameObject::FindObjectOfType<SellArea>();
+            const SellArea* pad = seen.sellPad;
             if (!pad) {
                 change(Errand::Honey);
                 break;
@@ -223,8 +223,7 @@ void AutoplayBot::ChooseErrand(Player& player, bool full) {
                              (game->speedClickCount < 4 && balance >= Amount(game->speedText.get())) ||
                              (game->sizeClickCount < 4 && balance >= Amount(game->sizeText.get()));
             }
-            change(affordable && Engine::GameObject::FindObjectOfType<UpgradeArea>() ? Errand::Upgrade
-                                                                                     : Errand::Honey);
+            change(affordable && seen.upgradePad ? Errand::Upgrade : Errand::Honey);
             break;
         }
         case Errand::Upgrade:
@@ -268,9 +267,8 @@ void AutoplayBot::Steer(const Engine::Joystick& stick, Vector3 from, Vector3 to)
     _finger.Hold({centre.x + way.x * radius, centre.y + way.z * radius});
 }
 
-Vector3 AutoplayBot::DownTheStairs(Vector3 from, Vector3 to) {
+Vector3 AutoplayBot::DownTheStairs(const Stair* stair, Vector3 from, Vector3 to) {
     // The platform's only way down is its steps: its other edges drop further than a character steps.
-    const Stair* stair = NearestStair(from);
     if (!stair) return to;
     const Vector3 local = stair->transform().InverseTransformPoint(from);
     const bool onTheStair = local.x > -0.5f && local.x < 4.6f && std::abs(local.z) < 1.6f && from.y > 0.15f;

@@ -23,7 +23,9 @@ class Joystick;
 namespace Brisklet::Game {
 class Bee;
 class Player;
+class SellArea;
 class Stair;
+class UpgradeArea;
 }  // namespace Brisklet::Game
 
 namespace Brisklet::Game::Autoplay {
@@ -43,17 +45,27 @@ private:
     /// What the character is walking for.
     enum class Errand { Honey, Sell, Upgrade, Shelter };
 
+    /// What Play looks at in the scene, searched once a frame: each search walks every loaded object.
+    struct Surroundings {
+        const Bee* bee = nullptr;                 ///< the nearest chasing bee
+        float beeDistance = 0.0f;                 ///< its distance on the ground plane
+        const Stair* stair = nullptr;             ///< the nearest stair
+        const SellArea* sellPad = nullptr;        ///< the first active sell pad
+        const UpgradeArea* upgradePad = nullptr;  ///< the first active upgrade pad
+    };
+
     void Play(Player& player);
     void Steer(const Engine::Joystick& stick, Engine::Vector3 from, Engine::Vector3 to);
     void StandStill() { _finger.Release(); }
     bool TapButton(const Engine::Button& button);
     bool TapWhenReady(const Engine::Button* button);
-    void ChooseErrand(Player& player, bool full);
+    void ChooseErrand(Engine::Vector3 body, bool full, const Surroundings& seen);
     bool BuyAnUpgrade();
     bool NearestHoney(Engine::Vector3 from, Engine::Vector3& nearest) const;
     const Bee* NearestBee(Engine::Vector3 from, float& distance);
     const Stair* NearestStair(Engine::Vector3 from);
-    Engine::Vector3 DownTheStairs(Engine::Vector3 from, Engine::Vector3 to);
+    /// to, or the foot of stair (the one nearest to from) while from is up on it.
+    static Engine::Vector3 DownTheStairs(const Stair* stair, Engine::Vector3 from, Engine::Vector3 to);
     Engine::Vector3 AroundTakenBees(Engine::Vector3 from, Engine::Vector3 to) const;
     Engine::Vector3 Unstick(Engine::Vector3 from, Engine::Vector3 to);
 
