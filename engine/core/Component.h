@@ -3,6 +3,7 @@
 // removes only it. Components with moments derive from Behaviour.
 #include <vector>
 
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ class Transform;
 
 class Component : public Object {
 public:
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const;
@@ -35,7 +36,10 @@ protected:
 
 private:
     friend class GameObject;
+    friend class ComponentIndex;
     GameObject* _gameObject = nullptr;
+    ComponentIndex::TypeEntry* _indexEntry = nullptr;  // set while it is in the type lists
+    uint64_t _indexSequence = 0;
 };
 
 }  // namespace Engine

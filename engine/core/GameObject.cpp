@@ -15,6 +15,7 @@ GameObject::GameObject() {
     transform->_gameObject = this;
     _transform = transform.get();
     _components.push_back(std::move(transform));
+    ComponentIndex::Join(*_transform);
 }
 
 GameObject::~GameObject() {
@@ -57,7 +58,9 @@ GameObject* GameObject::CreateInScene(std::string_view name, Scene scene, bool a
     return go;
 }
 
-Scene GameObject::scene() const { return Scene(_sceneHandle); }
+Scene GameObject::scene() const {
+    return Scene(_sceneHandle);
+}
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
@@ -93,6 +96,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     raw->_gameObject = this;
     raw->SetName(name());
     _components.push_back(std::move(component));
+    ComponentIndex::Join(*raw);
     if (Behaviour* behaviour = raw->AsBehaviour(); behaviour && _activeInHierarchy) behaviour->RefreshState();
     return raw;
 }
@@ -116,7 +120,8 @@ GameObject* GameObject::Find(std::string_view name) {
 void GameObject::DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
     GameObject* root = &obj->transform().root().gameObject();
-    if (root != obj) Log::Warning("DontDestroyOnLoad only works for root GameObjects; keeping '" + root->name() + "'");
+    if (root != obj)
+        Log::Warning("DontDestroyOnLoad only works for root GameObjects; keeping '" + root->name() + "'");
     SceneManager::MoveGameObjectToScene(root, SceneManager::DontDestroyOnLoadScene());
 }
 

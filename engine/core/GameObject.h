@@ -87,9 +87,11 @@ public:
     size_t componentCount() const { return _components.size(); }
     Component* GetComponentAt(size_t index) const { return _components[index].get(); }
 
-    /// First object of type T over the loaded scenes (hierarchy order), inactive ones when asked.
+    /// First component of type T (or implementing interface T) over the loaded scenes, in creation
+    /// order, inactive ones when asked. Answered from a per-type index, not a walk of the scenes.
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false);
+    /// Appends every such component, in creation order.
     template <class T>
     static void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false);
     /// First active object named name in the loaded scenes.
@@ -161,22 +163,17 @@ T* GameObject::GetComponentInParent() const {
 
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
-    T* result = nullptr;
-    VisitLoaded([&](GameObject& go) {
-        if (result || (!includeInactive && !go.activeInHierarchy())) return false;
-        result = go.GetComponent<T>();
-        return result == nullptr;
-    });
-    return result;
+    for (const ComponentIndex::Member& m : ComponentIndex::Members(ComponentIndex::IdOf<T>()))
+        if (m.component && (includeInactive || m.component->gameObject().activeInHierarchy()))
+            return static_cast<T*>(m.typed);
+    return nullptr;
 }
 
 template <class T>
 void GameObject::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
-    VisitLoaded([&](GameObject& go) {
-        if (!includeInactive && !go.activeInHierarchy()) return false;
-        go.GetComponents<T>(out);
-        return true;
-    });
+    for (const ComponentIndex::Member& m : ComponentIndex::Members(ComponentIndex::IdOf<T>()))
+        if (m.component && (includeInactive || m.component->gameObject().activeInHierarchy()))
+            out.push_back(static_cast<T*>(m.typed));
 }
 
 template <class T>
