@@ -20,7 +20,12 @@ int ModuloNonNegative(int num, int mod) {
 
 float ModuloNonNegative(float num, float mod) {
     if (mod == 0.0f) throw Core::TavoroCommonException::FromArgumentOutOfRange("mod", mod, kZeroModDetails);
-    return std::fmod(std::fabs(mod) + std::fmod(num, mod), mod);
+    // Adding |mod| first would overflow near the float maximum; fmod itself is exact.
+    const float size = std::fabs(mod);
+    float remainder = std::fmod(num, size);
+    if (remainder < 0.0f) remainder += size;
+    // A tiny negative remainder rounds up to |mod| itself, which is the same place as 0.
+    return remainder < size ? remainder : 0.0f;
 }
 
 }  // namespace Brisklet::Tavoro::Common::Utility::Extensions

@@ -80,6 +80,20 @@ TEST(ModuloNonNegative, IntegersAndFloatsStayInRange) {
         EXPECT_FLOAT_EQ(Utility::Extensions::ModuloNonNegative(c.num, c.mod), c.expected) << c.num;
 }
 
+TEST(ModuloNonNegative, FloatsNearTheLimitsStayInsideTheModulus) {
+    struct Case {
+        float num, mod;
+    };
+    for (Case c : {Case{2e38f, 3e38f}, {2e38f, -3e38f}, {-2e38f, 3e38f}, {-2e38f, -3e38f}, {-1e-30f, 3.0f},
+                   {3e38f, 1e-3f}}) {
+        const float result = Utility::Extensions::ModuloNonNegative(c.num, c.mod);
+        EXPECT_GE(result, 0.0f) << c.num << " mod " << c.mod;
+        EXPECT_LT(result, std::fabs(c.mod)) << c.num << " mod " << c.mod;
+    }
+    EXPECT_FLOAT_EQ(Utility::Extensions::ModuloNonNegative(2e38f, -3e38f), 2e38f);
+    EXPECT_FLOAT_EQ(Utility::Extensions::ModuloNonNegative(-2e38f, 3e38f), 1e38f);
+}
+
 TEST(ModuloNonNegative, ZeroModulusThrowsWithDetails) {
     const std::string expected =
         "mod is out of range with a value of 0\nDetails: Right-hand side operand a modulo operation cannot "
