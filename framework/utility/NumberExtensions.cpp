@@ -12,7 +12,8 @@ namespace {
 template <class N>
 std::string WithSign(N value) {
     std::string text = value > 0 ? "+" : "";
-    Core::AppendValueText(text, value);
+    // -0 equals 0 and, like 0, has no sign.
+    Core::AppendValueText(text, value == 0 ? N{} : value);
     return text;
 }
 }  // namespace

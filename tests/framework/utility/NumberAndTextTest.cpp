@@ -43,6 +43,8 @@ TEST(NumberExtensions, SignedTexts) {
     EXPECT_EQ(Extensions::ToNumberWithSign(0), "0");
     EXPECT_EQ(Extensions::ToNumberWithSign(1.5f), "+1.5");
     EXPECT_EQ(Extensions::ToNumberWithSign(-0.25), "-0.25");
+    EXPECT_EQ(Extensions::ToNumberWithSign(-0.0f), "0");
+    EXPECT_EQ(Extensions::ToNumberWithSign(-0.0), "0");
     EXPECT_EQ(MathUtility::Sign(2.5f), 1);
     EXPECT_EQ(MathUtility::Sign(-0.1f), -1);
     EXPECT_EQ(MathUtility::Sign(std::numeric_limits<float>::quiet_NaN()), 0);
