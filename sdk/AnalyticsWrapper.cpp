@@ -1,6 +1,7 @@
 #include "sdk/AnalyticsWrapper.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "framework/events/EventBus.h"
 #include "sdk/WrapperCreation.h"
@@ -25,8 +26,10 @@ auto CompletedListener(AnalyticsWrapper* self) {
 }  // namespace
 
 std::string AnalyticsWrapper::ProgressionName(int levelIndex) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%03d", levelIndex + 1);
+    // The width counts digits only, so the sign goes before them; 64 bits keep INT_MAX + 1 whole.
+    const long long number = static_cast<long long>(levelIndex) + 1;
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%s%03lld", number < 0 ? "-" : "", std::llabs(number));
     return std::string("level_") + digits;
 }
 

@@ -75,7 +75,14 @@ TEST_F(AnalyticsWrapperTest, EventsReachTheFileAtTheEndOfTheirFrameAndRunsAppend
 }
 
 TEST(AnalyticsProgressionName, IsTheOneBasedIndexInAtLeastThreeDigits) {
-    for (auto [index, name] : {std::pair{0, "level_001"}, {41, "level_042"}, {998, "level_999"}, {999, "level_1000"}})
+    for (auto [index, name] : {std::pair{0, "level_001"},
+                               {41, "level_042"},
+                               {998, "level_999"},
+                               {999, "level_1000"},
+                               {-2, "level_-001"},
+                               {-11, "level_-010"},
+                               {-1001, "level_-1000"},
+                               {2147483647, "level_2147483648"}})
         EXPECT_EQ(AnalyticsWrapper::ProgressionName(index), name);
 }
 
