@@ -1,5 +1,7 @@
 #include "framework/flow/MenuManager.h"
 
+#include <utility>
+
 namespace Brisklet::Tavoro::Common {
 
 MenuManager* MenuManager::Instance() {
@@ -31,17 +33,20 @@ void MenuManager::CloseMenu(Menu<>*) {
 }
 
 void MenuManager::OpenMenuInternal(Menu<>& menu) {
-    if (_activeMenu) CloseMenuInternal();
+    // A CloseEvent may open another menu; that one closes too before this one opens.
+    while (_activeMenu && _activeMenu != &menu) CloseMenuInternal();
+    if (_activeMenu == &menu) return;  // a CloseEvent opened this very menu
     _activeMenu = &menu;
     menu.gameObject().SetActive(true);
     menu.OnOpen();
 }
 
 void MenuManager::CloseMenuInternal() {
-    Menu<>* menu = _activeMenu.get();
+    // Cleared before CloseEvent runs, so a menu opened from it is the active one afterwards and the
+    // closing menu is not closed a second time.
+    Menu<>* menu = std::exchange(_activeMenu, nullptr).get();
     menu->gameObject().SetActive(false);
     menu->OnClose();
-    _activeMenu = nullptr;
 }
 
 }  // namespace Brisklet::Tavoro::Common

@@ -34,8 +34,15 @@ void StateMachine::TransitionAt(int index) {
         throw std::out_of_range("StateMachine: state index " + std::to_string(index) + " is outside the " +
                                 std::to_string(states.size()) + " states!");
     const int oldIndex = _currentStateIndex;
+    // A transition started from the old state's OnExit finds its own old state not yet entered:
+    // it leaves nothing, enters its target, and this transition then enters nothing more.
+    const bool oldWasEntered = !_awaitingEnter;
     _currentStateIndex = index;
-    if (State* old = StateAt(oldIndex)) old->Exit();
+    _awaitingEnter = true;
+    if (oldWasEntered)
+        if (State* old = StateAt(oldIndex)) old->Exit();
+    if (!_awaitingEnter) return;
+    _awaitingEnter = false;
     if (State* next = CurrentState()) next->Enter();
 }
 

@@ -40,6 +40,8 @@ private:
 
     int _currentStateIndex = 0;
     bool _started = false;
+    // Set while a transition has moved the index and not yet entered the new state.
+    bool _awaitingEnter = false;
 };
 
 }  // namespace Brisklet::Tavoro::StateMachine

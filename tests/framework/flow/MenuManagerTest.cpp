@@ -94,6 +94,29 @@ TEST_F(MenuManagerTest, SwitchingHidesAndClosesTheOldMenuBeforeShowingAndOpening
     EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(MenuManagerTest, AMenuOpenedFromACloseEventIsClosedInTurnAndOnlyOneStaysOpen) {
+    Start(true, 0);
+    mainMenu->CloseEvent.AddListener([](MainMenu&) { Menu<DieMenu>::Open(); });
+    Take();
+    Menu<WinMenu>::Open();
+    EXPECT_EQ(Take(), (Moments{"Main:close(inactive)", "Die:open(active)", "Die:close(inactive)",
+                               "Win:open(active)"}));
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(manager->ActiveMenu(), winMenu);
+}
+
+TEST_F(MenuManagerTest, ACloseEventThatOpensTheRequestedMenuOpensItOnce) {
+    Start(true, 0);
+    mainMenu->CloseEvent.AddListener([](MainMenu&) { Menu<WinMenu>::Open(); });
+    Take();
+    Menu<WinMenu>::Open();
+    EXPECT_EQ(Take(), (Moments{"Main:close(inactive)", "Win:open(active)"}));
+    EXPECT_EQ(manager->ActiveMenu(), winMenu);
+    Menu<DieMenu>::Close();  // the listener opens Win while it is already open: nothing more
+    EXPECT_EQ(Take(), (Moments{"Win:close(inactive)"}));
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false}));
+}
+
 TEST_F(MenuManagerTest, InstanceFindsAMenuThatNeverWasActive) {
     Start(false);
     EXPECT_EQ(Menu<DieMenu>::Instance(), dieMenu);

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -21,6 +22,8 @@ Moments g_moments;
 class RecordingState : public State {
 public:
     std::string label;
+    /// A state this one's OnExit transitions to, once.
+    State* exitTo = nullptr;
     void Update() override { g_moments.push_back(label + ":update"); }
 
 protected:
@@ -29,6 +32,7 @@ protected:
         const State* current = StateMachine->CurrentState();
         const std::string next = current ? static_cast<const RecordingState*>(current)->label : "none";
         g_moments.push_back(label + ":exit" + (enabled() ? "(on)" : "(off)") + "->" + next);
+        if (State* target = std::exchange(exitTo, nullptr)) StateMachine->TransitionTo(*target);
     }
 };
 
@@ -63,6 +67,21 @@ TEST_F(StateMachineTest, EntersTheFirstStateAtTheFirstFrameAndOnlyItRuns) {
     runtime.Step();
     EXPECT_EQ(Take(), (Moments{"A:update"}));
     EXPECT_EQ(machine->CurrentState(), a);
+}
+
+TEST_F(StateMachineTest, ATransitionFromOnExitEntersItsTargetOnceAndSkipsThePendingOne) {
+    Activate({a, b, c});
+    runtime.Step();
+    Take();
+    a->exitTo = c;
+    machine->TransitionToNextState();
+    EXPECT_EQ(Take(), (Moments{"A:exit(off)->B", "C:enter(on)"}));
+    EXPECT_EQ(machine->CurrentState(), c);
+    EXPECT_FALSE(a->enabled() || b->enabled());
+    runtime.Step();
+    EXPECT_EQ(Take(), (Moments{"C:update"}));
+    machine->TransitionToNextState();
+    EXPECT_EQ(Take(), (Moments{"C:exit(off)->A", "A:enter(on)"}));
 }
 
 TEST_F(StateMachineTest, TransitionLeavesTheOldStateAfterMovingTheIndexThenEntersTheNew) {
