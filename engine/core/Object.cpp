@@ -6,14 +6,9 @@
 
 namespace Engine {
 
-namespace {
-
 // Slot table behind every ObjectHandle. Slot 0 stays empty so a default handle is null.
 struct LivenessTable {
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t generation = 1;
-    };
+    using Slot = Object::LivenessSlot;
     std::vector<Slot> slots{1};
     std::vector<uint32_t> freeSlots;
     size_t live = 0;
@@ -26,6 +21,8 @@ struct LivenessTable {
         } else {
             index = static_cast<uint32_t>(slots.size());
             slots.emplace_back();
+            Object::_slots = slots.data();
+            Object::_slotCount = static_cast<uint32_t>(slots.size());
         }
         slots[index].object = object;
         ++live;
@@ -41,9 +38,12 @@ struct LivenessTable {
     }
 };
 
+namespace {
+
+// Never destroyed, so objects owned by other statics can still release their slots at exit.
 LivenessTable& Table() {
-    static LivenessTable table;
-    return table;
+    static LivenessTable* table = new LivenessTable();
+    return *table;
 }
 
 }  // namespace
@@ -51,13 +51,6 @@ LivenessTable& Table() {
 Object::Object() : _handle(Table().Acquire(this)) {}
 
 Object::~Object() { Table().Release(_handle); }
-
-Object* Object::Resolve(ObjectHandle handle) {
-    const auto& slots = Table().slots;
-    if (handle.index == 0 || handle.index >= slots.size()) return nullptr;
-    const auto& slot = slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
-}
 
 size_t Object::LiveCount() { return Table().live; }
 

@@ -35,8 +35,13 @@ public:
     /// True once Destroy was called on it (it is still alive until the end of the frame).
     bool IsDestroyPending() const { return _destroyPending; }
 
-    /// The live object of a handle, or nullptr once it has been destroyed.
-    static Object* Resolve(ObjectHandle handle);
+    /// The live object of a handle, or nullptr once it has been destroyed. Inline: every Ref read
+    /// and every framework singleton lookup comes through here.
+    static Object* Resolve(ObjectHandle handle) {
+        if (handle.index >= _slotCount) return nullptr;
+        const LivenessSlot& slot = _slots[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;  // slot 0 never matches
+    }
     /// Destroys obj at the end of the current frame, or delaySeconds of game time later.
     static void Destroy(Object* obj, float delaySeconds = 0.0f);
     /// Destroys obj now: a scene object with its children and components, a component alone.
@@ -50,8 +55,17 @@ protected:
     virtual void DestroyNow();
     void MarkDestroyPending() { _destroyPending = true; }
 
+    /// One entry of the liveness table (kept in Object.cpp).
+    struct LivenessSlot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+
 private:
     friend class Runtime;
+    friend struct LivenessTable;
+    static inline const LivenessSlot* _slots = nullptr;  // the table's storage, moved on growth
+    static inline uint32_t _slotCount = 0;
     std::string _name;
     ObjectHandle _handle;
     bool _destroyPending = false;
