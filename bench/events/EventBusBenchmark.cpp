@@ -1,6 +1,7 @@
 // Event bus against a std::vector<std::function> baseline: emission to 1, 8 and 64 listeners
-// with logging off, and adding then removing one listener among 64. "per_call" is the time per
-// listener call, "allocs" the heap allocations per iteration.
+// with logging off, adding then removing one listener among 64, and an emission to 64 during
+// which the first listener called removes itself and 8 not yet called (all added back after it).
+// "per_call" is the time per listener call, "allocs" the heap allocations per iteration.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,9 +24,11 @@ struct HoneyCollected {
     int capacity;
 };
 
+// Out of line in both the bus and the baseline, as a real handler in another file would be; it also
+// gives an instruction profile one call to count per listener call.
 struct Listener {
     long long total = 0;
-    void OnHoneyCollected(Engine::Object*, const HoneyCollected& e) { total += e.amount; }
+    [[gnu::noinline]] void OnHoneyCollected(Engine::Object*, const HoneyCollected& e) { total += e.amount; }
 };
 
 using Baseline = std::vector<std::function<void(Engine::Object*, const HoneyCollected&)>>;
@@ -103,6 +106,34 @@ void BM_EventBusAddRemoveAmong64(benchmark::State& state) {
     for (Listener& l : listeners) Bus::EventBus<HoneyCollected>::RemoveListener(ListenerOf(l));
 }
 
+// The first listener called takes itself and the 8 earliest-added off the bus; they are added back
+// after the emission, so every iteration removes during an emission from the same list.
+void BM_EventBusEmitWhileRemoving(benchmark::State& state) {
+    using EventBus = Bus::EventBus<HoneyCollected>;
+    constexpr size_t Removed = 8;
+    EnsureSetup();
+    std::vector<Listener> listeners(64 - 1);
+    struct Remover {
+        std::vector<Listener>* victims;
+        void OnHoneyCollected(Engine::Object*, const HoneyCollected&) {
+            for (size_t i = 0; i < Removed; ++i) EventBus::RemoveListener(ListenerOf((*victims)[i]));
+            EventBus::RemoveListener(Bus::EventListener<HoneyCollected>::Of<&Remover::OnHoneyCollected>(this));
+        }
+    } remover{&listeners};
+    const auto removerListener = Bus::EventListener<HoneyCollected>::Of<&Remover::OnHoneyCollected>(&remover);
+    for (size_t i = Removed; i < listeners.size(); ++i) EventBus::AddListener(ListenerOf(listeners[i]));
+    HoneyCollected e{3, 10};
+    HoneyTest::AllocationCounter allocations;
+    for (auto _ : state) {
+        for (size_t i = 0; i < Removed; ++i) EventBus::AddListener(ListenerOf(listeners[i]));
+        EventBus::AddListener(removerListener);
+        EventBus::Emit(nullptr, e);
+        benchmark::ClobberMemory();
+    }
+    ReportPerCall(state, static_cast<int>(listeners.size() - Removed) + 1, allocations);
+    for (size_t i = Removed; i < listeners.size(); ++i) EventBus::RemoveListener(ListenerOf(listeners[i]));
+}
+
 // The same work on a plain vector of (target, method) pairs: append, search from the front, erase.
 void BM_PlainVectorAddRemoveAmong64(benchmark::State& state) {
     struct Pair {
@@ -128,6 +159,7 @@ void BM_PlainVectorAddRemoveAmong64(benchmark::State& state) {
 BENCHMARK(BM_EventBusEmit)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(BM_StdFunctionEmit)->Arg(1)->Arg(8)->Arg(64);
 BENCHMARK(BM_EventBusAddRemoveAmong64);
+BENCHMARK(BM_EventBusEmitWhileRemoving);
 BENCHMARK(BM_PlainVectorAddRemoveAmong64);
 
 }  // namespace

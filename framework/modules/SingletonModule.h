@@ -8,7 +8,6 @@
 // A second live instance of the type throws; a destroyed one (tests) frees the slot.
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "framework/core/FormattedName.h"
 #include "framework/core/TavoroCommonException.h"
 #include "framework/modules/Module.h"
@@ -20,11 +19,12 @@ class SingletonModule : public Module {
 public:
     /// The registered instance; throws TavoroCommonException with NoInstanceExceptionMessage when none is.
     static T& Instance() {
-        if (T* live = _instance.get()) return *live;
+        if (_instance) [[likely]]
+            return static_cast<T&>(*_instance);
         throw Core::TavoroCommonException(NoInstanceExceptionMessage());
     }
     /// The registered instance, or nullptr (no exception).
-    static T* TryGetInstance() { return _instance.get(); }
+    static T* TryGetInstance() { return _instance ? static_cast<T*>(_instance) : nullptr; }
 
     /// The readable name of T.
     static const std::string& FormattedTypeName() { return Utility::Utils::GetFormattedName<T>(); }
@@ -46,15 +46,20 @@ public:
 
 protected:
     SingletonModule() = default;
+    ~SingletonModule() override {
+        if (_instance == this) _instance = nullptr;
+    }
 
 private:
     void Bootstrap() final {
-        if (_instance.get()) throw Core::TavoroCommonException(MultipleInstanceExceptionMessage());
-        _instance = static_cast<T*>(this);
+        if (_instance) throw Core::TavoroCommonException(MultipleInstanceExceptionMessage());
+        _instance = this;
         Init();
     }
 
-    static inline Engine::Ref<T> _instance;
+    // A plain pointer, cleared by the instance's destructor: the event bus asks for its config
+    // module on every operation, so the lookup must cost a load and a test.
+    static inline SingletonModule* _instance = nullptr;
 };
 
 }  // namespace Brisklet::Tavoro::Common::ModuleManagement
