@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "App.h"
-#include "engine/core/Application.h"
+#include "apps/honeyvac/core/BuildVersion.h"
 
 int main(int argc, char** argv) {
     const HoneyVac::CommandLine line = HoneyVac::CommandLine::Parse(argc, argv);
@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
             std::fputs(HoneyVac::CommandLine::Usage().c_str(), stdout);
             return 0;
         case HoneyVac::CommandLine::Action::Version:
-            std::printf("honeyvac %.*s\n", static_cast<int>(Engine::Application::version().size()),
-                        Engine::Application::version().data());
+            std::printf("honeyvac %s\n", HoneyVac::BuildVersion());
             return 0;
         case HoneyVac::CommandLine::Action::Run:
             break;

@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -11,6 +12,7 @@ struct ApplicationState {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     int targetFrameRate = -1;
     bool quit = false;
+    std::string version = "0.0.0";
     std::vector<std::function<void()>> before;
     std::vector<std::function<void()>> after;
 };
@@ -43,7 +45,8 @@ RuntimePlatform Application::platform() { return State().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
 int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-std::string_view Application::version() { return "0.1.0"; }
+std::string_view Application::version() { return State().version; }
+void Application::SetVersion(std::string version) { State().version = std::move(version); }
 
 void Application::AddStartupHook(StartupMoment moment, std::function<void()> hook) {
     auto& hooks = moment == StartupMoment::BeforeFirstSceneLoad ? State().before : State().after;

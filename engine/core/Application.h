@@ -40,7 +40,9 @@ public:
     /// Frames per second the windowed loop aims for; -1 means as fast as the display allows.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+    /// The game's version as its build names it ("0.0.0" until the application sets it).
     static std::string_view version();
+    static void SetVersion(std::string version);
 
     /// Registers a hook for a start-up moment; hooks of one moment run in registration order.
     static void AddStartupHook(StartupMoment moment, std::function<void()> hook);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/honeyvac/core/ContentFolder.h"
 #include "apps/honeyvac/core/LevelOutcome.h"
 
 namespace Engine {
@@ -28,7 +29,7 @@ struct SoakSettings {
     int levels = 300;                                   ///< levels to end, won or lost
     int sampleEvery = 25;                               ///< levels between two memory samples
     uint64_t seed = 1;                                  ///< seeds the engine's random source
-    std::string assetsPath = HONEY_DEFAULT_ASSETS_DIR;  ///< the content folder
+    std::string assetsPath = DefaultContentFolder();    ///< the content folder
 };
 
 class SoakRun {

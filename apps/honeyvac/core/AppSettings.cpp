@@ -83,6 +83,10 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             return Fail("unknown flag '" + std::string(arg) + "'");
         }
     }
+    if (line.action == Action::Run && line.settings.assetsPath.empty())
+        return Fail("cannot find the game's content: expected it in " +
+                    InstalledContentFolderRelativeToExecutable() +
+                    " beside the executable; name it with --assets DIR or " + ContentFolderVariable);
     if (line.action == Action::Run && line.settings.balance) {
         // A balance run plays whole levels headless: a frame limit or a picture would cut it short.
         if (line.settings.frames) return Fail("--balance plays whole levels and takes no --frames");
@@ -108,7 +112,8 @@ std::string CommandLine::Usage() {
            "  --prefs PATH       preferences file to use instead of the user's data folder\n"
            "  --screenshot FILE  render offscreen and write a PNG of the last frame (default 60 frames)\n"
            "  --window WxH       window and screenshot size (default 540x960, portrait)\n"
-           "  --assets DIR       content folder (default: the source tree's assets/)\n"
+           "  --assets DIR       content folder (default: $HONEY_ASSETS_DIR, else the installed content beside\n"
+           "                     the executable, else for a build-folder run the source tree's assets/)\n"
            "Without a display the game says so and runs headless. Each level that ends prints a line:\n"
            "  level 3: won in 48.2 s, coins 120\n";
 }

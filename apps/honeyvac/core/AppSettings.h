@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "apps/honeyvac/core/ContentFolder.h"
 #include "apps/honeyvac/core/LevelOutcome.h"
 
 namespace HoneyVac {
@@ -27,7 +28,7 @@ struct AppSettings {
     std::string screenshotPath;  ///< write a PNG of the last frame here, rendered offscreen
     int windowWidth = 540;       ///< window (and screenshot) width in points
     int windowHeight = 960;      ///< window (and screenshot) height in points: portrait 9:16
-    std::string assetsPath = HONEY_DEFAULT_ASSETS_DIR;  ///< the content folder (build.json, scenes, ...)
+    std::string assetsPath = DefaultContentFolder();  ///< the content folder (build.json, scenes, ...)
 };
 
 /// The parsed command line: what to do, with which settings.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "apps/common/ContentTypes.h"
+#include "apps/honeyvac/core/BuildVersion.h"
 #include "apps/honeyvac/core/LevelReport.h"
 #include "apps/honeyvac/core/RunLimits.h"
 #include "apps/honeyvac/core/TitleScene.h"
@@ -64,6 +65,7 @@ float HeadlessGame::FrameTime() {
 }
 
 bool HeadlessGame::Boot(const AppSettings& settings, Engine::Runtime& runtime, bool openSound) {
+    Engine::Application::SetVersion(BuildVersion());
     RegisterAllContentTypes();
     if (!settings.prefsPath.empty()) Engine::Preferences::SetFilePath(settings.prefsPath);
     // After the prefs file is chosen: the sound settings are read from it.
