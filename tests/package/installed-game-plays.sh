@@ -37,3 +37,13 @@ out=$(env -u HONEY_ASSETS_DIR -u HONEY_PREFS_FILE HOME="$scratch/home" HONEY_DAT
   cat "$scratch/stderr.log" >&2; echo "FAIL: the installed game exited with an error" >&2; exit 1; }
 grep -E '^level 1: won in ' <<<"$out" || {
   echo "$out"; cat "$scratch/stderr.log" >&2; echo "FAIL: the installed game did not win level 1" >&2; exit 1; }
+
+# The executable alone, away from its content and its build folder, says where it looked.
+mkdir "$scratch/lonely"
+cp "$game" "$scratch/lonely/honeyvac"
+set +e
+message=$(env -u HONEY_ASSETS_DIR "$scratch/lonely/honeyvac" --headless --levels 1 2>&1 >/dev/null)
+status=$?
+set -e
+[ "$status" -eq 2 ] && grep -q "cannot find the game's content" <<<"$message" || {
+  echo "$message"; echo "FAIL: a lone executable exited $status without naming the missing content" >&2; exit 1; }
