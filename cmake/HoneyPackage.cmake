@@ -15,7 +15,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The shared libraries the executable links (SDL2, Bullet, Recast/Detour, FreeType, GL) are found by
+# The shared libraries the executable links (SDL2, Bullet, Recast/Detour, stb, GL) are found by
 # dpkg-shlibdeps; the font is read from Debian's font package at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
