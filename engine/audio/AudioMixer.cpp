@@ -11,8 +11,8 @@ namespace Engine {
 AudioMixer::AudioMixer(const AudioMixerSettings& settings)
     : _sampleRate(settings.sampleRate),
       _voiceCount(std::clamp(settings.voices, 1, MaxVoices)),
-      _fadeLength(
-          std::max(1, static_cast<int>(settings.stopFade * static_cast<float>(settings.sampleRate)))) {
+      _fadeLength(std::max(1, static_cast<int>(settings.stopFade * static_cast<float>(settings.sampleRate)))),
+      _limiter(settings.limiter, settings.sampleRate) {
     for (int b = 0; b < AudioBusCount; ++b) {
         _busGain[static_cast<size_t>(b)].store(1.0f);
         _busMuted[static_cast<size_t>(b)].store(false);
@@ -49,6 +49,15 @@ void AudioMixer::Stop(VoiceId id) {
     Command command;
     command.kind = Command::Kind::Stop;
     command.id = id;
+    Push(command);
+}
+
+void AudioMixer::SetVoiceGain(VoiceId id, float gain) {
+    if (id == NoVoice) return;
+    Command command;
+    command.kind = Command::Kind::Gain;
+    command.id = id;
+    command.gain = std::max(0.0f, gain);
     Push(command);
 }
 
@@ -114,6 +123,7 @@ void AudioMixer::Apply(const Command& command) {
                                .length = command.length,
                                .position = 0,
                                .gain = command.gain,
+                               .targetGain = command.gain,
                                .bus = command.bus,
                                .loop = command.loop,
                                .fadeLeft = -1};
@@ -122,6 +132,11 @@ void AudioMixer::Apply(const Command& command) {
         case Command::Kind::Stop:
             for (int i = 0; i < _voiceCount; ++i)
                 if (_voices[static_cast<size_t>(i)].id == command.id) Fade(_voices[static_cast<size_t>(i)]);
+            break;
+        case Command::Kind::Gain:
+            for (int i = 0; i < _voiceCount; ++i)
+                if (_voices[static_cast<size_t>(i)].id == command.id)
+                    _voices[static_cast<size_t>(i)].targetGain = command.gain;
             break;
         case Command::Kind::StopBus:
             for (int i = 0; i < _voiceCount; ++i) {
@@ -141,12 +156,14 @@ float AudioMixer::TargetGain(int bus) const {
 void AudioMixer::MixVoice(Voice& voice, std::span<float> out, int channels, int frames, float from,
                           float step) const {
     const float fadeScale = 1.0f / static_cast<float>(_fadeLength);
+    const float voiceStep = (voice.targetGain - voice.gain) / static_cast<float>(frames);
     for (int i = 0; i < frames; ++i) {
         if (voice.position >= voice.length) {
             if (!voice.loop) break;
             voice.position = 0;
         }
-        float gain = voice.gain * (from + step * static_cast<float>(i + 1));
+        const auto t = static_cast<float>(i + 1);
+        float gain = (voice.gain + voiceStep * t) * (from + step * t);
         if (voice.fadeLeft >= 0) {
             if (voice.fadeLeft == 0) break;
             gain *= static_cast<float>(voice.fadeLeft--) * fadeScale;
@@ -155,6 +172,7 @@ void AudioMixer::MixVoice(Voice& voice, std::span<float> out, int channels, int 
         float* frame = out.data() + static_cast<size_t>(i) * static_cast<size_t>(channels);
         for (int c = 0; c < channels; ++c) frame[c] += sample;
     }
+    voice.gain = voice.targetGain;
     if ((voice.position >= voice.length && !voice.loop) || voice.fadeLeft == 0) voice.id = NoVoice;
 }
 
@@ -181,7 +199,7 @@ void AudioMixer::Render(std::span<float> out, int channels) {
     }
     _busCurrent = target;
     _rendered = true;
-    for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
+    _limiter.Process(out, channels);
     _playing.store(playing, std::memory_order_relaxed);
 }
 

@@ -19,7 +19,8 @@
 //  - A muted bus keeps time: its voices go on playing silently and are heard again on unmute.
 //  - When every voice is busy, a new sound takes the voice closest to its end (a one-shot or a
 //    stopping voice); if every voice is a playing loop, the new sound is dropped.
-//  - The output is the plain sum of the voices times their gains, clamped to [-1, 1].
+//  - The output is the sum of the voices times their gains through a PeakLimiter (settings
+//    limiter): quiet mixes pass unchanged, a loud burst is turned down instead of clipping.
 //  - A buffer must stay alive while a voice plays it: stop its voices (or close the device)
 //    before destroying it.
 #include <array>
@@ -28,6 +29,7 @@
 #include <span>
 
 #include "engine/audio/AudioBus.h"
+#include "engine/audio/PeakLimiter.h"
 #include "engine/audio/SoundBuffer.h"
 #include "engine/audio/SpscQueue.h"
 
@@ -35,9 +37,10 @@ namespace Engine {
 
 /// How an AudioMixer is made.
 struct AudioMixerSettings {
-    int sampleRate = 48000;   ///< samples per second of the buffers it plays and of its output
-    int voices = 16;          ///< voices playing at once, 1..AudioMixer::MaxVoices
-    float stopFade = 0.015f;  ///< seconds over which a stopped voice fades out
+    int sampleRate = 48000;         ///< samples per second of the buffers it plays and of its output
+    int voices = 16;                ///< voices playing at once, 1..AudioMixer::MaxVoices
+    float stopFade = 0.015f;        ///< seconds over which a stopped voice fades out
+    PeakLimiterSettings limiter{};  ///< the ceiling and release of the output limiter
 };
 
 /// How one sound is played.
@@ -67,6 +70,9 @@ public:
     VoiceId Play(const SoundBuffer& sound, const PlayOptions& options = {});
     /// Fades out the voice of id; nothing when it has already ended. Game thread.
     void Stop(VoiceId id);
+    /// Sets the own gain of the voice of id, ramped over one Render call; nothing when it has
+    /// ended. Game thread.
+    void SetVoiceGain(VoiceId id, float gain);
     /// Fades out every voice on bus. Game thread.
     void StopBus(AudioBus bus);
     /// Sets a bus's gain (0..1 and above). Any thread.
@@ -91,7 +97,7 @@ public:
 
 private:
     struct Command {
-        enum class Kind : uint8_t { Play, Stop, StopBus } kind = Kind::Play;
+        enum class Kind : uint8_t { Play, Stop, StopBus, Gain } kind = Kind::Play;
         VoiceId id = NoVoice;
         const float* samples = nullptr;
         uint32_t length = 0;
@@ -105,6 +111,7 @@ private:
         uint32_t length = 0;
         uint32_t position = 0;
         float gain = 1.0f;
+        float targetGain = 1.0f;  // gain reached at the end of the next Render
         AudioBus bus = AudioBus::Effects;
         bool loop = false;
         int fadeLeft = -1;  // samples left of the stop fade; -1 while not stopping
@@ -130,6 +137,7 @@ private:
     // Audio thread only.
     std::array<Voice, MaxVoices> _voices{};
     std::array<float, AudioBusCount> _busCurrent{};
+    PeakLimiter _limiter;
     bool _rendered = false;  // the first Render starts at the gains set, without a ramp
 };
 

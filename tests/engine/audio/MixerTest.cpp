@@ -132,11 +132,32 @@ TEST(AudioMixer, GainChangesRampOverOneBlockThenHoldExactly) {
     for (float s : block) ASSERT_FLOAT_EQ(s, 0.2f);
 }
 
+TEST(AudioMixer, VoiceGainRampsOverOneBlockThenHoldsAndIgnoresEndedVoices) {
+    AudioMixer mixer;
+    const SoundBuffer level = Constant(0.8f, 1.0f);
+    const AudioMixer::VoiceId id = mixer.Play(level, {.gain = 0.5f});
+    std::vector<float> block(Block * 2);
+    mixer.Render(block, 2);
+    mixer.SetVoiceGain(id, 0.25f);
+    mixer.Render(block, 2);
+    EXPECT_NEAR(block[0], 0.4f, 0.01f);
+    EXPECT_FLOAT_EQ(block[block.size() - 1], 0.2f);
+    for (size_t i = 2; i < block.size(); i += 2) ASSERT_LE(block[i], block[i - 2]);
+    mixer.Render(block, 2);
+    for (float s : block) ASSERT_FLOAT_EQ(s, 0.2f);
+    mixer.Stop(id);
+    RenderLeft(mixer, 0.05f);
+    mixer.SetVoiceGain(id, 1.0f);  // ended: nothing to change, nothing revived
+    mixer.Render(block, 2);
+    EXPECT_EQ(Peak(block), 0.0f);
+    EXPECT_EQ(mixer.playingVoices(), 0);
+}
+
 TEST(AudioMixer, LoopWrapsUntilStoppedThenFadesOut) {
     AudioMixer mixer({.stopFade = 0.01f});
     SoundBuffer ramp(Rate, 0.01f);
     for (size_t i = 0; i < ramp.size(); ++i)
-        ramp.samples()[i] = static_cast<float>(i) / static_cast<float>(ramp.size());
+        ramp.samples()[i] = 0.5f * static_cast<float>(i) / static_cast<float>(ramp.size());
     const AudioMixer::VoiceId id = mixer.Play(ramp, {.loop = true});
     ASSERT_NE(id, AudioMixer::NoVoice);
     const std::vector<float> looped = RenderLeft(mixer, 0.1f);
@@ -191,19 +212,24 @@ TEST(AudioMixer, VoiceLimitStealsTheOneShotNearestItsEndAndSparesLoops) {
     EXPECT_FLOAT_EQ(block[0], 0.2f + 0.4f);
 }
 
-TEST(AudioMixer, SumIsClampedToFullScale) {
-    AudioMixer mixer;
+TEST(AudioMixer, LoudSumIsLimitedUnderTheCeilingThenQuietSoundsPassUnchanged) {
+    AudioMixer mixer({.limiter = {.ceiling = 0.89f, .release = 0.1f}});
     const SoundBuffer loud = Constant(0.7f, 0.1f), negative = Constant(-0.7f, 0.1f);
+    const SoundBuffer burst = Sine(523.0f, 0.1f, 0.6f), quiet = Sine(330.0f, 0.2f, 0.3f);
     mixer.Play(loud);
     mixer.Play(loud);
-    std::vector<float> block(Block * 2);
-    mixer.Render(block, 2);
-    EXPECT_EQ(block[10], 1.0f);
-    AudioMixer low;
-    low.Play(negative);
-    low.Play(negative);
-    low.Render(block, 2);
-    EXPECT_EQ(block[10], -1.0f);
+    mixer.Play(negative);
+    mixer.Play(burst);
+    mixer.Play(burst);
+    const std::vector<float> limited = RenderLeft(mixer, 0.1f);
+    EXPECT_LE(Peak(limited), 0.89f + 1e-6f);
+    EXPECT_GT(Peak(limited), 0.8f);  // turned down to the ceiling, not to silence
+    RenderLeft(mixer, 0.15f);        // longer than the release
+    AudioMixer reference;
+    reference.Play(quiet);
+    mixer.Play(quiet);
+    const std::vector<float> after = RenderLeft(mixer, 0.2f), expected = RenderLeft(reference, 0.2f);
+    EXPECT_EQ(after, expected);
 }
 
 TEST(AudioMixer, RejectsEmptyAndMismatchedSoundsAndCountsAFullQueue) {
