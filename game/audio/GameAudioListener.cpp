@@ -7,12 +7,17 @@
 #include "game/events/ChangedCapacityEvent.h"
 #include "game/events/ChangedSizeEvent.h"
 #include "game/events/ChangedSpeedEvent.h"
+#include "game/events/CollectedBeeEvent.h"
 #include "game/events/CollectedHoneyEvent.h"
 #include "game/events/DieStateEvent.h"
 #include "game/events/DollarCollectedEvent.h"
+#include "game/events/EatenFoodEvent.h"
+#include "game/events/FullEvent.h"
 #include "game/events/ListenerSwitch.h"
 #include "game/events/NextLevelButtonClickedEvent.h"
 #include "game/events/PlayerTriggerBeeEvent.h"
+#include "game/events/SellAreaTriggeredEvent.h"
+#include "game/events/TeleportedEvent.h"
 #include "game/events/WinStateEvent.h"
 
 namespace Brisklet::Game {
@@ -64,6 +69,11 @@ void GameAudioListener::Listen(bool add) {
     ListenerSwitch::Toggle<CollectedHoneyEvent, &GameAudioListener::OnCollectedHoney>(this, add);
     ListenerSwitch::Toggle<DollarCollectedEvent, &GameAudioListener::OnDollarCollected>(this, add);
     ListenerSwitch::Toggle<PlayerTriggerBeeEvent, &GameAudioListener::OnPlayerTriggerBee>(this, add);
+    ListenerSwitch::Toggle<SellAreaTriggeredEvent, &GameAudioListener::OnSellAreaTriggered>(this, add);
+    ListenerSwitch::Toggle<CollectedBeeEvent, &GameAudioListener::OnCollectedBee>(this, add);
+    ListenerSwitch::Toggle<EatenFoodEvent, &GameAudioListener::OnEatenFood>(this, add);
+    ListenerSwitch::Toggle<TeleportedEvent, &GameAudioListener::OnTeleported>(this, add);
+    ListenerSwitch::Toggle<FullEvent, &GameAudioListener::OnFull>(this, add);
     ListenerSwitch::Toggle<ChangedCapacityEvent, &GameAudioListener::OnChangedCapacity>(this, add);
     ListenerSwitch::Toggle<ChangedSizeEvent, &GameAudioListener::OnChangedSize>(this, add);
     ListenerSwitch::Toggle<ChangedSpeedEvent, &GameAudioListener::OnChangedSpeed>(this, add);
@@ -115,16 +125,37 @@ void GameAudioListener::OnPlayerTriggerBee(Engine::Object*, const PlayerTriggerB
     Play(GameSound::Sting);
 }
 
-void GameAudioListener::OnChangedCapacity(Engine::Object*, const ChangedCapacityEvent&) {
-    Play(GameSound::Upgrade);
+// Price 0: an earlier purchase put back on a new level's character, which makes no sound.
+void GameAudioListener::OnSellAreaTriggered(Engine::Object*, const SellAreaTriggeredEvent&) {
+    Play(GameSound::Sell);
 }
 
-void GameAudioListener::OnChangedSize(Engine::Object*, const ChangedSizeEvent&) {
-    Play(GameSound::Upgrade);
+void GameAudioListener::OnCollectedBee(Engine::Object*, const CollectedBeeEvent&) {
+    Play(GameSound::CatchBee);
 }
 
-void GameAudioListener::OnChangedSpeed(Engine::Object*, const ChangedSpeedEvent&) {
-    Play(GameSound::Upgrade);
+void GameAudioListener::OnEatenFood(Engine::Object*, const EatenFoodEvent&) {
+    Play(GameSound::Eat);
+}
+
+void GameAudioListener::OnTeleported(Engine::Object*, const TeleportedEvent&) {
+    Play(GameSound::Teleport);
+}
+
+void GameAudioListener::OnFull(Engine::Object*, const FullEvent&) {
+    Play(GameSound::Full);
+}
+
+void GameAudioListener::OnChangedCapacity(Engine::Object*, const ChangedCapacityEvent& e) {
+    if (e.CapacityButtonPrice > 0) Play(GameSound::Upgrade);
+}
+
+void GameAudioListener::OnChangedSize(Engine::Object*, const ChangedSizeEvent& e) {
+    if (e.SizeButtonPrice > 0) Play(GameSound::Upgrade);
+}
+
+void GameAudioListener::OnChangedSpeed(Engine::Object*, const ChangedSpeedEvent& e) {
+    if (e.SpeedButtonPrice > 0) Play(GameSound::Upgrade);
 }
 
 void GameAudioListener::OnNextLevelButtonClicked(Engine::Object*, const NextLevelButtonClickedEvent&) {

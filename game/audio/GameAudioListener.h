@@ -1,9 +1,10 @@
 #pragma once
 // Plays the game's sounds on its events; place one in the game scene. While enabled it plays the
 // music loop and listens to the bus: honey captured (the vacuum hum, held while captures keep
-// coming, and a soft pop per batch), dollars collected, stings, upgrades bought, the win screen's
-// button, the win and the death (their jingles lower the music while they play). Without a booted
-// GameAudio it does nothing.
+// coming, and a soft pop per batch), dollars collected, a sale at the pad, stings, a caught bee,
+// food eaten, a teleport, the backpack full, upgrades bought, the win screen's button, the win and
+// the death (their jingles lower the music while they play). Without a booted GameAudio it does
+// nothing.
 //
 // Its methods ToggleMusic, ToggleSound and ToggleHaptics are registered, so a settings button in
 // the same template can call them from its onClick list (buttons click through a ButtonClickSound).
@@ -19,11 +20,16 @@ namespace Brisklet::Game {
 struct ChangedCapacityEvent;
 struct ChangedSizeEvent;
 struct ChangedSpeedEvent;
+struct CollectedBeeEvent;
 struct CollectedHoneyEvent;
 struct DieStateEvent;
 struct DollarCollectedEvent;
+struct EatenFoodEvent;
+struct FullEvent;
 struct NextLevelButtonClickedEvent;
 struct PlayerTriggerBeeEvent;
+struct SellAreaTriggeredEvent;
+struct TeleportedEvent;
 struct WinStateEvent;
 
 class GameAudioListener final : public Engine::Behaviour {
@@ -53,6 +59,11 @@ private:
     void OnCollectedHoney(Engine::Object* sender, const CollectedHoneyEvent& e);
     void OnDollarCollected(Engine::Object* sender, const DollarCollectedEvent& e);
     void OnPlayerTriggerBee(Engine::Object* sender, const PlayerTriggerBeeEvent& e);
+    void OnSellAreaTriggered(Engine::Object* sender, const SellAreaTriggeredEvent& e);
+    void OnCollectedBee(Engine::Object* sender, const CollectedBeeEvent& e);
+    void OnEatenFood(Engine::Object* sender, const EatenFoodEvent& e);
+    void OnTeleported(Engine::Object* sender, const TeleportedEvent& e);
+    void OnFull(Engine::Object* sender, const FullEvent& e);
     void OnChangedCapacity(Engine::Object* sender, const ChangedCapacityEvent& e);
     void OnChangedSize(Engine::Object* sender, const ChangedSizeEvent& e);
     void OnChangedSpeed(Engine::Object* sender, const ChangedSpeedEvent& e);

@@ -13,9 +13,16 @@ enum class GameSound {
     Win,        ///< jingle: a honey source is empty
     Lose,       ///< jingle: the health bar ran out
     Music,      ///< the calm music loop
+    Sell,       ///< the player stepped onto the sell pad
+    BeeBuzz,    ///< loop whose gain follows the nearest chasing bee
+    CatchBee,   ///< the vacuum took a bee
+    Eat,        ///< the player ate food
+    Teleport,   ///< the player went through a teleport
+    Full,       ///< the backpack became full
+    LowHealth,  ///< soft warning, repeated while health is low
 };
 
 /// Number of GameSound values.
-inline constexpr int GameSoundCount = 9;
+inline constexpr int GameSoundCount = 16;
 
 }  // namespace Brisklet::Game

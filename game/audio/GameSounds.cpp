@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/audio/Synth.h"
+#include "game/audio/FeedbackSounds.h"
 #include "game/audio/MusicLoop.h"
 
 namespace Brisklet::Game {
@@ -156,6 +157,13 @@ GameSounds::GameSounds(int sampleRate) {
     set(GameSound::Win, Win(sampleRate));
     set(GameSound::Lose, Lose(sampleRate));
     set(GameSound::Music, MakeMusicLoop(sampleRate));
+    set(GameSound::Sell, FeedbackSounds::Sell(sampleRate));
+    set(GameSound::BeeBuzz, FeedbackSounds::BeeBuzz(sampleRate));
+    set(GameSound::CatchBee, FeedbackSounds::CatchBee(sampleRate));
+    set(GameSound::Eat, FeedbackSounds::Eat(sampleRate));
+    set(GameSound::Teleport, FeedbackSounds::Teleport(sampleRate));
+    set(GameSound::Full, FeedbackSounds::Full(sampleRate));
+    set(GameSound::LowHealth, FeedbackSounds::LowHealth(sampleRate));
 }
 
 }  // namespace Brisklet::Game

@@ -20,7 +20,9 @@ public:
     /// The buffer of a sound.
     const Engine::SoundBuffer& Get(GameSound sound) const { return _buffers[static_cast<size_t>(sound)]; }
     /// Whether a sound is a seamless loop (played until stopped).
-    static bool IsLoop(GameSound sound) { return sound == GameSound::VacuumHum || sound == GameSound::Music; }
+    static bool IsLoop(GameSound sound) {
+        return sound == GameSound::VacuumHum || sound == GameSound::Music || sound == GameSound::BeeBuzz;
+    }
 
 private:
     std::array<Engine::SoundBuffer, GameSoundCount> _buffers;

@@ -1,11 +1,12 @@
 #pragma once
-// The calm music loop of the game scene, composed in code: a pad of four chords, a soft bass and
-// a sparse pentatonic melody. Used by GameSounds.
+// The calm music loop of the game scene, composed in code: three four-bar sections (the theme, a
+// livelier bridge with a walking bass, the theme's reprise), each a pad of chords, a soft bass and
+// a pentatonic melody. Used by GameSounds.
 #include "engine/audio/SoundBuffer.h"
 
 namespace Brisklet::Game {
 
-/// Renders four bars at 90 beats a minute (about 10.7 s) as a seamless loop at sampleRate.
+/// Renders twelve bars at 90 beats a minute (32 s) as a seamless loop at sampleRate.
 Engine::SoundBuffer MakeMusicLoop(int sampleRate);
 
 }  // namespace Brisklet::Game

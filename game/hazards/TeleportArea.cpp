@@ -3,6 +3,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
+#include "framework/events/EventBus.h"
+#include "game/events/TeleportedEvent.h"
 
 namespace Brisklet::Game {
 
@@ -15,6 +17,7 @@ constexpr float kColliderLockSeconds = 3.0f;
 void TeleportArea::GetTrigger(int, Engine::Transform*, Engine::Transform* player, Engine::GameObject*) {
     _playerTransform = player;
     if (player) Engine::TransformTweens::Scale(*player, 0.0f, kScaleSeconds);
+    Tavoro::Common::EventBus::EventBus<TeleportedEvent>::Emit(this, TeleportedEvent{});
     StartRoutine(WaitAndTeleport(kTeleportDelay));
     if (Engine::GameObject* target = Target())
         if (auto* collider = target->GetComponent<Engine::Collider>()) collider->SetEnabled(false);

@@ -11,11 +11,16 @@
 #include "game/events/ChangedCapacityEvent.h"
 #include "game/events/ChangedSizeEvent.h"
 #include "game/events/ChangedSpeedEvent.h"
+#include "game/events/CollectedBeeEvent.h"
 #include "game/events/CollectedHoneyEvent.h"
 #include "game/events/DieStateEvent.h"
 #include "game/events/DollarCollectedEvent.h"
+#include "game/events/EatenFoodEvent.h"
+#include "game/events/FullEvent.h"
 #include "game/events/NextLevelButtonClickedEvent.h"
 #include "game/events/PlayerTriggerBeeEvent.h"
+#include "game/events/SellAreaTriggeredEvent.h"
+#include "game/events/TeleportedEvent.h"
 #include "game/events/WinStateEvent.h"
 #include "tests/game/audio/AudioFixture.h"
 #include "tests/support/CountingAllocator.h"
@@ -77,6 +82,11 @@ TEST_F(GameAudioListenerTest, EachGameEventPlaysItsSound) {
         {"size", [] { Emit(Game::ChangedSizeEvent(10)); }, GameSound::Upgrade},
         {"speed", [] { Emit(Game::ChangedSpeedEvent(10)); }, GameSound::Upgrade},
         {"next level", [] { Emit(Game::NextLevelButtonClickedEvent()); }, GameSound::Click},
+        {"sale", [] { Emit(Game::SellAreaTriggeredEvent()); }, GameSound::Sell},
+        {"bee caught", [] { Emit(Game::CollectedBeeEvent(1)); }, GameSound::CatchBee},
+        {"food eaten", [] { Emit(Game::EatenFoodEvent(1, 1.0f, 1)); }, GameSound::Eat},
+        {"teleport", [] { Emit(Game::TeleportedEvent()); }, GameSound::Teleport},
+        {"full", [] { Emit(Game::FullEvent()); }, GameSound::Full},
         {"win", [] { Emit(Game::WinStateEvent()); }, GameSound::Win},
         {"death", [] { Emit(Game::DieStateEvent()); }, GameSound::Lose},
     };

@@ -30,7 +30,7 @@ TEST(GameSounds, EverySoundIsAudibleBoundedAndEndsOrLoopsCleanly) {
             EXPECT_LT(std::fabs(s.back()), 1e-3f);
         }
     }
-    EXPECT_NEAR(sounds.Get(GameSound::Music).duration(), 16 * 60.0f / 90.0f, 1e-3f);
+    EXPECT_NEAR(sounds.Get(GameSound::Music).duration(), 48 * 60.0f / 90.0f, 1e-3f);
 }
 
 }  // namespace
