@@ -1,11 +1,14 @@
 #include "engine/fluid/WorkerPool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 
 namespace Engine::Fluid {
 
 namespace {
 constexpr int kSpinRounds = 4000;
+constexpr int kMaxDefaultThreads = 16;
 constexpr std::uint64_t kChunkMask = 0xFFFFFFFFull;
 
 std::uint32_t Generation(std::uint64_t next) {
@@ -13,8 +16,9 @@ std::uint32_t Generation(std::uint64_t next) {
 }
 }  // namespace
 
-WorkerPool::WorkerPool(int threadCount)
-    : _shares(static_cast<size_t>(threadCount > 0 ? threadCount : DefaultThreadCount())) {
+WorkerPool::WorkerPool(int threadCount, int minItemsPerThread)
+    : _shares(static_cast<size_t>(threadCount > 0 ? threadCount : DefaultThreadCount())),
+      _minItemsPerThread(std::max(minItemsPerThread, 1)) {
     int total = static_cast<int>(_shares.size());
     _threads.reserve(static_cast<size_t>(total - 1));
     for (int i = 1; i < total; ++i) _threads.emplace_back([this, i] { WorkerLoop(i); });
@@ -28,15 +32,22 @@ WorkerPool::~WorkerPool() {
 }
 
 int WorkerPool::DefaultThreadCount() {
-    int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores / 2, 1, 8);
+    // The cores this process may run on (taskset, cgroups), not the machine's: more threads than
+    // that only wait for each other.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    int cores = sched_getaffinity(0, sizeof(allowed), &allowed) == 0
+                    ? CPU_COUNT(&allowed)
+                    : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores, 1, kMaxDefaultThreads);
 }
 
 void WorkerPool::Run(int count, int chunkSize, ChunkFunction function, void* context) {
     if (count <= 0) return;
     chunkSize = std::max(chunkSize, 1);
     int chunkCount = (count + chunkSize - 1) / chunkSize;
-    if (_threads.empty() || chunkCount == 1) {
+    long long threads = std::clamp(count / _minItemsPerThread, 1, ThreadCount());
+    if (threads == 1 || chunkCount == 1) {
         for (int begin = 0; begin < count; begin += chunkSize) {
             function(context, begin, std::min(count, begin + chunkSize));
         }
@@ -45,7 +56,6 @@ void WorkerPool::Run(int count, int chunkSize, ChunkFunction function, void* con
     // Every chunk of the previous loop is done, so no worker is inside one; a worker still trying
     // to take one fails, as each share is re-tagged before its new end is published.
     std::uint32_t generation = _generation.load(std::memory_order_relaxed) + 1;
-    long long threads = ThreadCount();
     for (long long t = 0; t < threads; ++t) {
         Share& share = _shares[static_cast<size_t>(t)];
         std::uint64_t first = static_cast<std::uint64_t>(chunkCount * t / threads);
@@ -56,6 +66,7 @@ void WorkerPool::Run(int count, int chunkSize, ChunkFunction function, void* con
     _context.store(context, std::memory_order_relaxed);
     _count.store(count, std::memory_order_relaxed);
     _chunkSize.store(chunkSize, std::memory_order_relaxed);
+    _team.store(static_cast<int>(threads), std::memory_order_relaxed);
     _doneChunks.store(0, std::memory_order_relaxed);
     _generation.store(generation, std::memory_order_release);
     _generation.notify_all();
@@ -66,7 +77,8 @@ void WorkerPool::Run(int count, int chunkSize, ChunkFunction function, void* con
 }
 
 void WorkerPool::RunChunks(int self, std::uint32_t generation) {
-    int threads = ThreadCount();
+    int threads = _team.load(std::memory_order_relaxed);
+    if (self >= threads) return;  // not in this loop's team
     for (int k = 0; k < threads; ++k) {
         while (TakeChunk((self + k) % threads, generation)) {
         }

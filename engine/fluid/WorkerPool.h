@@ -8,9 +8,10 @@
 // contiguous share of a loop's chunks and takes its own first, so from one loop to the next a
 // thread mostly touches the particles it touched before, which are still in its cache; then it
 // takes what is left of the others' shares, so a worker descheduled by the system delays at most
-// the chunk it holds. Chunk boundaries never depend on the team size, so code that writes only its
-// own items gives identical results for any thread count. Threads are created once; a loop
-// allocates nothing.
+// the chunk it holds. A loop runs on at most one thread per `minItemsPerThread` items, so a small
+// loop does not pay for waking threads whose share is less than that cost. Chunk boundaries never depend on the team size,
+// so code that writes only its own items gives identical results for any thread count. Threads are
+// created once; a loop allocates nothing.
 #include <atomic>
 #include <cstdint>
 #include <thread>
@@ -21,13 +22,13 @@ namespace Engine::Fluid {
 class WorkerPool {
 public:
     /// A pool running loops on `threadCount` threads in total (the caller counts as one); 0 picks the
-    /// default.
-    explicit WorkerPool(int threadCount = 0);
+    /// default. A loop of n items runs on at most n / minItemsPerThread of them (one at least).
+    explicit WorkerPool(int threadCount = 0, int minItemsPerThread = 1);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    /// Default team size: below the machine's core count, so a busy core cannot stall every loop.
+    /// Default team size: the cores this process may run on (its affinity), at most 16.
     static int DefaultThreadCount();
     /// Threads taking part in a loop, the caller included.
     int ThreadCount() const { return static_cast<int>(_threads.size()) + 1; }
@@ -67,10 +68,12 @@ private:
     std::atomic<void*> _context{nullptr};
     std::atomic<int> _count{0};
     std::atomic<int> _chunkSize{1};
+    std::atomic<int> _team{1};  ///< threads taking part in the open loop, shares [0, _team)
     /// Generation of the loop last opened; workers wait on it.
     alignas(64) std::atomic<std::uint32_t> _generation{0};
     alignas(64) std::atomic<int> _doneChunks{0};
     std::atomic<bool> _stop{false};
+    int _minItemsPerThread;
 };
 
 }  // namespace Engine::Fluid

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -49,6 +51,22 @@ TEST(FluidWorkerPool, TheOtherThreadsTakeTheShareOfAThreadThatIsHeldUp) {
         visits[static_cast<size_t>(begin)].fetch_add(1);
     });
     for (int i = 0; i < 64; ++i) EXPECT_EQ(visits[static_cast<size_t>(i)].load(), 1) << "chunk " << i;
+}
+
+TEST(FluidWorkerPool, ASmallLoopRunsOnOneThreadPerMinimumShare) {
+    WorkerPool pool(4, 100);
+    for (auto [count, mostThreads] : {std::pair{99, 1}, {250, 2}, {100000, 4}}) {
+        std::mutex lock;
+        std::set<std::thread::id> seen;
+        std::vector<std::atomic<int>> visits(static_cast<size_t>(count));
+        pool.ParallelFor(count, 1, [&](int begin, int) {
+            visits[static_cast<size_t>(begin)].fetch_add(1);
+            std::lock_guard guard(lock);
+            seen.insert(std::this_thread::get_id());
+        });
+        EXPECT_LE(static_cast<int>(seen.size()), mostThreads) << count << " items";
+        for (int i = 0; i < count; ++i) ASSERT_EQ(visits[static_cast<size_t>(i)].load(), 1) << "item " << i;
+    }
 }
 
 }  // namespace
