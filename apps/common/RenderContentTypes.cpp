@@ -44,6 +44,9 @@ void RegisterFluidRecords(Engine::TypeRegistry& registry) {
         .Field("initialVelocity", &Fluid::EmitterSettings::initialVelocity)
         .Field("nozzleRadius", &Fluid::EmitterSettings::nozzleRadius)
         .Field("volumeHalfExtents", &Fluid::EmitterSettings::volumeHalfExtents)
+        .Field("prefill", &Fluid::EmitterSettings::prefill)
+        .Field("volumeCentre", &Fluid::EmitterSettings::volumeCentre)
+        .Field("jitter", &Fluid::EmitterSettings::jitter)
         .Field("recycle", &Fluid::EmitterSettings::recycle);
     registry.Enum<Fluid::ColliderShapeType>("ColliderShapeType", {{"Sphere", Fluid::ColliderShapeType::Sphere},
                                                                   {"Box", Fluid::ColliderShapeType::Box},

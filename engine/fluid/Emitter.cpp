@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/fluid/Solver.h"
 
@@ -10,11 +11,22 @@ namespace Engine::Fluid {
 namespace {
 constexpr float kGoldenAngle = 2.39996323f;
 constexpr float kPi = 3.14159265f;
+
+/// A fixed offset in [-0.5, 0.5) on each axis for lattice place n, the same on every run.
+Vector3 LatticeJitter(int n) {
+    auto unit = [](std::uint32_t h) {
+        h ^= h >> 16, h *= 0x7feb352dU, h ^= h >> 15, h *= 0x846ca68bU, h ^= h >> 16;
+        return static_cast<float>(h >> 8) / 16777216.0f - 0.5f;
+    };
+    std::uint32_t seed = static_cast<std::uint32_t>(n) * 3U;
+    return {unit(seed), unit(seed + 1U), unit(seed + 2U)};
+}
 }  // namespace
 
 Emitter::Emitter(Solver& solver, const EmitterSettings& settings, const void* owner)
     : _solver(solver), _settings(settings), _owner(owner) {
     _settings.capacity = std::max(_settings.capacity, 0);
+    _settings.jitter = std::clamp(_settings.jitter, 0.0f, 0.4f);
     _slotParticle.assign(static_cast<size_t>(_settings.capacity), -1);
     if (_settings.recycle) _freeRing.assign(static_cast<size_t>(_settings.capacity), -1);
 }
@@ -65,15 +77,28 @@ void Emitter::EmitAt(Vector3 position, Vector3 velocity) {
     ++_emittedTotal;
 }
 
+int Emitter::PendingCount() const {
+    if (_settings.shape == EmitterShape::Volume)
+        return _filled ? 0 : std::min(Capacity(), LatticeOf(_settings.volumeHalfExtents).Count());
+    return Capacity() - _nextSlot + _freeCount;
+}
+
 void Emitter::Emit(float dt) {
     if (!_emitting) return;
     Vector3 forward = _rotation * Vector3::Forward();
     Vector3 velocity = forward * _settings.speed + _settings.initialVelocity;
-    if (_settings.shape == EmitterShape::Volume) {
-        if (!_filled) FillVolume(velocity);
+    if (!_filled) {
         _filled = true;
-        return;
+        if (_settings.shape == EmitterShape::Volume)
+            FillBox(_position, _rotation, Capacity(), velocity);
+        else
+            FillBox(_position + _settings.volumeCentre, Quaternion::Identity(),
+                    std::min(_settings.prefill, Capacity()), _settings.initialVelocity);
     }
+    if (_settings.shape == EmitterShape::Nozzle) Pour(dt, forward, velocity);
+}
+
+void Emitter::Pour(float dt, Vector3 forward, Vector3 velocity) {
     // A nozzle cannot release more than its cross-section carries at its speed without overlap.
     float spacing = 2.0f * _solver.Settings().particleRadius;
     float carried = kPi * _settings.nozzleRadius * _settings.nozzleRadius * std::fabs(_settings.speed) /
@@ -97,21 +122,24 @@ void Emitter::Emit(float dt) {
     }
 }
 
-void Emitter::FillVolume(Vector3 velocity) {
+Emitter::BoxLattice Emitter::LatticeOf(Vector3 half) const {
     float spacing = 2.0f * _solver.Settings().particleRadius;
+    return {std::max(1, static_cast<int>(2.0f * half.x / spacing)),
+            std::max(1, static_cast<int>(2.0f * half.y / spacing)),
+            std::max(1, static_cast<int>(2.0f * half.z / spacing))};
+}
+
+void Emitter::FillBox(Vector3 centre, Quaternion rotation, int count, Vector3 velocity) {
+    float spacing = 2.0f * _solver.Settings().particleRadius;
+    float jitter = _settings.jitter * spacing;
     Vector3 half = _settings.volumeHalfExtents;
-    int nx = std::max(1, static_cast<int>(2.0f * half.x / spacing));
-    int ny = std::max(1, static_cast<int>(2.0f * half.y / spacing));
-    int nz = std::max(1, static_cast<int>(2.0f * half.z / spacing));
+    BoxLattice lattice = LatticeOf(half);
     Vector3 start = Vector3(-half.x, -half.y, -half.z) + Vector3::One() * (0.5f * spacing);
-    for (int y = 0; y < ny; ++y) {
-        for (int z = 0; z < nz; ++z) {
-            for (int x = 0; x < nx; ++x) {
-                if (_nextSlot >= Capacity()) return;
-                Vector3 local = start + Vector3(x * spacing, y * spacing, z * spacing);
-                EmitAt(_position + _rotation * local, velocity);
-            }
-        }
+    count = std::min(count, lattice.Count());
+    for (int n = 0; n < count && _nextSlot < Capacity(); ++n) {
+        int x = n % lattice.nx, z = (n / lattice.nx) % lattice.nz, y = n / (lattice.nx * lattice.nz);
+        Vector3 local = start + Vector3(x * spacing, y * spacing, z * spacing) + LatticeJitter(n) * jitter;
+        EmitAt(centre + rotation * local, velocity);
     }
 }
 

@@ -4,7 +4,7 @@
 //   Engine::Fluid::Emitter* source = solver.AddEmitter(settings, &component);
 //   source->SetPose(position, rotation);
 //   bool removed = source->RemoveParticle(entry.indexInActor);   // O(1)
-//   if (source->ActiveCount() == 0) { ... emptied ... }
+//   if (source->RemainingCount() == 0) { ... emptied: nothing alive, nothing left to pour ... }
 //
 // Each particle holds one pool slot, its index within the emitter, for as long as it lives.
 // Without recycling a slot is used once, so an emitter empties for good once its particles
@@ -37,6 +37,10 @@ public:
 
     /// Particles of this emitter alive in the solver.
     int ActiveCount() const { return _active; }
+    /// Particles still to come: a nozzle's unused and recycled slots, a volume's box until it is filled.
+    int PendingCount() const;
+    /// Alive plus still to come; zero once the emitter has emptied for good.
+    int RemainingCount() const { return _active + PendingCount(); }
     /// Size of the pool (indices within the emitter are below it).
     int Capacity() const { return _settings.capacity; }
     /// Removes the particle at an index within the emitter; false when that slot holds no particle.
@@ -48,7 +52,15 @@ private:
     friend class Solver;
     void Emit(float dt);
     void EmitAt(Vector3 position, Vector3 velocity);
-    void FillVolume(Vector3 velocity);
+    /// Lattice places of a box of half extents half at the particle spacing, along x, y and z.
+    struct BoxLattice {
+        int nx, ny, nz;
+        int Count() const { return nx * ny * nz; }
+    };
+    BoxLattice LatticeOf(Vector3 half) const;
+    /// Lays up to count particles in the box on the lattice, each moved by the jitter, bottom layer first.
+    void FillBox(Vector3 centre, Quaternion rotation, int count, Vector3 velocity);
+    void Pour(float dt, Vector3 forward, Vector3 velocity);
     void MoveParticle(int slot, int particle) { _slotParticle[static_cast<size_t>(slot)] = particle; }
     void ForgetParticles();
 

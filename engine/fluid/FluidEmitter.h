@@ -25,6 +25,8 @@ public:
     Fluid::Emitter* Actor() const { return _actor; }
     /// Particles of this emitter alive in the solver.
     int ActiveCount() const { return _actor ? _actor->ActiveCount() : 0; }
+    /// Particles alive plus still to pour; zero once the emitter has emptied for good (or while disabled).
+    int RemainingCount() const { return _actor ? _actor->RemainingCount() : 0; }
     /// Removes the particle at an index within the emitter; false when there is none.
     bool RemoveParticle(int indexInEmitter) { return _actor && _actor->RemoveParticle(indexInEmitter); }
 

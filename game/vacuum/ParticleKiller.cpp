@@ -120,7 +120,8 @@ Engine::Routine ParticleKiller::WaitAndDestroyHoney(float waitTime, Engine::Ref<
     if (removed)
         Bus::EventBus<Game::CollectedHoneyEvent>::Emit(
             this, Game::CollectedHoneyEvent(honeyMaxCapacity, collectedHoneyAmount));
-    if (source && source->ActiveCount() == 0 && !_isKillEmitter) {
+    // Honey still to pour counts as much as honey in the pool: a source is empty once both are gone.
+    if (source && source->RemainingCount() == 0 && !_isKillEmitter) {
         _isKillEmitter = true;
         Engine::Object::Destroy(&source->gameObject());
         Bus::EventBus<Game::WinStateEvent>::Emit(this, Game::WinStateEvent{});
