@@ -34,6 +34,7 @@ std::string Preferences::DefaultFilePath() {
 
 void Preferences::SetFilePath(const std::string& path) {
     SaveIfUnsaved();
+    Current().reset();  // gives its file's lock back first: path may be the same file
     Current() = std::make_unique<PrefsStore>(path);
 }
 
@@ -79,6 +80,15 @@ bool Preferences::Save() {
 bool Preferences::SaveIfUnsaved() {
     const auto& store = Current();
     return !store || !store->HasUnsavedChanges() || store->Save();
+}
+
+bool Preferences::PathRefused() {
+    return Store().PathRefused();
+}
+
+bool Preferences::SessionSaved() {
+    const auto& store = Current();
+    return !store || (store->SavingOff().empty() && !store->HasUnsavedChanges());
 }
 
 void PrefsFlushService::EndOfFrame() {

@@ -49,6 +49,12 @@ public:
     /// fails.
     static bool SaveIfUnsaved();
 
+    /// Whether the store's path is no regular file, so it is not used.
+    static bool PathRefused();
+    /// Whether every change of this session reached the file: false when saving is off (see
+    /// PrefsStore::SavingOff) or the last save failed.
+    static bool SessionSaved();
+
     /// The process-wide store (opened on first use).
     static PrefsStore& Store();
 };

@@ -1,167 +1,178 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/PrefsBackups.h"
+#include "engine/prefs/PrefsFormat.h"
+#include "engine/prefs/PrefsLock.h"
+#include "engine/prefs/PrivateFiles.h"
 
 namespace Engine {
 
 namespace {
 
-using Json = nlohmann::json;
-constexpr int kFormatVersion = 1;
 const char* const kTypeNames[] = {"int", "float", "string"};
 
-// Non-finite floats have no JSON number form; they are written as text.
-Json FloatToJson(float value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-    return value;
-}
-
-// A finite number beyond a float's range is not a value this store wrote either.
-float FloatFromJson(const Json& value) {
-    if (value.is_number()) {
-        const double number = value.get<double>();
-        if (std::abs(number) > std::numeric_limits<float>::max())
-            throw std::runtime_error("float " + value.dump() + " out of range");
-        return static_cast<float>(number);
-    }
-    const std::string& text = value.get_ref<const std::string&>();
-    if (text == "nan") return std::nanf("");
-    if (text == "inf") return INFINITY;
-    if (text == "-inf") return -INFINITY;
-    throw std::runtime_error("bad float text '" + text + "'");
-}
-
-// Only 32-bit integers are stored; a wider one is not a value this store wrote.
-bool IsInt32(const Json& value) {
-    if (value.is_number_unsigned()) return value.get<uint64_t>() <= INT32_MAX;
-    return value.is_number_integer() && value.get<int64_t>() >= INT32_MIN &&
-           value.get<int64_t>() <= INT32_MAX;
-}
-
-std::string ErrorText(const std::string& what) {
-    return what + ": " + std::strerror(errno);
-}
-
-// Writes text to path through a temporary file: write, fsync, rename, fsync the folder.
-bool WriteAtomically(const std::string& path, const std::string& text, std::string& error) {
-    std::filesystem::path target(path);
-    std::error_code ec;
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    const std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = ErrorText("cannot create " + temporary);
-        return false;
-    }
-    size_t written = 0;
-    while (written < text.size()) {
-        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = ErrorText("cannot write " + temporary);
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        error = ErrorText("cannot flush " + temporary);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = ErrorText("cannot replace " + path);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
 }
 
 }  // namespace
 
 PrefsStore::PrefsStore(std::string path) : _path(std::move(path)) {
-    Load();
+    Open();
 }
 
-void PrefsStore::Load() {
-    std::ifstream file(_path, std::ios::binary);
-    if (!file) return;
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    try {
-        Json root = Json::parse(buffer.str());
-        // Compared as JSON values: a version that is no number in int range is never cast to one.
-        if (!root.is_object() || root["version"] != kFormatVersion || !root["values"].is_object())
-            throw std::runtime_error("not a prefs file of version " + std::to_string(kFormatVersion));
-        for (const auto& [key, entry] : root["values"].items()) {
-            if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry '" + key + "'");
-            const auto only = entry.begin();
-            const std::string& type = only.key();
-            const Json& value = only.value();
-            if (type == "int" && IsInt32(value)) {
-                _values[key] = value.get<int32_t>();
-            } else if (type == "float") {
-                _values[key] = FloatFromJson(value);
-            } else if (type == "string" && value.is_string()) {
-                _values[key] = value.get<std::string>();
-            } else {
-                throw std::runtime_error("bad entry '" + key + "'");
-            }
-        }
-    } catch (const std::exception& e) {
-        KeepAside(e.what());
+PrefsStore::~PrefsStore() = default;
+
+void PrefsStore::Open() {
+    const PathCheck check = PrivateFiles::Inspect(_path);
+    if (check.kind == PathCheck::Kind::Refused) {
+        _refused = true;
+        _savingOff = _path + " " + check.reason;
+        Log::Error("PrefsStore: " + _savingOff +
+                   "; preferences are kept only in a regular file, so it is not used");
+        return;
     }
+    _target = check.target;
+    Prepare(check);
+    if (check.kind == PathCheck::Kind::Missing) return;
+    std::string error;
+    const int fd = PrivateFiles::Open(_target, O_RDONLY, error);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            TurnSavingOff(_path + " exists but cannot be read (" + error +
+                          "); the stored progress is not available");
+        return;
+    }
+    Read(fd);
+    ::close(fd);
 }
 
-void PrefsStore::KeepAside(const std::string& reason) {
-    _values.clear();
-    const std::string aside = _path + ".corrupt";
-    std::error_code ec;
-    std::filesystem::rename(_path, aside, ec);
-    Log::Warning("PrefsStore: " + _path + " cannot be read (" + reason + "); " +
-                 (ec ? "it could not be moved aside" : "kept it as " + aside) + " and starting empty");
+// Makes the folder and takes the session's lock; saving is off when either fails.
+void PrefsStore::Prepare(const PathCheck& check) {
+    std::string error;
+    if (!PrivateFiles::CreateFolder(PrivateFiles::FolderOf(_target), error)) return TurnSavingOff(error);
+    _lock = std::make_unique<PrefsLock>(_target);
+    if (_lock->State() == PrefsLock::Result::Held)
+        AtomicFile::RemoveLeftovers(_target);
+    else if (_lock->State() == PrefsLock::Result::Busy)
+        TurnSavingOff(_path + " is in use by another game process");
+    else
+        TurnSavingOff(_lock->Error());
+    if (check.kind == PathCheck::Kind::Regular && !check.ownedByUser)
+        TurnSavingOff(_path + " belongs to another user");
+}
+
+void PrefsStore::Read(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && static_cast<size_t>(info.st_size) > MaxFileBytes)
+        return KeepAside("it holds " + std::to_string(info.st_size) + " bytes, more than the " +
+                             std::to_string(MaxFileBytes) + " a preferences file may hold",
+                         nullptr);
+    std::string text;
+    char buffer[64 * 1024];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            return TurnSavingOff(PrivateFiles::ErrnoText(_path + " cannot be read") +
+                                 "; the stored progress is not available");
+        text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > MaxFileBytes)
+            return KeepAside("it grew beyond " + std::to_string(MaxFileBytes) + " bytes", nullptr);
+    }
+    Load(text);
+}
+
+void PrefsStore::Load(const std::string& text) {
+    std::vector<std::string> bad;
+    try {
+        _content = PrefsFormat::Parse(text, bad);
+    } catch (const std::exception& e) {
+        return KeepAside(e.what(), &text);
+    }
+    if (!bad.empty()) KeepCopyAside(text, "bad entries left out: " + Joined(bad));
+}
+
+bool PrefsStore::Writable() const {
+    return !_refused && _savingOff.empty();
+}
+
+// The whole file is damaged: it leaves the path (renamed aside; through a link, copied aside and
+// replaced at the next save) or, failing that, stays untouched with saving off.
+void PrefsStore::KeepAside(const std::string& reason, const std::string* text) {
+    _content = {};
+    const std::string what = "PrefsStore: " + _path + " cannot be read (" + reason + ")";
+    if (!Writable()) {
+        Log::Warning(what + "; left as it is");
+        return;
+    }
+    const bool throughLink = _target != _path;
+    std::string kept, error = "it is reached through a link";
+    const bool keptAside = !throughLink ? PrefsBackups::MoveAside(_target, kept, error)
+                           : text       ? PrefsBackups::CopyAside(_target, *text, kept, error)
+                                        : false;
+    if (!keptAside) return TurnSavingOff(what + " and could not be kept aside (" + error + ")");
+    Log::Warning(what + "; kept it as " + kept + " and starting empty");
+    if (throughLink) MarkChanged();
+}
+
+// Some entries are damaged: the file as it was goes to a backup and the next save writes the rest.
+void PrefsStore::KeepCopyAside(const std::string& text, const std::string& reason) {
+    const std::string what = "PrefsStore: " + _path + ": " + reason;
+    if (!Writable()) {
+        Log::Warning(what);
+        return;
+    }
+    std::string kept, error;
+    if (!PrefsBackups::CopyAside(_target, text, kept, error))
+        return TurnSavingOff(what + ", and the file could not be kept aside (" + error + ")");
+    Log::Warning(what + "; the file as it was is kept as " + kept);
+    MarkChanged();
+}
+
+void PrefsStore::TurnSavingOff(const std::string& reason) {
+    if (!_savingOff.empty()) return;
+    _savingOff = reason;
+    Log::Error("PrefsStore: " + reason + "; saving is off: progress of this session will not be saved");
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
-    return _values.find(key) != _values.end();
+    return _content.values.find(key) != _content.values.end();
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {
-    auto found = _values.find(key);
-    if (found == _values.end()) return;
-    _values.erase(found);
-    _unsaved = _changedSinceAttempt = true;
+    auto found = _content.values.find(key);
+    if (found != _content.values.end()) {
+        _content.values.erase(found);
+        MarkChanged();
+    }
+    if (auto unknown = _content.unknownEntries.find(key); unknown != _content.unknownEntries.end()) {
+        _content.unknownEntries.erase(unknown);
+        MarkChanged();
+    }
 }
 
 void PrefsStore::DeleteAll() {
-    _values.clear();
-    _unsaved = _changedSinceAttempt = true;
+    _content.values.clear();
+    _content.unknownEntries.clear();
+    MarkChanged();
 }
 
 template <class T>
 T PrefsStore::Get(std::string_view key, T defaultValue, const char* typeName) const {
-    auto found = _values.find(key);
-    if (found == _values.end()) return defaultValue;
+    auto found = _content.values.find(key);
+    if (found == _content.values.end()) return defaultValue;
     if (const T* value = std::get_if<T>(&found->second)) return *value;
     Log::Warning("PrefsStore: '" + std::string(key) + "' holds " + kTypeNames[found->second.index()] +
                  ", read as " + typeName + "; using the default");
@@ -178,16 +189,18 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
     return Get<std::string>(key, std::string(defaultValue), "string");
 }
 
-void PrefsStore::Set(std::string_view key, Value value) {
-    auto found = _values.find(key);
-    if (found == _values.end()) {
-        _values.emplace(std::string(key), std::move(value));
+void PrefsStore::Set(std::string_view key, PrefsValue value) {
+    if (auto unknown = _content.unknownEntries.find(key); unknown != _content.unknownEntries.end())
+        _content.unknownEntries.erase(unknown);
+    auto found = _content.values.find(key);
+    if (found == _content.values.end()) {
+        _content.values.emplace(std::string(key), std::move(value));
     } else if (found->second != value) {
         found->second = std::move(value);
     } else {
         return;
     }
-    _unsaved = _changedSinceAttempt = true;
+    MarkChanged();
 }
 
 void PrefsStore::SetInt(std::string_view key, int32_t value) {
@@ -202,23 +215,22 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) {
 
 bool PrefsStore::Save() {
     _changedSinceAttempt = false;
-    Json values = Json::object();
-    for (const auto& [key, value] : _values) {
-        if (const auto* i = std::get_if<int32_t>(&value)) values[key] = {{"int", *i}};
-        if (const auto* f = std::get_if<float>(&value)) values[key] = {{"float", FloatToJson(*f)}};
-        if (const auto* s = std::get_if<std::string>(&value)) values[key] = {{"string", *s}};
-    }
-    Json root = {{"version", kFormatVersion}, {"values", std::move(values)}};
+    if (!Writable()) return false;
+    if (!_unsaved) return true;
+    const std::string text = PrefsFormat::Write(_content);
     std::string error;
-    // Keys and strings come from the game and may hold bytes that are not UTF-8; those are written as
-    // U+FFFD, so the file stays JSON and a save never throws.
-    const std::string text = root.dump(1, ' ', false, Json::error_handler_t::replace);
-    if (!WriteAtomically(_path, text, error)) {
-        Log::Error("PrefsStore: " + error + "; the values stay in memory for the next save");
-        return false;
+    if (text.size() > MaxFileBytes) {
+        error = "the values take " + std::to_string(text.size()) + " bytes, more than the " +
+                std::to_string(MaxFileBytes) + " a preferences file may hold";
+    } else if (PrivateFiles::CreateFolder(PrivateFiles::FolderOf(_target), error) &&
+               AtomicFile::Replace(_target, text, error)) {
+        _unsaved = _failureReported = false;
+        return true;
     }
-    _unsaved = false;
-    return true;
+    if (!_failureReported)
+        Log::Error("PrefsStore: " + error + "; the values stay in memory for the next save");
+    _failureReported = true;
+    return false;
 }
 
 void PrefsStore::SaveIfChanged() {

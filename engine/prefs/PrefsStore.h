@@ -5,27 +5,52 @@
 //   store.SetInt("Coin", 12);
 //   store.Save();                       // temporary file, fsync, rename: old or new, never half
 //
-// Writes stay in memory until Save. A file that cannot be read as a store
-// (corrupt, truncated) is renamed to "<file>.corrupt" with a warning and the
-// store starts empty. A value read with another type than it was stored with
-// gives the default and a warning. A failed Save logs an error, leaves the
-// previous file as it was and keeps the values for the next Save. Bytes of a
-// key or string that are not UTF-8 are saved as U+FFFD (the file is JSON).
+// Writes stay in memory until Save, which writes only when something changed. The store never writes
+// over what it cannot read or does not own:
+// - a path that is no regular file (a folder, device, FIFO, socket, or a link other than to a regular
+//   file of this user) is refused: nothing is read or written (PathRefused); a link to a regular file of
+//   this user is written through, the link kept;
+// - a file that exists but cannot be read, belongs to another user, or is in use by another process
+//   (an advisory lock held for the store's life) turns saving off for the session, said once (SavingOff);
+// - a file that is no store at all (corrupt, truncated, larger than MaxFileBytes) is kept aside under a
+//   numbered name ("<file>.corrupt-N", see PrefsBackups) and the store starts empty; if it cannot be
+//   moved aside, saving is off;
+// - bad entries are left out and reported, the rest loads, and the file as it was is kept aside;
+//   fields and entry types the store does not know are written back unchanged.
+// A value read with another type than it was stored with gives the default and a warning. A failed
+// Save logs an error (once until a save succeeds), leaves the previous file as it was and keeps the
+// values for the next Save. Bytes of a key or string that are not UTF-8 are saved as U+FFFD. Folders
+// the store creates are 0700, its files 0600.
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "engine/prefs/PrefsContent.h"
 
 namespace Engine {
 
+class PrefsLock;
+struct PathCheck;
+
 class PrefsStore {
 public:
+    /// The largest file the store reads or writes.
+    static constexpr size_t MaxFileBytes = 4 * 1024 * 1024;
+
     /// Opens the store kept at path (a missing file is an empty store).
     explicit PrefsStore(std::string path);
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
 
     /// The file the store is kept in.
     const std::string& path() const { return _path; }
+    /// Whether the path is no regular file, so the store neither reads nor writes it.
+    bool PathRefused() const { return _refused; }
+    /// Why this session's changes are not saved ("" while saving works).
+    const std::string& SavingOff() const { return _savingOff; }
 
     /// Whether key holds a value of any type.
     bool HasKey(std::string_view key) const;
@@ -47,7 +72,8 @@ public:
     /// Stores a string at key (replacing a value of any type).
     void SetString(std::string_view key, std::string_view value);
 
-    /// Writes every value atomically; false (and an error line) when the file cannot be written.
+    /// Writes the values atomically if the file lacks a change; false when saving is off or the write
+    /// failed (an error line the first time).
     bool Save();
     /// Saves when something changed since the last Save attempt (the end-of-frame flush).
     void SaveIfChanged();
@@ -55,17 +81,28 @@ public:
     bool HasUnsavedChanges() const { return _unsaved; }
 
 private:
-    using Value = std::variant<int32_t, float, std::string>;
     template <class T>
     T Get(std::string_view key, T defaultValue, const char* typeName) const;
-    void Set(std::string_view key, Value value);
-    void Load();
-    void KeepAside(const std::string& reason);
+    void Set(std::string_view key, PrefsValue value);
+    void MarkChanged() { _unsaved = _changedSinceAttempt = true; }
+    void Open();
+    void Prepare(const PathCheck& check);
+    void Read(int fd);
+    void Load(const std::string& text);
+    void KeepAside(const std::string& reason, const std::string* text);
+    void KeepCopyAside(const std::string& text, const std::string& reason);
+    void TurnSavingOff(const std::string& reason);
+    bool Writable() const;
 
     std::string _path;
-    std::map<std::string, Value, std::less<>> _values;
+    std::string _target;  // the file written: _path, or the file its link points to
+    std::unique_ptr<PrefsLock> _lock;
+    PrefsContent _content;
+    std::string _savingOff;
+    bool _refused = false;
     bool _unsaved = false;              // changed since the last successful save
     bool _changedSinceAttempt = false;  // changed since the last save attempt
+    bool _failureReported = false;      // a failed save was logged and none has succeeded since
 };
 
 }  // namespace Engine

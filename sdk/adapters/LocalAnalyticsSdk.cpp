@@ -1,7 +1,6 @@
 #include "sdk/adapters/LocalAnalyticsSdk.h"
 
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -9,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "sdk/adapters/AnalyticsSettings.h"
+#include "sdk/adapters/LocalAnalyticsFile.h"
 #include "sdk/adapters/UserFolders.h"
 
 namespace Brisklet::SDK {
@@ -24,20 +24,27 @@ std::string UtcNow() {
     return text;
 }
 
-nlohmann::json Line(const char* event) { return {{"time", UtcNow()}, {"event", event}}; }
+nlohmann::json Line(const char* event) {
+    return {{"time", UtcNow()}, {"event", event}};
+}
 
 }  // namespace
 
 const char* ToString(ProgressionStatus status) {
     switch (status) {
-        case ProgressionStatus::Start: return "start";
-        case ProgressionStatus::Complete: return "complete";
-        case ProgressionStatus::Fail: return "fail";
+        case ProgressionStatus::Start:
+            return "start";
+        case ProgressionStatus::Complete:
+            return "complete";
+        case ProgressionStatus::Fail:
+            return "fail";
     }
     return "unknown";
 }
 
-LocalAnalyticsSdk::~LocalAnalyticsSdk() { Flush(); }
+LocalAnalyticsSdk::~LocalAnalyticsSdk() {
+    Flush();
+}
 
 void LocalAnalyticsSdk::Initialize() {
     std::string fileName = AnalyticsSettings().fileName;
@@ -45,7 +52,8 @@ void LocalAnalyticsSdk::Initialize() {
         fileName = settings->fileName;
         _logEvents = settings->logEvents;
     } else {
-        Engine::Log::Error("LocalAnalyticsSdk: No AnalyticsSettings object found; using the default file name");
+        Engine::Log::Error(
+            "LocalAnalyticsSdk: No AnalyticsSettings object found; using the default file name");
     }
     _path = (std::filesystem::path(UserFolders::Data()) / fileName).string();
     Engine::Log::Info("LocalAnalyticsSdk: Writing events to " + _path);
@@ -73,15 +81,10 @@ void LocalAnalyticsSdk::EndOfFrame() {
 
 void LocalAnalyticsSdk::Flush() {
     if (_path.empty() || _queue.empty()) return;
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(_path).parent_path(), ignored);
-    std::string text;
+    std::string text, error;
     for (const std::string& line : _queue) (text += line) += '\n';
-    std::FILE* file = std::fopen(_path.c_str(), "a");
-    bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (file) written = std::fclose(file) == 0 && written;
-    if (!written) {
-        if (!_writeFailed) Engine::Log::Error("LocalAnalyticsSdk: Cannot write " + _path + "; events are kept");
+    if (!LocalAnalyticsFile(_path).Append(text, error)) {
+        if (!_writeFailed) Engine::Log::Error("LocalAnalyticsSdk: " + error + "; events are kept");
         _writeFailed = true;
         return;
     }

@@ -3,8 +3,9 @@
 // JSON lines to a file in the user's data folder (UserFolders::Data(), file
 // name from AnalyticsSettings), appended and flushed at the end of every frame
 // that queued something and when the runtime goes away, after the scenes are
-// closed, so the failure reported at shutdown is written too. A runtime
-// service: one per runtime.
+// closed, so the failure reported at shutdown is written too. Lines are written
+// whole (LocalAnalyticsFile): a write that fails keeps the batch for the next
+// flush and leaves no part of it in the file. A runtime service: one per runtime.
 //
 //   {"time":"2024-05-01T10:00:00Z","event":"session_start"}
 //   {"time":"2024-05-01T10:00:03Z","event":"progression","status":"start","progression":"level_001"}
@@ -28,7 +29,7 @@ public:
 
     /// The file events are written to (empty before Initialize).
     const std::string& FilePath() const { return _path; }
-    /// Appends the queued lines to the file and flushes it; on failure keeps them and logs an error.
+    /// Appends the queued lines to the file; on failure keeps them (none written) and logs an error once.
     void Flush();
     /// Flushes the events queued during the frame.
     void EndOfFrame() override;

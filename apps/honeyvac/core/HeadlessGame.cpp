@@ -52,7 +52,14 @@ int HeadlessGame::Guarded(const std::function<int()>& run) {
         std::fprintf(stderr, "honeyvac: stopped by an error: %s\n", e.what());
     }
     Brisklet::Game::GameAudio::Shutdown();
-    return exitCode;
+    return WithPrefsStatus(exitCode);
+}
+
+int HeadlessGame::WithPrefsStatus(int exitCode) {
+    if (Engine::Preferences::PathRefused()) return ExitPrefsRefused;
+    if (exitCode != 0 || Engine::Preferences::SessionSaved()) return exitCode;
+    std::fprintf(stderr, "honeyvac: the progress of this session was not saved (see above)\n");
+    return ExitNotSaved;
 }
 
 Engine::RuntimeSettings HeadlessGame::RuntimeSettingsFor(const AppSettings& settings, bool headless) {
@@ -68,6 +75,7 @@ bool HeadlessGame::Boot(const AppSettings& settings, Engine::Runtime& runtime, b
     Engine::Application::SetVersion(BuildVersion());
     RegisterAllContentTypes();
     if (!settings.prefsPath.empty()) Engine::Preferences::SetFilePath(settings.prefsPath);
+    if (Engine::Preferences::PathRefused()) return false;  // the store said why
     // After the prefs file is chosen: the sound settings are read from it.
     Brisklet::Game::GameAudio::Boot({.openDevice = openSound});
     Engine::AssetDatabase& assets = Engine::AssetDatabase::Global();

@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/engine/prefs/PrefsTestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +31,10 @@ int Rounds() {
 // Every saved state has a == b == n and a payload made from n.
 std::string Payload(int n) {
     return std::string(20000 + n % 97, static_cast<char>('a' + n % 26));
+}
+
+bool HasTemporary(const fs::path& folder) {
+    return !PrefsTest::Named(folder, "prefs.json.tmp").empty();
 }
 
 [[noreturn]] void WriteForever(const std::string& path) {
@@ -68,7 +73,7 @@ TEST(PrefsCrash, SigkillDuringSavesLeavesOldOrNewCompleteState) {
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
-        midSave += fs::exists(path + ".tmp");  // killed between creating the temporary file and the rename
+        midSave += HasTemporary(folder);  // killed between creating the temporary file and the rename
 
         Engine::CaptureLogSink capture;
         Engine::PrefsStore store(path);
@@ -80,7 +85,7 @@ TEST(PrefsCrash, SigkillDuringSavesLeavesOldOrNewCompleteState) {
         if (n > last) ++advanced;
         last = n;
     }
-    EXPECT_FALSE(fs::exists(path + ".corrupt"));
+    EXPECT_TRUE(PrefsTest::Named(folder, "prefs.json.corrupt").empty());
     EXPECT_GT(advanced, 0);  // the children did get to save
     EXPECT_GT(midSave, 0);   // and some kills did land inside a save
     fs::remove_all(folder);

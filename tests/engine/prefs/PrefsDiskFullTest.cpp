@@ -1,7 +1,6 @@
 // A save that runs out of space fails with an error line, leaves the previous file as it was and no
 // temporary file behind, and keeps the values for a later save. Two ways to fill the disk: a 64 KiB tmpfs
-// mounted over the prefs folder (needs root; skipped otherwise) and /dev/full standing in for the
-// temporary file (anywhere).
+// mounted over the prefs folder (needs root; skipped otherwise) and a 64 KiB file size limit (anywhere).
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -10,16 +9,18 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "tests/engine/prefs/PrefsTestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Filler { SmallTmpfs, DevFull };
+enum class Filler { SmallTmpfs, FileSizeLimit };
 
 class PrefsDiskFullTest : public ::testing::TestWithParam<Filler> {
 protected:
@@ -34,8 +35,6 @@ protected:
             if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
                 GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
             mounted = true;
-        } else if (!fs::exists("/dev/full")) {
-            GTEST_SKIP() << "this system has no /dev/full";
         }
     }
     void TearDown() override {
@@ -59,16 +58,20 @@ TEST_P(PrefsDiskFullTest, ASaveOnAFullDiskKeepsTheOldFileAndLogsAnError) {
     ASSERT_TRUE(store.Save());
     const std::string saved = ReadFile();
     const std::string temporary = path + ".tmp";
-    if (GetParam() == Filler::DevFull) fs::create_symlink("/dev/full", temporary);
 
-    store.SetString("Payload", std::string(200 * 1024, 'x'));  // three times the tmpfs
+    store.SetString("Payload", std::string(200 * 1024, 'x'));  // three times the tmpfs or the limit
     Engine::CaptureLogSink capture;
-    EXPECT_FALSE(store.Save());
+    {
+        std::optional<PrefsTest::FileSizeLimit> limit;
+        if (GetParam() == Filler::FileSizeLimit) limit.emplace(64 * 1024);
+        EXPECT_FALSE(store.Save());
+    }
     EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1);
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "cannot write " + temporary));
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, std::strerror(ENOSPC)));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error,
+                                 std::strerror(GetParam() == Filler::SmallTmpfs ? ENOSPC : EFBIG)));
     EXPECT_EQ(ReadFile(), saved);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    EXPECT_TRUE(PrefsTest::Named(folder, "prefs.json.tmp").empty());
     {
         Engine::CaptureLogSink reopenCapture;
         Engine::PrefsStore reopened(path);
@@ -84,9 +87,9 @@ TEST_P(PrefsDiskFullTest, ASaveOnAFullDiskKeepsTheOldFileAndLogsAnError) {
     EXPECT_EQ(Engine::PrefsStore(path).GetInt("Coin"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fillers, PrefsDiskFullTest, ::testing::Values(Filler::SmallTmpfs, Filler::DevFull),
+INSTANTIATE_TEST_SUITE_P(Fillers, PrefsDiskFullTest, ::testing::Values(Filler::SmallTmpfs, Filler::FileSizeLimit),
                          [](const auto& param) {
-                             return param.param == Filler::SmallTmpfs ? "SmallTmpfs" : "DevFull";
+                             return param.param == Filler::SmallTmpfs ? "SmallTmpfs" : "FileSizeLimit";
                          });
 
 }  // namespace

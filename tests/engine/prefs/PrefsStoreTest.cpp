@@ -6,36 +6,18 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Preferences.h"
+#include "tests/engine/prefs/PrefsTestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh folder per test under the system's temporary folder.
-class PrefsStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder =
-            fs::temp_directory_path() /
-            ("honey_prefs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        path = (folder / "prefs.json").string();
-    }
-    void TearDown() override { fs::remove_all(folder); }
-    void WriteFile(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-    std::string ReadFile() {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    fs::path folder;
-    std::string path;
-};
+using PrefsStoreTest = PrefsTest::FolderTest;
 
 TEST_F(PrefsStoreTest, TypedValuesSurviveASaveAndReopen) {
     {
@@ -73,33 +55,35 @@ TEST_F(PrefsStoreTest, ReadingWithAnotherTypeGivesTheDefaultAndAWarning) {
     EXPECT_EQ(store.GetFloat("Speed"), 2.5f);
 }
 
-TEST_F(PrefsStoreTest, BadFilesAreKeptAsideAndTheStoreStartsEmpty) {
+TEST_F(PrefsStoreTest, BadFilesAreKeptAsideEachUnderItsOwnNameAndTheStoreStartsEmpty) {
     const char* bad[] = {
         "{\"version\": 1, \"values\": {\"Coin\": {\"int\": 5}",  // truncated
         "\x01\x02garbage",
         "[1, 2, 3]",
         "{\"version\": 99, \"values\": {}}",
-        "{\"version\": 1e300, \"values\": {}}",                             // not an int version
-        "{\"version\": 1, \"values\": {\"Coin\": {\"int\": 4294967297}}}",  // wider than 32 bits
-        "{\"version\": 1, \"values\": {\"Coin\": {\"float\": 1e300}}}",     // beyond a float
-        "{\"version\": 1, \"values\": {\"Coin\": {\"int\": \"five\"}}}",
-        "{\"version\": 1, \"values\": {\"Coin\": {\"colour\": 5}}}",
+        "{\"version\": 1e300, \"values\": {}}",  // not an int version
+        "{\"version\": 1, \"values\": [1]}",
         "",
     };
+    std::vector<std::string> kept;
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         WriteFile(text);
         Engine::CaptureLogSink capture;
         Engine::PrefsStore store(path);
         EXPECT_FALSE(store.HasKey("Coin"));
-        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, path));
-        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, path + ".corrupt"));
+        ASSERT_EQ(Backups().size(), kept.size() + 1);
+        const std::string backup = (folder / Backups().back()).string();
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, path + " cannot be read"));
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "kept it as " + backup));
         EXPECT_FALSE(fs::exists(path));
-        std::ifstream aside(path + ".corrupt", std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), text);
+        EXPECT_EQ(PrefsTest::ReadFile(backup), text);
+        kept.push_back(backup);
         store.SetInt("Coin", 1);
         EXPECT_TRUE(store.Save());
+        EXPECT_EQ(store.SavingOff(), "");
     }
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(PrefsTest::ReadFile(kept[i]), bad[i]);  // none overwritten
 }
 
 TEST_F(PrefsStoreTest, AFailedSaveKeepsTheOldFileAndTheValues) {
@@ -107,16 +91,17 @@ TEST_F(PrefsStoreTest, AFailedSaveKeepsTheOldFileAndTheValues) {
     store.SetInt("Coin", 1);
     ASSERT_TRUE(store.Save());
     const std::string saved = ReadFile();
-    fs::create_directories(path + ".tmp");  // the temporary file cannot be created (even as root)
     store.SetInt("Coin", 2);
     Engine::CaptureLogSink capture;
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, path + ".tmp"));
-    EXPECT_EQ(ReadFile(), saved);
-    EXPECT_TRUE(store.HasUnsavedChanges());
-    store.SaveIfChanged();  // nothing changed since the failed attempt: no retry, no second error
-    EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1);
-    fs::remove(path + ".tmp");
+    {
+        const PrefsTest::FileSizeLimit limit(4);  // the temporary file cannot be written (even as root)
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, path + ".tmp"));
+        EXPECT_EQ(ReadFile(), saved);
+        EXPECT_TRUE(store.HasUnsavedChanges());
+        store.SaveIfChanged();  // nothing changed since the failed attempt: no retry, no second error
+        EXPECT_EQ(capture.Count(Engine::LogLevel::Error), 1);
+    }
     store.SetString("Name", "x");
     store.SaveIfChanged();
     EXPECT_EQ(Engine::PrefsStore(path).GetInt("Coin"), 2);
