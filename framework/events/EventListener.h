@@ -9,9 +9,14 @@
 // A handler takes the sender and the record: void OnLevelStart(Engine::Object* sender, LevelStartEvent e)
 // (or const LevelStartEvent&, or LevelStartEvent&). Each call gets its own copy of the
 // record, so a handler that changes it does not change what the next handler sees.
-// The listener is two pointers: the target and a call stub made per method, so
-// building it again from the same target and method gives an equal listener.
-// (Linking with identical-code folding would merge stubs of methods with the same body.)
+// Besides the target and a call stub made per method, a listener keeps what it
+// compares by: the function the call reaches after virtual dispatch and the object
+// that function receives. So a listener built through a base method and one built
+// through its override compare equal on the same target: both call the override.
+// (Linking with identical-code folding would merge methods with the same body.)
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <type_traits>
 
@@ -32,6 +37,40 @@ template <class C, class R, class... A>
 struct MethodClass<R (C::*)(A...) const> {
     using type = const C;
 };
+
+/// The function a member pointer calls on an object and the object address that function receives.
+struct CalledMethod {
+    std::uintptr_t function = 0;
+    const void* self = nullptr;
+    bool operator==(const CalledMethod&) const = default;
+};
+
+/// Resolves method on target as a call would: the this-adjustment, then the vtable slot of a virtual method.
+/// Member pointers are read in the Itanium C++ ABI layout of g++ and clang (the ARM variant keeps the
+/// virtual flag in the adjustment).
+template <class M, class C>
+CalledMethod Resolve(M method, C* target) {
+    struct Layout {
+        std::uintptr_t ptr;
+        std::ptrdiff_t adj;
+    };
+    static_assert(sizeof(M) == sizeof(Layout), "member pointers are expected in the Itanium ABI layout");
+    Layout raw;
+    std::memcpy(&raw, &method, sizeof raw);
+#if defined(__arm__) || defined(__aarch64__)
+    const bool isVirtual = (raw.adj & 1) != 0;
+    const std::ptrdiff_t adjust = raw.adj >> 1;
+    const std::uintptr_t slot = raw.ptr;
+#else
+    const bool isVirtual = (raw.ptr & 1) != 0;
+    const std::ptrdiff_t adjust = raw.adj;
+    const std::uintptr_t slot = raw.ptr - 1;
+#endif
+    const auto* self = reinterpret_cast<const std::byte*>(target) + adjust;
+    if (!isVirtual || target == nullptr) return {raw.ptr, self};
+    const auto* vtable = *reinterpret_cast<const std::byte* const*>(self);
+    return {*reinterpret_cast<const std::uintptr_t*>(vtable + slot), self};
+}
 }  // namespace ListenerDetail
 
 template <class TEvent>
@@ -47,28 +86,32 @@ public:
     template <auto Method>
     static EventListener Of(typename ListenerDetail::MethodClass<decltype(Method)>::type* target) {
         using C = typename ListenerDetail::MethodClass<decltype(Method)>::type;
-        return EventListener(const_cast<std::remove_const_t<C>*>(target), &CallMethod<Method, C>);
+        return EventListener(const_cast<std::remove_const_t<C>*>(target), &CallMethod<Method, C>,
+                             ListenerDetail::Resolve(Method, target));
     }
     /// A listener without a target that calls Function(sender, e).
     template <auto Function>
     static EventListener Of() {
-        return EventListener(nullptr, &CallFunction<Function>);
+        return EventListener(nullptr, &CallFunction<Function>, {reinterpret_cast<std::uintptr_t>(Function)});
     }
 
     /// The placeholder of a slot removed during an emission: calling it does nothing.
-    static constexpr EventListener Removed() { return EventListener(nullptr, &Ignore); }
+    static EventListener Removed() {
+        return EventListener(nullptr, &Ignore, {reinterpret_cast<std::uintptr_t>(&Ignore)});
+    }
 
     /// Calls the handler with sender and its own copy of e.
     void operator()(Engine::Object* sender, const TEvent& e) const { _stub(_target, sender, e); }
     /// Whether it holds a handler (neither empty nor Removed()).
     explicit operator bool() const { return _stub != nullptr && _stub != &Ignore; }
-    /// Equal when both the target and the method are the same.
-    bool operator==(const EventListener&) const = default;
+    /// Equal when both call the same function on the same object (after virtual dispatch).
+    bool operator==(const EventListener& other) const { return _called == other._called; }
     /// The target object, or nullptr for a free function.
     void* Target() const { return _target; }
 
 private:
-    constexpr EventListener(void* target, Stub stub) : _target(target), _stub(stub) {}
+    EventListener(void* target, Stub stub, ListenerDetail::CalledMethod called)
+        : _target(target), _stub(stub), _called(called) {}
 
     template <class F, class... Prefix>
     static void Invoke(F&& call, Engine::Object* sender, const TEvent& e, Prefix&&... prefix) {
@@ -91,6 +134,7 @@ private:
 
     void* _target = nullptr;
     Stub _stub = nullptr;
+    ListenerDetail::CalledMethod _called;
 };
 
 }  // namespace Brisklet::Tavoro::Common::EventBus

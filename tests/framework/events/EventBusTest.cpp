@@ -44,6 +44,16 @@ struct Mutator {
     }
 };
 
+struct Handler {
+    virtual ~Handler() = default;
+    virtual void OnPing(Engine::Object*, const Ping&) {}
+    void OnPlain(Engine::Object*, const Ping&) {}
+};
+struct Override : Handler {
+    void OnPing(Engine::Object*, const Ping&) override {}
+    void OnPlain(Engine::Object*, const Ping&) {}  // hides the base method: a different method
+};
+
 Engine::Object* lastSender = nullptr;
 struct Free {
     static void OnPing(Engine::Object* sender, const Ping&) { lastSender = sender; }
@@ -108,6 +118,21 @@ TEST_F(EventBusTest, ListenerEqualityIsTargetAndMethod) {
     EXPECT_EQ(a, EventListener<Ping>::Of<&Two::First>(&one));
     EXPECT_NE(a, EventListener<Ping>::Of<&Two::Second>(&one));
     EXPECT_NE(a, EventListener<Ping>::Of<&Two::First>(&other));
+}
+
+TEST_F(EventBusTest, ListenersThroughABaseMethodAndItsOverrideAreEqual) {
+    Override target, other;
+    Handler plain;
+    const auto viaBase = EventListener<Ping>::Of<&Handler::OnPing>(&target);
+    EXPECT_EQ(viaBase, EventListener<Ping>::Of<&Override::OnPing>(&target));
+    EXPECT_NE(viaBase, EventListener<Ping>::Of<&Override::OnPing>(&other));
+    EXPECT_NE(viaBase, EventListener<Ping>::Of<&Handler::OnPing>(&plain));
+    EXPECT_NE(EventListener<Ping>::Of<&Handler::OnPlain>(&target),
+              EventListener<Ping>::Of<&Override::OnPlain>(&target));
+
+    EventBus<Ping>::AddListener(viaBase);
+    EventBus<Ping>::RemoveListener(EventListener<Ping>::Of<&Override::OnPing>(&target));
+    EXPECT_EQ(EventBus<Ping>::ListenerCount(), 0);
 }
 
 // Removals and additions made by a listener while the bus is emitting.
