@@ -184,7 +184,8 @@ private:
         const int previousLevelIndex = _currentLevelIndex;
         const TLevelInDatabase levelInDatabaseToLoad = LevelDatabase().GetLevelWithIndex(levelIndexToLoad);
         const int virtualLevelIndexBeforeLoad = _virtualCurrentLevelIndex;
-        const int virtualLevelIndexAfterLoad = _virtualCurrentLevelIndex + (isReload ? 0 : 1);
+        const int virtualLevelIndexAfterLoad =
+            LevelLoaderRules::VirtualLevelIndexAfterLoad(_virtualCurrentLevelIndex, isReload);
         EventBus::EventBus<Events::LevelLoadStartedEvent>::Emit(
             this, Events::LevelLoadStartedEvent(previousLevelIndex, levelIndexToLoad, isReload,
                                                 virtualLevelIndexBeforeLoad, virtualLevelIndexAfterLoad));

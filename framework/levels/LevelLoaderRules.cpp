@@ -1,5 +1,7 @@
 #include "framework/levels/LevelLoaderRules.h"
 
+#include <limits>
+
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "framework/core/TavoroCommonException.h"
@@ -42,7 +44,14 @@ bool IsInRandomLevelMode(LevelLoadMethodAfterCompletion method) {
 }
 
 int GetLinearNextLevelIndex(int currentLevelIndex, int levelCount) {
-    return levelCount > 0 ? (currentLevelIndex + 1) % levelCount : 0;
+    if (levelCount <= 0) return 0;
+    // In 64 bits: a stored index of INT_MAX has a next level too.
+    return static_cast<int>((static_cast<long long>(currentLevelIndex) + 1) % levelCount);
+}
+
+int VirtualLevelIndexAfterLoad(int virtualLevelIndex, bool isReload) {
+    if (isReload) return virtualLevelIndex;
+    return virtualLevelIndex < std::numeric_limits<int>::max() ? virtualLevelIndex + 1 : virtualLevelIndex;
 }
 
 int GetRandomLevelIndexExceptCurrent(int currentLevelIndex, int levelCount) {

@@ -16,6 +16,8 @@ int InitialVirtualLevelIndex(const std::string& prefix, VirtualLevelIndexPersist
 bool IsInRandomLevelMode(LevelLoadMethodAfterCompletion method);
 /// (currentLevelIndex + 1) % levelCount with the sign of the dividend; 0 for an empty database.
 int GetLinearNextLevelIndex(int currentLevelIndex, int levelCount);
+/// The virtual index after a load: one more unless it is a reload; it never wraps, so it stays at INT_MAX.
+int VirtualLevelIndexAfterLoad(int virtualLevelIndex, bool isReload);
 /// A uniform index in [0, levelCount) other than currentLevelIndex; when there is none (one level, and it is
 /// the current one) that level's index 0, and 0 for an empty database.
 int GetRandomLevelIndexExceptCurrent(int currentLevelIndex, int levelCount);

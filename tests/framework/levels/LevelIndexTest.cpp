@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         IndexCase{"AfterStoredWin", 2, [](ILevelLoader& l) { l.LoadFirstLevel(); }, 3, ""},
         IndexCase{"AfterStoredWinOfTheLastLevel", 4, [](ILevelLoader& l) { l.LoadFirstLevel(); }, 0, ""},
         IndexCase{"StoredIndexBeyondTheDatabase", 7, [](ILevelLoader& l) { l.LoadFirstLevel(); }, 3, ""},
+        IndexCase{"StoredIndexAtIntMax", 2147483647, [](ILevelLoader& l) { l.LoadFirstLevel(); }, 3, ""},
         IndexCase{"NextAfterTheLastLevel", std::nullopt,
                   [](ILevelLoader& l) {
                       l.LoadLevelWithIndex(4);
@@ -128,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
             "VirtualLevelIndexPersistence is Persistent, but LastSuccessfulVirtualLevelIndex does not "
             "have a value.",
             "LoadStarted -1->0 v-1->0"},
+        RecoveryCase{"PrefabLoaderLinear", 2147483647,
+                     "PrefabLevelLoader (base): Recovering virtual level index because "
+                     "VirtualLevelIndexPersistence is Persistent and found LastSuccessfulVirtualLevelIndex "
+                     "of 2147483647.",
+                     "LoadStarted -1->0 v2147483647->2147483647"},
         RecoveryCase{"PrefabLoaderVolatile", 9,
                      "PrefabLevelLoader (base): Skipping virtual level index recovery because "
                      "VirtualLevelIndexPersistence is Volatile.",
