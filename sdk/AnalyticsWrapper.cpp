@@ -64,7 +64,8 @@ void AnalyticsWrapper::OnLevelStart(Engine::Object*, const LevelStartEvent& e) {
 
 void AnalyticsWrapper::OnLevelCompleted(Engine::Object*, const LevelCompletedEvent& e) {
     _uncompletedLevelIndex = -1;
-    FireProgressionEvent(e.IsSuccess() ? ProgressionStatus::Complete : ProgressionStatus::Fail, e.LevelIndex());
+    FireProgressionEvent(e.IsSuccess() ? ProgressionStatus::Complete : ProgressionStatus::Fail,
+                         e.LevelIndex());
 }
 
 void AnalyticsWrapper::FireProgressionEvent(ProgressionStatus status, int levelIndex) {
