@@ -10,6 +10,14 @@ public:
     static void Decal();
     /// No depth, alpha blending, no culling: 2D layers drawn over everything.
     static void Overlay();
+    /// Depth test and write, no blending, no culling: camera-facing splats that keep the nearest value.
+    static void Splats();
+    /// No depth, adding up (one plus one), no culling: splats that sum, such as fluid thickness.
+    static void Additive();
+    /// No depth, no blending, no culling: full-screen filters from one buffer into another.
+    static void Filter();
+    /// Depth test and write, alpha blending, no culling: a full-screen layer placed at its own depth.
+    static void Composite();
 };
 
 }  // namespace Engine

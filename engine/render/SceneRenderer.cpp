@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
@@ -13,14 +14,28 @@ namespace Engine {
 
 SceneRenderer::SceneRenderer() : SceneRenderer(Settings{}) {}
 
-SceneRenderer::SceneRenderer(const Settings& settings) : _settings(settings) {}
+SceneRenderer::SceneRenderer(const Settings& settings) : _settings(settings) {
+    static bool warned = false;  // one line per process, however many renderers are made
+    if (!_surface.IsValid() && !warned) {
+        warned = true;
+        Log::Warning("SceneRenderer: no float render targets on this context; fluids are drawn as spheres");
+    }
+}
+
+bool SceneRenderer::DrawsFluidSurfaces() const {
+    return _settings.fluidSurface && _surface.IsValid();
+}
 
 bool SceneRenderer::IsValid() const {
     return _meshes.IsValid() && _shadows.IsValid() && _particles.IsValid() && _canvas.IsValid();
 }
 
 void SceneRenderer::QueueParticles(std::span<const Vector4> spheres, Color color) {
-    if (!spheres.empty()) _particleBatches.push_back({spheres, color});
+    if (!spheres.empty()) _particleBatches.push_back({spheres, color, false});
+}
+
+void SceneRenderer::QueueFluidParticles(std::span<const Vector4> spheres, Color color) {
+    if (!spheres.empty()) _particleBatches.push_back({spheres, color, true});
 }
 
 void SceneRenderer::QueueFluid(const Fluid::Solver& solver, Color color) {
@@ -32,7 +47,7 @@ void SceneRenderer::QueueFluid(const Fluid::Solver& solver, Color color) {
     const auto zs = solver.PositionZ();
     copy.resize(xs.size());
     for (std::size_t i = 0; i < xs.size(); ++i) copy[i] = {xs[i], ys[i], zs[i], radius};
-    QueueParticles(copy, color);
+    QueueFluidParticles(copy, color);
 }
 
 RenderView SceneRenderer::ViewFrom(const Camera& camera, float aspect) const {
@@ -89,7 +104,14 @@ bool SceneRenderer::Render(RenderTarget& target) {
     }
     _meshes.Flush(_view);
     _shadows.Flush(_view);
-    for (const ParticleBatch& batch : _particleBatches) _particles.Draw(batch.spheres, batch.color, _view);
+    const bool surfaces = DrawsFluidSurfaces();
+    for (const ParticleBatch& batch : _particleBatches) {
+        if (batch.fluid && surfaces) {
+            _surface.Draw(batch.spheres, batch.color, _view, target);
+        } else {
+            _particles.Draw(batch.spheres, batch.color, _view);
+        }
+    }
     _particleBatches.clear();
     _fluidCopiesUsed = 0;
     return true;

@@ -1,0 +1,211 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/render/Gl.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace Engine {
+namespace {
+
+constexpr int ShotWidth = 270;
+constexpr int ShotHeight = 480;
+constexpr float Radius = 0.07f;
+constexpr float PoolHalf = 1.5f;
+const Color Honey{1.0f, 0.68f, 0.08f, 1.0f};
+const Color Floor{0.22f, 0.26f, 0.32f, 1.0f};
+
+struct PixelRect {
+    int x0, y0, x1, y1;
+};
+
+// Golden to amber: orange-yellow hue, saturated, not in shadow.
+bool IsHoneyColoured(Color p) {
+    const float high = std::max({p.r, p.g, p.b}), low = std::min({p.r, p.g, p.b});
+    if (high < 0.35f || high - low < 0.45f * high || p.r < high) return false;
+    const float hue = 60.0f * (p.g - p.b) / (high - low);
+    return hue > 15.0f && hue < 58.0f;
+}
+
+float Brightness(Color p) {
+    return 0.3f * p.r + 0.59f * p.g + 0.11f * p.b;
+}
+
+// A resting pool: three loosely stacked layers, each particle nudged off the lattice by a fixed pattern.
+std::vector<Vector4> RestingPool() {
+    std::vector<Vector4> spheres;
+    const int across = static_cast<int>(PoolHalf / Radius);
+    for (int layer = 0; layer < 3; ++layer) {
+        for (int i = 0; i < across; ++i) {
+            for (int k = 0; k < across; ++k) {
+                const float jitterX = 0.3f * Radius * std::sin(1.7f * i + 2.3f * k + layer);
+                const float jitterY = 0.2f * Radius * std::sin(2.9f * i - 1.1f * k);
+                const float x = -PoolHalf + Radius + 2.0f * Radius * i + Radius * (layer % 2) + jitterX;
+                const float z = -PoolHalf + Radius + 2.0f * Radius * k + Radius * (layer % 2);
+                if (std::fabs(x) > PoolHalf - Radius || std::fabs(z) > PoolHalf - Radius) continue;
+                spheres.push_back({x, Radius * (1.0f + 1.7f * layer) + jitterY, z, Radius});
+            }
+        }
+    }
+    return spheres;
+}
+
+class FluidSurfaceTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        target = std::make_unique<RenderTarget>(ShotWidth, ShotHeight);
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->transform().SetPosition({0, 6, -5});
+        eye->transform().LookAt(Vector3::Zero());
+        eye->AddComponent<Camera>()->SetBackgroundColor(Sky);
+        GameObject::Create("Sun")->transform().SetEulerAngles({50, -30, 0});
+        GameObject::Find("Sun")->AddComponent<Light>();
+        AddMesh(Primitives::Plane(20.0f, 20.0f), Vector3::Zero(), Floor);
+    }
+
+    void AddMesh(Mesh mesh, Vector3 at, Color color) {
+        GameObject* go = GameObject::Create("Mesh");
+        go->transform().SetPosition(at);
+        go->AddComponent<MeshFilter>()->SetSharedMesh(std::make_shared<Mesh>(std::move(mesh)));
+        go->AddComponent<MeshRenderer>()->SetColor(color);
+    }
+
+    // Draws the queued-up fluid through the scene renderer, as a surface or as spheres.
+    void Render(const std::vector<Vector4>& spheres, bool surface) {
+        SceneRenderer scene({.fluidSurface = surface});
+        ASSERT_TRUE(scene.IsValid());
+        ASSERT_EQ(scene.DrawsFluidSurfaces(), surface);
+        scene.QueueFluidParticles(spheres, Honey);
+        ASSERT_TRUE(scene.Render(*target));
+        view = scene.LastView();
+        target->ReadPixels(shot);
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+
+    PixelRect OnScreen(Vector3 world) const {
+        const Vector4 clip = view.viewProjection * Vector4(world.x, world.y, world.z, 1.0f);
+        const int x = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * ShotWidth);
+        const int y = static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * ShotHeight);
+        return {x, y, x, y};
+    }
+
+    // The screen rectangle inside the pool's top: the projected corners, shrunk a little towards the middle.
+    PixelRect PoolRect() const {
+        const float h = PoolHalf * 0.7f, top = 4.0f * Radius;
+        const PixelRect nearLeft = OnScreen({-h, top, -h}), farRight = OnScreen({h, top, h});
+        const PixelRect farLeft = OnScreen({-h, top, h}), nearRight = OnScreen({h, top, -h});
+        return {std::max(farLeft.x0, nearLeft.x0), farLeft.y0, std::min(farRight.x0, nearRight.x0),
+                nearLeft.y0};
+    }
+
+    double HoneyShare(PixelRect r) const {
+        int honey = 0;
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x) honey += IsHoneyColoured(shot.GetPixel(x, y));
+        return static_cast<double>(honey) / ((r.x1 - r.x0) * (r.y1 - r.y0));
+    }
+
+    // Pixels brighter than every other pixel within two and than their 5 x 5 mean by a visible step:
+    // the glints of separate beads.
+    int BrightnessPeaks(PixelRect r) const {
+        int peaks = 0;
+        for (int y = r.y0 + 2; y < r.y1 - 2; ++y) {
+            for (int x = r.x0 + 2; x < r.x1 - 2; ++x) {
+                const float centre = Brightness(shot.GetPixel(x, y));
+                float highest = 0.0f, sum = 0.0f;
+                for (int dy = -2; dy <= 2; ++dy) {
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const float b = Brightness(shot.GetPixel(x + dx, y + dy));
+                        sum += b;
+                        if (dx != 0 || dy != 0) highest = std::max(highest, b);
+                    }
+                }
+                peaks += centre > highest && centre > sum / 25.0f + 0.04f;
+            }
+        }
+        return peaks;
+    }
+
+    Runtime runtime;
+    std::unique_ptr<RenderTarget> target;
+    RenderView view;
+};
+
+// The bounds: at least 97% of the pool's inside honey-coloured, at most 6 glints in it. Spheres of the same
+// pool fail them (the floor shows between beads, and each bead has its own highlight).
+TEST_F(FluidSurfaceTest, RestingPoolReadsAsOneGoldenMassWhereSpheresDoNot) {
+    constexpr double MinShare = 0.97;
+    constexpr int MaxPeaks = 6;
+    const std::vector<Vector4> pool = RestingPool();
+
+    Render(pool, true);
+    ASSERT_TRUE(shot.WritePng((std::filesystem::temp_directory_path() / "honey_surface_pool.png").string()));
+    const PixelRect rect = PoolRect();
+    ASSERT_GT(rect.x1 - rect.x0, 60);
+    ASSERT_GT(rect.y1 - rect.y0, 30);
+    const double surfaceShare = HoneyShare(rect);
+    const int surfacePeaks = BrightnessPeaks(rect);
+    EXPECT_GE(surfaceShare, MinShare);
+    EXPECT_LE(surfacePeaks, MaxPeaks);
+
+    Render(pool, false);
+    ASSERT_TRUE(shot.WritePng((std::filesystem::temp_directory_path() / "honey_spheres_pool.png").string()));
+    const double sphereShare = HoneyShare(rect);
+    const int spherePeaks = BrightnessPeaks(rect);
+    EXPECT_TRUE(sphereShare < MinShare || spherePeaks > MaxPeaks) << sphereShare << " " << spherePeaks;
+    EXPECT_GT(spherePeaks, 10 * MaxPeaks);
+    std::printf("pool: surface %.3f honey, %d peaks; spheres %.3f honey, %d peaks\n", surfaceShare,
+                surfacePeaks, sphereShare, spherePeaks);
+}
+
+// A thin falling column stays a column: honey on every row it spans, never wider than a few beads.
+TEST_F(FluidSurfaceTest, StreamReadsAsAConnectedNarrowColumn) {
+    std::vector<Vector4> stream;
+    for (int i = 0; i < 24; ++i) {
+        stream.push_back({0.02f * std::sin(0.9f * i), 0.3f + 1.4f * Radius * i, 0.0f, Radius});
+    }
+    Render(stream, true);
+    const int top = OnScreen({0, 0.3f + 1.4f * Radius * 23, 0}).y0;
+    const int bottom = OnScreen({0, 0.3f, 0}).y0;
+    const int beadPixels = OnScreen({Radius, 0.3f, 0}).x0 - OnScreen({0, 0.3f, 0}).x0;
+    ASSERT_GT(bottom - top, 60);
+    int widest = 0;
+    for (int y = top; y <= bottom; ++y) {
+        int honey = 0;
+        for (int x = 0; x < ShotWidth; ++x) honey += IsHoneyColoured(shot.GetPixel(x, y));
+        ASSERT_GT(honey, 0) << "gap in the stream at row " << y;
+        widest = std::max(widest, honey);
+    }
+    EXPECT_LT(widest, 6 * beadPixels);
+}
+
+// The surface sits at its own depth: a box standing in front of the pool hides the honey behind it, and
+// the honey hides the floor.
+TEST_F(FluidSurfaceTest, SceneInFrontOfTheSurfaceHidesIt) {
+    const Color red(0.9f, 0.1f, 0.1f);
+    AddMesh(Primitives::Box({0.8f, 0.8f, 0.8f}), {0.0f, 0.4f, -PoolHalf - 0.6f}, red);
+    Render(RestingPool(), true);
+    const PixelRect boxAt = OnScreen({0.0f, 0.6f, -PoolHalf - 1.0f});
+    const Color box = shot.Average(boxAt.x0 - 2, boxAt.y0 - 2, boxAt.x0 + 3, boxAt.y0 + 3);
+    EXPECT_GT(box.r, 0.5f);
+    EXPECT_LT(box.g, 0.3f);
+    const PixelRect middle = OnScreen({0.5f, 0.3f, 0.5f});
+    EXPECT_TRUE(IsHoneyColoured(shot.GetPixel(middle.x0, middle.y0)));
+}
+
+}  // namespace
+}  // namespace Engine
