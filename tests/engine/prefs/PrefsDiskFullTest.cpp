@@ -87,8 +87,8 @@ TEST_P(PrefsDiskFullTest, ASaveOnAFullDiskKeepsTheOldFileAndLogsAnError) {
     EXPECT_EQ(Engine::PrefsStore(path).GetInt("Coin"), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fillers, PrefsDiskFullTest, ::testing::Values(Filler::SmallTmpfs, Filler::FileSizeLimit),
-                         [](const auto& param) {
+INSTANTIATE_TEST_SUITE_P(Fillers, PrefsDiskFullTest,
+                         ::testing::Values(Filler::SmallTmpfs, Filler::FileSizeLimit), [](const auto& param) {
                              return param.param == Filler::SmallTmpfs ? "SmallTmpfs" : "FileSizeLimit";
                          });
 

@@ -83,7 +83,8 @@ TEST_F(PrefsStoreTest, BadFilesAreKeptAsideEachUnderItsOwnNameAndTheStoreStartsE
         EXPECT_TRUE(store.Save());
         EXPECT_EQ(store.SavingOff(), "");
     }
-    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(PrefsTest::ReadFile(kept[i]), bad[i]);  // none overwritten
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(PrefsTest::ReadFile(kept[i]), bad[i]);  // none overwritten
 }
 
 TEST_F(PrefsStoreTest, AFailedSaveKeepsTheOldFileAndTheValues) {

@@ -85,9 +85,10 @@ private:
 class FolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("honey_prefs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                  "_" + std::to_string(::getpid()));
+        folder =
+            fs::temp_directory_path() /
+            ("honey_prefs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         path = (folder / "prefs.json").string();

@@ -43,6 +43,28 @@ std::string FuzzFiles::Read(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+void FuzzFiles::RemoveStartingWith(const fs::path& path) {
+    const std::string prefix = path.filename().string();
+    for (const auto& entry : fs::directory_iterator(path.parent_path()))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) fs::remove(entry.path());
+}
+
+fs::path FuzzFiles::NewestBackup(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".corrupt-";
+    fs::path newest;
+    long highest = 0;
+    for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const long number = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (number > highest) {
+            highest = number;
+            newest = entry.path();
+        }
+    }
+    return newest;
+}
+
 void FuzzFiles::Fail(const std::string& what) {
     std::fprintf(stderr, "fuzz harness: %s\n", what.c_str());
     std::abort();

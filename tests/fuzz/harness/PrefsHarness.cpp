@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/fuzz/harness/FuzzFiles.h"
+#include "tests/fuzz/harness/PrefsDamageHarness.h"
 
 namespace Tests {
 
@@ -10,12 +11,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Opens the store at path and counts its warnings.
+// Opens the store at path, counts its warnings and saves it with a change made and taken back (the
+// store writes only when something changed).
 int OpenCountingWarnings(const std::string& path) {
     Engine::CaptureLogSink capture;
     Engine::PrefsStore store(path);
-    if (capture.Count(Engine::LogLevel::Warning) == 0 && !store.Save())
-        FuzzFiles::Fail("an accepted file could not be saved");
+    if (!store.SavingOff().empty()) FuzzFiles::Fail("saving went off: " + store.SavingOff());
+    store.SetInt("fuzz.touch", 1);
+    store.DeleteKey("fuzz.touch");
+    if (!store.Save()) FuzzFiles::Fail("a save failed");
     return capture.Count(Engine::LogLevel::Warning);
 }
 
@@ -24,20 +28,19 @@ int OpenCountingWarnings(const std::string& path) {
 bool PrefsHarness::Run(std::string_view bytes) {
     Engine::Log::SetConsoleEnabled(false);
     const fs::path file = FuzzFiles::Scratch() / "prefs.json";
-    const std::string path = file.string(), aside = path + ".corrupt";
-    fs::remove(aside);
+    const std::string path = file.string();
+    FuzzFiles::RemoveStartingWith(file);
     FuzzFiles::Write(file, bytes);
-    if (OpenCountingWarnings(path) > 0) {
-        if (fs::exists(file) || FuzzFiles::Read(aside) != bytes)
-            FuzzFiles::Fail("a rejected file was not moved aside unchanged");
-        return false;
-    }
+    const bool rejected = OpenCountingWarnings(path) > 0;
+    if (rejected && FuzzFiles::Read(FuzzFiles::NewestBackup(file)) != bytes)
+        FuzzFiles::Fail("a rejected file was not kept aside unchanged");
     const std::string first = FuzzFiles::Read(file);
     if (OpenCountingWarnings(path) > 0) FuzzFiles::Fail("the store's own file was rejected:\n" + first);
     const std::string second = FuzzFiles::Read(file);
     if (first != second)
         FuzzFiles::Fail("a save and reopen changed the file:\n" + first + "\n---\n" + second);
-    return true;
+    PrefsDamageHarness::Run(bytes);
+    return !rejected;
 }
 
 }  // namespace Tests
