@@ -1,6 +1,7 @@
 #include "engine/content/Prefab.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Behaviour.h"
@@ -69,11 +70,16 @@ GameObject* Build(const TemplateData& data, const Placement& placement) {
     if (roots.empty()) return nullptr;
     if (placement.position)
         roots.front()->transform().SetPositionAndRotation(*placement.position, *placement.rotation);
+    // Awake and OnEnable run from here on and may destroy any root at once, so each is held by a Ref.
+    std::vector<std::pair<Ref<GameObject>, bool>> activations;
+    activations.reserve(roots.size());
     for (GameObject* root : roots) {
         size_t index = static_cast<size_t>(std::find(nodes.begin(), nodes.end(), root) - nodes.begin());
-        if (data.nodes[index].active) root->SetActive(true);
+        activations.emplace_back(root, data.nodes[index].active);
     }
-    return roots.front();
+    for (const auto& [root, active] : activations)
+        if (active && root) root->SetActive(true);
+    return activations.front().first.get();
 }
 
 bool CheckTemplate(const Ref<Prefab>& prefab) {

@@ -32,7 +32,8 @@ private:
 };
 
 /// A new instance with the template's own root position and rotation, as a root of the active scene or a
-/// child of parent.
+/// child of parent. Every form returns nullptr when the root was destroyed at once while it was created
+/// (by a component's Awake or OnEnable).
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 /// A new instance at a world position and rotation, as a root of the active scene or a child of parent.
 GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,

@@ -24,6 +24,9 @@ Engine::Routine PrefabLevelLoader::Load(int, Engine::Ref<Engine::Prefab> levelIn
         throw std::invalid_argument(FormattedLoaderTypeName() + ": The level template is missing!");
     Engine::Log::Info(FormattedLoaderTypeName() + ": Loading " + levelTemplate->name());
     Engine::GameObject* level = Engine::Instantiate(*levelTemplate);
+    if (!level)
+        throw std::runtime_error(FormattedLoaderTypeName() + ": The level " + levelTemplate->name() +
+                                 " was destroyed while it was instantiated!");
     Utility::Extensions::ResetLocalPosRot(level->transform());
     _currentLevelRuntime = level;
     co_return;

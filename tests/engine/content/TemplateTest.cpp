@@ -115,6 +115,17 @@ TEST_F(TemplateTest, InstantiateAtPositionUnderParentAndFromAReference) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "template is missing"));
 }
 
+TEST_F(TemplateTest, ARootDestroyedWhileItIsCreatedGivesNoInstance) {
+    for (const char* path : {"Prefabs/VanishInAwake", "Prefabs/VanishInOnEnable"}) {
+        Engine::Ref<Prefab> vanishing = Load(path);
+        EXPECT_EQ(Engine::Instantiate(*vanishing), nullptr) << path;
+        EXPECT_EQ(Engine::Instantiate(vanishing, Vector3(1, 2, 3), Quaternion::Identity()), nullptr) << path;
+        EXPECT_EQ(Engine::Instantiate<SelfDestroyer>(vanishing), nullptr) << path;
+        EXPECT_EQ(GameObject::Find("Vanishing"), nullptr) << path;
+        EXPECT_EQ(GameObject::Find("Leaf"), nullptr) << path;
+    }
+}
+
 TEST_F(TemplateTest, NestedTemplatesTakeOverridesAndExposeInnerIds) {
     GameObject* swarm = Engine::Instantiate(*Load("Prefabs/Swarm"));
     Engine::Transform* first = swarm->transform().Find("Bee");

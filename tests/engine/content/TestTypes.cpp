@@ -35,6 +35,7 @@ void RegisterTestTypes() {
         .Method("Add", &Counter::Add)
         .Method("AddAmount", &Counter::AddAmount)
         .Method("Say", &Counter::Say);
+    registry.Component<SelfDestroyer>("SelfDestroyer").Field("inOnEnable", &SelfDestroyer::inOnEnable);
     registry.Component<Everything>("Everything")
         .Field("flag", &Everything::flag)
         .Field("number", &Everything::number)

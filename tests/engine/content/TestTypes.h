@@ -56,6 +56,18 @@ public:
     void Say(const std::string& text) { last = text; }
 };
 
+/// Destroys its own object at once while it is created: in Awake, or in OnEnable when inOnEnable is set.
+class SelfDestroyer : public Engine::Behaviour {
+public:
+    bool inOnEnable = false;
+    void Awake() override {
+        if (!inOnEnable) DestroyImmediate(&gameObject());
+    }
+    void OnEnable() override {
+        if (inOnEnable) DestroyImmediate(&gameObject());
+    }
+};
+
 class Everything : public Engine::Behaviour {
 public:
     bool flag = false;

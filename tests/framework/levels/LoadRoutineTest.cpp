@@ -122,4 +122,19 @@ TEST_F(LoadRoutineTest, AFailingStepEndsTheLoadAndTheLoaderTakesTheNextRequest) 
               Engine::SceneManager::GetSceneByPath("Scenes/Meadow"));
 }
 
+TEST_F(LoadRoutineTest, ALevelWhoseRootDestroysItselfWhileCreatedFailsTheLoad) {
+    Boot({"LevelServiceLocator", "PrefabLoaderLinear", "SelfDestroyingLevels"});
+    Loader().LoadLevelWithIndex(0);
+    StepUntilLoaded();
+    Loader().LoadLevelWithIndex(1);  // its root carries DestroyOnInit (Created, immediate)
+    StepUntilLoaded();
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "PrefabLevelLoader (base): Loading level 1 failed and was abandoned! PrefabLevelLoader: "
+                     "The level SelfDestroying was destroyed while it was instantiated!"));
+    EXPECT_EQ(Loader().CurrentLevelIndex(), 0);
+    EXPECT_EQ(events.lines.back(), "LoadStarted 0->1 v0->1");
+    EXPECT_EQ(Engine::GameObject::Find("SelfDestroying"), nullptr);
+}
+
 }  // namespace
