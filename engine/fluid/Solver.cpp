@@ -11,10 +11,10 @@ namespace Engine::Fluid {
 
 namespace {
 constexpr int kChunk = 128;
-// A thread joins a loop only for at least this many particles (or cells, or keys): below it,
-// waking and joining the team costs more than the share it takes (the 10k dam break ran fastest on
-// 8 threads and slower on 13 and 15). The team never changes the chunks, so nor the results.
-constexpr int kMinItemsPerThread = 1250;
+// A step uses one thread per this many particles at most: below it, waking and joining the team
+// costs more than the share a thread takes (the 10k dam break ran fastest on 8 threads and slower
+// on 13 and 15). The team never changes the chunks, so nor the results.
+constexpr int kParticlesPerThread = 1250;
 constexpr float kPoly6ToSpiky = 45.0f * 64.0f / 315.0f;  // spiky gradient over poly6 constants, times h^-3
 
 size_t Bytes(const auto& v) {
@@ -30,7 +30,7 @@ Solver::Solver(const SolverSettings& settings) : _settings(settings) {
     _settings.iterations = std::max(_settings.iterations, 1);
     _settings.viscosity = std::clamp(_settings.viscosity, 0.0f, 1.0f);
     _settings.friction = std::clamp(_settings.friction, 0.0f, 1.0f);
-    _pool = std::make_unique<WorkerPool>(_settings.threadCount, kMinItemsPerThread);
+    _pool = std::make_unique<WorkerPool>(_settings.threadCount);
     _kernels = &PassKernels::ForThisMachine(_settings.wideLanes);
     ComputeConstants();
 }
@@ -76,7 +76,7 @@ void Solver::ComputeConstants() {
 
 void Solver::SetThreadCount(int threadCount) {
     _settings.threadCount = threadCount;
-    _pool = std::make_unique<WorkerPool>(threadCount, kMinItemsPerThread);
+    _pool = std::make_unique<WorkerPool>(threadCount);
 }
 
 void Solver::SetSubsteps(int substeps) {
@@ -175,6 +175,7 @@ void Solver::Step(float dt) {
     auto start = Clock::now();
     for (auto& emitter : _emitters) emitter->Emit(dt);
     _times.emission += std::chrono::duration<double>(Clock::now() - start).count();
+    _pool->LimitTeam(_count / kParticlesPerThread);
     int substeps = _settings.substeps;
     for (int s = 0; s < substeps; ++s) Substep(dt / static_cast<float>(substeps), dt, s, substeps);
     start = Clock::now();

@@ -16,9 +16,9 @@ std::uint32_t Generation(std::uint64_t next) {
 }
 }  // namespace
 
-WorkerPool::WorkerPool(int threadCount, int minItemsPerThread)
+WorkerPool::WorkerPool(int threadCount)
     : _shares(static_cast<size_t>(threadCount > 0 ? threadCount : DefaultThreadCount())),
-      _minItemsPerThread(std::max(minItemsPerThread, 1)) {
+      _teamLimit(static_cast<int>(_shares.size())) {
     int total = static_cast<int>(_shares.size());
     _threads.reserve(static_cast<size_t>(total - 1));
     for (int i = 1; i < total; ++i) _threads.emplace_back([this, i] { WorkerLoop(i); });
@@ -42,11 +42,15 @@ int WorkerPool::DefaultThreadCount() {
     return std::clamp(cores, 1, kMaxDefaultThreads);
 }
 
+void WorkerPool::LimitTeam(int threads) {
+    _teamLimit = std::clamp(threads, 1, ThreadCount());
+}
+
 void WorkerPool::Run(int count, int chunkSize, ChunkFunction function, void* context) {
     if (count <= 0) return;
     chunkSize = std::max(chunkSize, 1);
     int chunkCount = (count + chunkSize - 1) / chunkSize;
-    long long threads = std::clamp(count / _minItemsPerThread, 1, ThreadCount());
+    long long threads = _teamLimit;
     if (threads == 1 || chunkCount == 1) {
         for (int begin = 0; begin < count; begin += chunkSize) {
             function(context, begin, std::min(count, begin + chunkSize));

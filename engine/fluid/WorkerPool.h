@@ -8,8 +8,8 @@
 // contiguous share of a loop's chunks and takes its own first, so from one loop to the next a
 // thread mostly touches the particles it touched before, which are still in its cache; then it
 // takes what is left of the others' shares, so a worker descheduled by the system delays at most
-// the chunk it holds. A loop runs on at most one thread per `minItemsPerThread` items, so a small
-// loop does not pay for waking threads whose share is less than that cost. Chunk boundaries never depend on the team size,
+// the chunk it holds. The owner may limit the team for the loops that follow (a small step does
+// not pay for waking threads whose share costs less than waking them). Chunk boundaries never depend on the team size,
 // so code that writes only its own items gives identical results for any thread count. Threads are
 // created once; a loop allocates nothing.
 #include <atomic>
@@ -22,8 +22,8 @@ namespace Engine::Fluid {
 class WorkerPool {
 public:
     /// A pool running loops on `threadCount` threads in total (the caller counts as one); 0 picks the
-    /// default. A loop of n items runs on at most n / minItemsPerThread of them (one at least).
-    explicit WorkerPool(int threadCount = 0, int minItemsPerThread = 1);
+    /// default.
+    explicit WorkerPool(int threadCount = 0);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -32,6 +32,8 @@ public:
     static int DefaultThreadCount();
     /// Threads taking part in a loop, the caller included.
     int ThreadCount() const { return static_cast<int>(_threads.size()) + 1; }
+    /// Runs the following loops on the first `threads` threads only (clamped to 1..ThreadCount()).
+    void LimitTeam(int threads);
 
     /// Calls body(begin, end) over [0, count) in chunks of chunkSize and returns when all are done.
     template <typename Body>
@@ -73,7 +75,7 @@ private:
     alignas(64) std::atomic<std::uint32_t> _generation{0};
     alignas(64) std::atomic<int> _doneChunks{0};
     std::atomic<bool> _stop{false};
-    int _minItemsPerThread;
+    int _teamLimit;  ///< threads the next loops use, the caller included
 };
 
 }  // namespace Engine::Fluid

@@ -53,9 +53,11 @@ TEST(FluidWorkerPool, TheOtherThreadsTakeTheShareOfAThreadThatIsHeldUp) {
     for (int i = 0; i < 64; ++i) EXPECT_EQ(visits[static_cast<size_t>(i)].load(), 1) << "chunk " << i;
 }
 
-TEST(FluidWorkerPool, ASmallLoopRunsOnOneThreadPerMinimumShare) {
-    WorkerPool pool(4, 100);
-    for (auto [count, mostThreads] : {std::pair{99, 1}, {250, 2}, {100000, 4}}) {
+TEST(FluidWorkerPool, ALimitedTeamRunsEveryItemOnItsFirstThreadsOnly) {
+    WorkerPool pool(4);
+    for (auto [limit, mostThreads] : {std::pair{1, 1}, {2, 2}, {0, 1}, {9, 4}}) {
+        pool.LimitTeam(limit);
+        const int count = 5000;
         std::mutex lock;
         std::set<std::thread::id> seen;
         std::vector<std::atomic<int>> visits(static_cast<size_t>(count));
@@ -64,7 +66,7 @@ TEST(FluidWorkerPool, ASmallLoopRunsOnOneThreadPerMinimumShare) {
             std::lock_guard guard(lock);
             seen.insert(std::this_thread::get_id());
         });
-        EXPECT_LE(static_cast<int>(seen.size()), mostThreads) << count << " items";
+        EXPECT_LE(static_cast<int>(seen.size()), mostThreads) << "limit " << limit;
         for (int i = 0; i < count; ++i) ASSERT_EQ(visits[static_cast<size_t>(i)].load(), 1) << "item " << i;
     }
 }
