@@ -1,10 +1,13 @@
 // Frame time of a level-sized scene drawn offscreen (EGL surfaceless): a few hundred meshes, the fluid's
 // particles and two canvases, at the phone-shaped 405 x 720. Prints the median and 99th-percentile frame
 // time and the draw calls per frame, which must not grow with the particle count.
+// Then the fluid alone at 540 x 960: a resting pool of 8,000 particles drawn as one surface and as
+// spheres, in turns within one run; prints the median of each and their ratio (surface over spheres).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -17,8 +20,10 @@
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/render/FluidSurfacePass.h"
 #include "engine/render/Gl.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/ParticlePass.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -118,6 +123,67 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_LevelFrame)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A resting pool four metres across: layers of particles of radius 5 cm, nudged off the lattice.
+std::vector<Vector4> RestingPool(int count) {
+    constexpr float Radius = 0.05f;
+    constexpr int Across = 40;
+    std::vector<Vector4> spheres;
+    for (int i = 0; i < count; ++i) {
+        const int x = i % Across, z = (i / Across) % Across, layer = i / (Across * Across);
+        const float jitter = 0.3f * Radius * std::sin(1.7f * x + 2.3f * z + layer);
+        spheres.push_back({-2.0f + Radius * (2.0f * x + 1.0f + (layer % 2)) + jitter,
+                           Radius * (1.0f + 1.7f * layer), -2.0f + Radius * (2.0f * z + 1.0f + (layer % 2)),
+                           Radius});
+    }
+    return spheres;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void BM_FluidSurfaceAgainstSpheres(benchmark::State& state) {
+    constexpr int FluidWidth = 540;
+    constexpr int FluidHeight = 960;
+    auto context = OffscreenContext::Create(FluidWidth, FluidHeight);
+    if (!context) {
+        state.SkipWithError("no EGL surfaceless context");
+        return;
+    }
+    FluidSurfacePass surface;
+    ParticlePass spheres;
+    if (!surface.IsValid()) {
+        state.SkipWithError("no float render targets");
+        return;
+    }
+    RenderTarget frame(FluidWidth, FluidHeight);
+    const Vector3 eye(0.0f, 6.0f, -6.0f);
+    const RenderView view =
+        RenderView::FromCamera(eye, Quaternion::LookRotation(-eye), 60.0f,
+                               static_cast<float>(FluidWidth) / FluidHeight, 0.3f, 100.0f);
+    const std::vector<Vector4> pool = RestingPool(static_cast<int>(state.range(0)));
+    const Color honey(1.0f, 0.68f, 0.08f);
+    std::vector<double> surfaceMs, sphereMs;
+    const auto timed = [&](const auto& draw) {
+        frame.Clear(Color(0.55f, 0.75f, 0.95f));
+        glFinish();
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        glFinish();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        surfaceMs.push_back(timed([&] { surface.Draw(pool, honey, view, frame); }));
+        sphereMs.push_back(timed([&] { spheres.Draw(pool, honey, view); }));
+    }
+    state.counters["surface_ms"] = Median(surfaceMs);
+    state.counters["spheres_ms"] = Median(sphereMs);
+    state.counters["ratio"] = Median(surfaceMs) / Median(sphereMs);
+    state.counters["particles"] = static_cast<double>(pool.size());
+}
+BENCHMARK(BM_FluidSurfaceAgainstSpheres)->Arg(8000)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 
