@@ -1,23 +1,13 @@
 // Out-of-line helpers of FieldTraits: value texts, records, event lists, curves.
-#include <cxxabi.h>
-
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 #include "engine/content/FieldTraits.h"
+#include "engine/core/Demangle.h"
 
 namespace Engine {
 
 namespace FieldDetail {
-
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && text ? std::string(text.get()) : std::string(mangled);
-}
 
 std::string NameOf(std::type_index type) {
     if (const TypeInfo* info = FindTypeInfo(type)) return info->name;

@@ -36,8 +36,6 @@ namespace Engine {
 class Prefab;
 
 namespace FieldDetail {
-/// Readable C++ name of a mangled type name.
-std::string Demangle(const char* mangled);
 /// The registered name of a C++ type, else its C++ name.
 std::string NameOf(std::type_index type);
 template <class T>

@@ -85,6 +85,9 @@ private:
     friend class GameObject;
     friend class Runtime;
     void RefreshState();  // applies Awake/OnEnable/OnDisable for the current flags
+    // Runs one moment of a destruction (OnDisable through RefreshState, or OnDestroy); an exception from
+    // it is logged with this component's type and object names, and the destruction goes on.
+    void RunDestroyMoment(const char* moment, void (Behaviour::*call)());
 
     bool _enabled = true;
     bool _awoken = false;

@@ -1,6 +1,11 @@
 #include "engine/core/Component.h"
 
+#include <exception>
+#include <string>
+#include <typeinfo>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Demangle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -23,12 +28,25 @@ void Component::DestroyNow() {
         if (behaviour->_on) {
             behaviour->_on = false;
             if (Runtime* runtime = Runtime::Current()) runtime->UnregisterEnabled(behaviour);
-            behaviour->OnDisable();
+            behaviour->RunDestroyMoment("OnDisable", &Behaviour::OnDisable);
         }
         behaviour->StopAllRoutines();
-        if (behaviour->_awoken) behaviour->OnDestroy();
+        if (behaviour->_awoken) behaviour->RunDestroyMoment("OnDestroy", &Behaviour::OnDestroy);
     }
     _gameObject->RemoveComponent(this);
+}
+
+void Behaviour::RunDestroyMoment(const char* moment, void (Behaviour::*call)()) {
+    try {
+        (this->*call)();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(moment) + " of " + Demangle(typeid(*this).name()) + " on '" +
+                   gameObject().name() + "' threw while it was destroyed (destruction goes on): " + e.what());
+    } catch (...) {
+        Log::Error(std::string(moment) + " of " + Demangle(typeid(*this).name()) + " on '" +
+                   gameObject().name() +
+                   "' threw an unknown exception while it was destroyed (destruction goes on)");
+    }
 }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -142,7 +142,7 @@ void GameObject::SendDestroyMoments() {
             Behaviour* b = go._components[i]->AsBehaviour();
             if (!b) continue;
             b->StopAllRoutines();
-            b->RefreshState();  // OnDisable where it was enabled
+            b->RunDestroyMoment("OnDisable", &Behaviour::RefreshState);  // OnDisable where it was enabled
             b->_destroying = true;
         }
         return true;
@@ -150,7 +150,7 @@ void GameObject::SendDestroyMoments() {
     VisitHierarchy([](GameObject& go) {
         for (size_t i = 0; i < go._components.size(); ++i) {
             Behaviour* b = go._components[i]->AsBehaviour();
-            if (b && b->_awoken) b->OnDestroy();
+            if (b && b->_awoken) b->RunDestroyMoment("OnDestroy", &Behaviour::OnDestroy);
         }
         return true;
     });

@@ -2,10 +2,12 @@
 // the documented order (Behaviour.h).
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 
@@ -20,6 +22,7 @@ class Recorder : public Engine::Behaviour {
 public:
     std::string tag = "?";
     bool destroySelfInUpdate = false;
+    std::string throwIn;  // a moment that throws after it is recorded
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
     void Start() override { Log("Start"); }
@@ -33,7 +36,10 @@ public:
     void OnDestroy() override { Log("OnDestroy"); }
 
 private:
-    void Log(const char* moment) { g_moments.push_back(tag + ":" + moment); }
+    void Log(const char* moment) {
+        g_moments.push_back(tag + ":" + moment);
+        if (throwIn == moment) throw std::runtime_error(tag + " failed");
+    }
 };
 
 Recorder* AddRecorder(GameObject* go, const std::string& tag) {
@@ -160,6 +166,35 @@ TEST_F(LifecycleTest, DestroyParentDisablesThenDestroysWholeTree) {
     Engine::Object::DestroyImmediate(parent);
     EXPECT_EQ(Take(), (Moments{"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
     EXPECT_EQ(childRef, nullptr);
+}
+
+TEST(LifecycleTeardown, ThrowingDestroyMomentsAreLoggedWithTheComponentAndDestructionGoesOn) {
+    Engine::CaptureLogSink log;
+    g_moments.clear();
+    {
+        Runtime runtime{{.frameTime = 0.02f}};
+        AddRecorder(GameObject::Create("Other"), "o");  // the roots go last-created first
+        GameObject* parent = GameObject::Create("Parent");
+        GameObject* child = GameObject::Create("Child", &parent->transform());
+        AddRecorder(parent, "p")->throwIn = "OnDisable";
+        AddRecorder(child, "c")->throwIn = "OnDestroy";
+        Recorder* lone = AddRecorder(GameObject::Create("Lone"), "l");
+        lone->throwIn = "OnDisable";
+        g_moments.clear();
+        Engine::Object::DestroyImmediate(lone);  // a component alone
+        EXPECT_EQ(g_moments, (Moments{"l:OnDisable", "l:OnDestroy"}));
+        g_moments.clear();
+    }  // shutdown destroys every scene
+    EXPECT_EQ(g_moments, (Moments{"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy", "o:OnDisable",
+                                  "o:OnDestroy"}));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "OnDisable of (anonymous namespace)::Recorder on 'Parent' threw while it was "
+                             "destroyed (destruction goes on): p failed"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "OnDestroy of (anonymous namespace)::Recorder on 'Child'"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "OnDisable of (anonymous namespace)::Recorder on 'Lone'"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 3);
 }
 
 TEST_F(LifecycleTest, DestroyComponentRemovesOnlyIt) {
