@@ -53,7 +53,7 @@ bool LocalAnalyticsFile::Append(std::string_view lines, std::string& error) cons
         return false;
     }
     if (!PrivateFiles::CreateFolder(PrivateFiles::FolderOf(check.target), error)) return false;
-    const int fd = PrivateFiles::Open(check.target, O_WRONLY | O_APPEND | O_CREAT, error);
+    const int fd = PrivateFiles::Open(check.target, O_RDWR | O_APPEND | O_CREAT, error);
     if (fd < 0) return false;
     const off_t before = CutTornLine(fd, _path);
     const bool written = PrivateFiles::WriteAll(fd, lines);
