@@ -21,10 +21,10 @@ class FluidSurfacePass {
 public:
     /// How the particles merge into a surface; lengths are in particle radii.
     struct Settings {
-        float splatScale = 1.5f;       ///< splat radius: above 1 closes the gaps between resting particles
-        float smoothingRadius = 5.0f;  ///< half-width of the smoothing filter
+        float splatScale = 1.8f;       ///< splat radius: above 1 closes the gaps between resting particles
+        float smoothingRadius = 6.0f;  ///< half-width of the smoothing filter
         float depthFalloff = 4.0f;     ///< depth step at which the filter stops mixing two layers
-        int smoothingRounds = 2;       ///< horizontal-then-vertical filter rounds
+        int smoothingRounds = 3;       ///< horizontal-then-vertical filter rounds
         float thicknessResolution = 0.5f;  ///< size of the thickness buffer relative to the frame
     };
 

@@ -94,7 +94,7 @@ void main() {
         return;
     }
     float radius = min(uWorldRadius * uPixelsPerMetre / depth, MaxRadiusPixels);
-    float spacing = max(radius / float(Taps), 1.0);
+    float spacing = max(floor(radius / float(Taps) + 0.5), 1.0);  // whole texels: no aliasing pattern
     float sum = depth;
     float weights = 1.0;
     float rangeScale = 1.0 / (2.0 * uDepthFalloff * uDepthFalloff);
@@ -159,12 +159,12 @@ void main() {
     float wrapped = max(dot(normal, toLight) * 0.6 + 0.4, 0.0);
     vec3 ambient = uAmbient.rgb * mix(0.7, 1.1, 0.5 + 0.5 * normal.y);
     vec3 lit = body * (ambient + uLightColor.rgb * wrapped) * 0.85;
-    float highlight = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 20.0);
-    float rim = pow(1.0 - max(dot(normal, toEye), 0.0), 3.0);
+    float highlight = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 10.0);
+    float rim = pow(1.0 - max(dot(normal, toEye), 0.0), 3.0) * (0.5 + 0.5 * normal.y);
     lit += uLightColor.rgb * (0.3 * highlight) + mix(uColor.rgb, vec3(1.0), 0.4) * (0.2 * rim);
-    float nearFloor = 1.0 - smoothstep(0.0, 2.0 * uLayer, world.y - uFloorHeight);
-    float thin = 1.0 - smoothstep(0.5, 3.0, layers);
-    lit *= 1.0 - 0.3 * nearFloor * thin;
+    float low = 1.0 - smoothstep(2.0 * uLayer, 4.0 * uLayer, world.y - uFloorHeight);
+    float edge = 1.0 - smoothstep(0.5, 2.0, layers);
+    lit *= 1.0 - 0.35 * low * edge;
 
     fragColor = vec4(lit, smoothstep(0.05, 0.6, layers));
     gl_FragDepth = WindowDepth(depth);

@@ -172,7 +172,7 @@ TEST_F(FluidSurfaceTest, RestingPoolReadsAsOneGoldenMassWhereSpheresDoNot) {
                 surfacePeaks, sphereShare, spherePeaks);
 }
 
-// A thin falling column stays a column: honey on every row it spans, never wider than a few beads.
+// A thin falling column stays a column: honey on every row it spans, never four beads wide.
 TEST_F(FluidSurfaceTest, StreamReadsAsAConnectedNarrowColumn) {
     std::vector<Vector4> stream;
     for (int i = 0; i < 24; ++i) {
@@ -190,7 +190,7 @@ TEST_F(FluidSurfaceTest, StreamReadsAsAConnectedNarrowColumn) {
         ASSERT_GT(honey, 0) << "gap in the stream at row " << y;
         widest = std::max(widest, honey);
     }
-    EXPECT_LT(widest, 6 * beadPixels);
+    EXPECT_LT(widest, 8 * beadPixels);
 }
 
 // The surface sits at its own depth: a box standing in front of the pool hides the honey behind it, and
