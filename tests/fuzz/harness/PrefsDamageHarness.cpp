@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/fuzz/harness/FuzzFiles.h"
+#include "tests/fuzz/harness/PrefsValues.h"
 
 namespace Tests {
 
@@ -102,22 +103,9 @@ Values Parsed(const std::string& text, bool& damaged) {
     return values;
 }
 
-bool Same(const Value& a, const Value& b) {
-    const float* x = std::get_if<float>(&a);
-    const float* y = std::get_if<float>(&b);
-    if (x && y) return (std::isnan(*x) && std::isnan(*y)) || *x == *y;
-    return a == b;
-}
-
-Value Read(const Engine::PrefsStore& store, const std::string& key, const Value& like) {
-    if (std::holds_alternative<int32_t>(like)) return store.GetInt(key, INT32_MIN + 7);
-    if (std::holds_alternative<float>(like)) return store.GetFloat(key, -7.5f);
-    return store.GetString(key, "\x01missing");
-}
-
 void ExpectKept(const Engine::PrefsStore& store, const Values& values, const char* when) {
     for (const auto& [key, value] : values)
-        if (!Same(Read(store, key, value), value))
+        if (!PrefsValues::Same(PrefsValues::Read(store, key, value), value))
             FuzzFiles::Fail("entry '" + key + "' that parses was lost " + when);
 }
 

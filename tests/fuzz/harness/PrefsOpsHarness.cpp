@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
 #include "tests/fuzz/harness/FuzzFiles.h"
+#include "tests/fuzz/harness/PrefsValues.h"
 
 namespace Tests {
 
@@ -57,19 +58,6 @@ bool IsUtf8(const std::string& text) {
     }
 }
 
-bool SameValue(const Value& a, const Value& b) {
-    const float* x = std::get_if<float>(&a);
-    const float* y = std::get_if<float>(&b);
-    if (x && y) return (std::isnan(*x) && std::isnan(*y)) || *x == *y;
-    return a == b;
-}
-
-Value Read(const Engine::PrefsStore& store, const std::string& key, const Value& like) {
-    if (std::holds_alternative<int32_t>(like)) return store.GetInt(key, INT32_MIN + 7);
-    if (std::holds_alternative<float>(like)) return store.GetFloat(key, -7.5f);
-    return store.GetString(key, "\x01missing");
-}
-
 std::unique_ptr<Engine::PrefsStore> Reopen(const std::string& path, const Model& saved) {
     Engine::CaptureLogSink capture;
     auto store = std::make_unique<Engine::PrefsStore>(path);
@@ -79,7 +67,8 @@ std::unique_ptr<Engine::PrefsStore> Reopen(const std::string& path, const Model&
         if (!IsUtf8(key) || key.find("\xef\xbf\xbd") != std::string::npos) continue;
         if (!store->HasKey(key)) FuzzFiles::Fail("a saved key is missing after reopen");
         if (const auto* text = std::get_if<std::string>(&value); text && !IsUtf8(*text)) continue;
-        if (!SameValue(Read(*store, key, value), value)) FuzzFiles::Fail("a saved value changed on reopen");
+        if (!PrefsValues::Same(PrefsValues::Read(*store, key, value), value))
+            FuzzFiles::Fail("a saved value changed on reopen");
     }
     return store;
 }
