@@ -20,8 +20,8 @@ struct EmitterSettings {
     float speed = 1.0f;         ///< metres per second along the emitter's forward
     Vector3 initialVelocity;    ///< world-space velocity added to every new particle
     float nozzleRadius = 0.1f;  ///< metres
-    Vector3 volumeHalfExtents{0.5f, 0.5f, 0.5f};  ///< volume and pre-fill: half size of the filled box, metres
-    int prefill = 0;       ///< nozzle: particles laid in the box at the first step; the rest of the pool pours
+    Vector3 volumeHalfExtents{0.5f, 0.5f, 0.5f};  ///< volume and pre-fill: half box size, metres
+    int prefill = 0;  ///< nozzle: particles laid in the box at the first step; the rest of the pool pours
     Vector3 volumeCentre;  ///< nozzle: world-space offset from the nozzle to the centre of the pre-filled box
     float jitter = 0.0f;   ///< random offset of each box particle from its lattice place, in spacings, 0..0.4
     bool recycle = false;  ///< removed particles return to the pool and are emitted again

@@ -4,6 +4,7 @@
 #include "game/screens/DieCanvas.h"
 #include "game/screens/GameCanvas.h"
 #include "game/screens/GameConfig.h"
+#include "game/screens/HoneyRemainingBar.h"
 #include "game/screens/ImageAnimation.h"
 #include "game/screens/LevelNumberText.h"
 #include "game/screens/MainCanvas.h"
@@ -34,6 +35,7 @@ void RegisterScreenTypes(Engine::TypeRegistry& registry) {
     OnboardingHand::RegisterType(registry);
     LevelNumberText::RegisterType(registry);
     CoinGainPopup::RegisterType(registry);
+    HoneyRemainingBar::RegisterType(registry);
 }
 
 }  // namespace Brisklet::Game

@@ -135,7 +135,8 @@ std::vector<Vector3> SettleBlock(float jitter, int steps, float* columnShare) {
     std::vector<Vector3> positions;
     for (int i = 0; i < solver.ParticleCount(); ++i) positions.push_back(solver.Position(i));
     // The lattice's columns stand half a spacing in from the box's corner.
-    if (columnShare) *columnShare = ColumnShare(solver, Vector3(-half.x, 0.0f, -half.z) + Vector3::One() * kRadius);
+    if (columnShare)
+        *columnShare = ColumnShare(solver, Vector3(-half.x, 0.0f, -half.z) + Vector3::One() * kRadius);
     return positions;
 }
 
@@ -157,7 +158,8 @@ TEST(FluidPouring, JitterIsClampedSoNeighboursNeverStartOnTopOfEachOther) {
     std::vector<Vector3> laid = SettleBlock(5.0f, 1, nullptr);
     float closest = 1e9f;
     for (size_t i = 0; i < laid.size(); ++i)
-        for (size_t j = i + 1; j < laid.size(); ++j) closest = std::min(closest, (laid[i] - laid[j]).Magnitude());
+        for (size_t j = i + 1; j < laid.size(); ++j)
+            closest = std::min(closest, (laid[i] - laid[j]).Magnitude());
     EXPECT_GT(closest, 0.5f * kSpacing);
 }
 

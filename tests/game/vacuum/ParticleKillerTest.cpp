@@ -119,6 +119,39 @@ TEST_F(ParticleKillerTest, LastParticleOfAPotWinsOnceAndDestroysThePot) {
     EXPECT_TRUE(secondPot->gameObject().activeSelf());
 }
 
+TEST_F(ParticleKillerTest, HoneyStillToPourKeepsASourceFromBeingEmpty) {
+    // A hive of eight: four lie in the pool at start, four wait in its nozzle until it pours.
+    Engine::GameObject* go = Engine::GameObject::Create("Hive", nullptr, false);
+    go->transform().SetPosition({0.0f, 1.0f, -3.0f});
+    auto* hive = go->AddComponent<Engine::FluidEmitter>();
+    hive->settings.capacity = 8;
+    hive->settings.prefill = 4;
+    hive->settings.rate = 0.0f;
+    hive->settings.volumeHalfExtents = {0.1f, 0.1f, 0.1f};
+    go->SetActive(true);
+    runtime.Step();
+    Engine::Ref<Engine::GameObject> hiveObject = go;
+    ASSERT_EQ(hive->ActiveCount(), 4);
+
+    Suck(4, hive);
+    runtime.StepSeconds(0.6f);
+    EXPECT_EQ(hive->ActiveCount(), 0);
+    EXPECT_EQ(hive->RemainingCount(), 4);
+    EXPECT_EQ(won.Count(), 0) << "the pool is empty but the hive has honey left";
+    EXPECT_NE(hiveObject.get(), nullptr);
+
+    hive->Actor()->SetRate(200.0f);
+    runtime.StepSeconds(0.5f);
+    ASSERT_EQ(hive->ActiveCount(), 4);
+    Suck(3, hive);
+    runtime.StepSeconds(0.6f);
+    EXPECT_EQ(won.Count(), 0);
+    Suck(1, hive);
+    runtime.StepSeconds(0.6f);
+    EXPECT_EQ(won.Count(), 1) << "nothing in the pool and nothing to pour";
+    EXPECT_EQ(hiveObject.get(), nullptr);
+}
+
 TEST_F(ParticleKillerTest, SaleWhileParticlesAreOnTheirWayEmptiesTheAmountForGood) {
     Suck(3);
     EXPECT_EQ(vacuum->collectedHoneyAmount, 3);
