@@ -37,7 +37,8 @@ void BeeSpawnManager::Update() {
     // An empty stage table spawns nothing.
     if (!_isActive || stages.empty()) return;
     const int lastStage = static_cast<int>(stages.size()) - 1;
-    while (_currentStageIndex < lastStage && stages[_currentStageIndex].Time < Engine::Time::time())
+    const float playTime = Engine::Time::time() - _startedAt;
+    while (_currentStageIndex < lastStage && stages[_currentStageIndex].Time < playTime)
         ++_currentStageIndex;
     _cdTimer -= Engine::Time::deltaTime();
     if (_cdTimer <= 0.0f) {
@@ -59,12 +60,19 @@ void BeeSpawnManager::SpawnBee() {
     Bus::EventBus<SpawnBeeEvent>::Emit(this, SpawnBeeEvent(created, targetTransform.get()));
 }
 
-void BeeSpawnManager::OnLevelStart(Engine::Object*, const LevelStartEvent&) { _isActive = true; }
+void BeeSpawnManager::OnLevelStart(Engine::Object*, const LevelStartEvent&) { Activate(); }
 
 void BeeSpawnManager::OnDieState(Engine::Object*, const DieStateEvent&) { _isActive = false; }
 
 void BeeSpawnManager::OnStairTrigger(Engine::Object*, const StairTriggerEvent&) { _isActive = false; }
 
-void BeeSpawnManager::OnStairExitTrigger(Engine::Object*, const StairTriggerExitEvent&) { _isActive = true; }
+void BeeSpawnManager::OnStairExitTrigger(Engine::Object*, const StairTriggerExitEvent&) { Activate(); }
+
+void BeeSpawnManager::Activate() {
+    _isActive = true;
+    if (_clockStarted) return;
+    _clockStarted = true;
+    _startedAt = Engine::Time::time();
+}
 
 }  // namespace Brisklet::Game

@@ -1,8 +1,11 @@
 #pragma once
-// Spawns bees at the designer's spawn points at a rate that rises in stages over game time, from
-// the start of play until the player dies; the player's safe zone pauses it.
+// Spawns bees at the designer's spawn points at a rate that rises in stages over the level's play time,
+// from the start of play until the player dies; the player's safe zone pauses spawning (not the clock).
+// The stage clock starts with the level's play (its first activation), so every level and every retry
+// begins with its first stage, however long the session has run.
 //
-//   stages = {{10, 5}, {20, 2}, {1000, 1}};   // every 5 s until game time 10, every 2 s until 20, then every 1 s
+//   stages = {{10, 5}, {20, 2}, {1000, 1}};   // every 5 s for the first 10 s of play, every 2 s until 20 s,
+//                                             // then every 1 s
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -22,7 +25,7 @@ class BeeSpawnManager final : public Engine::Behaviour {
 public:
     /// One row of the stage table.
     struct ChallengeStage {
-        float Time = 0.0f;      ///< game time (seconds since start-up) up to which this stage stays current
+        float Time = 0.0f;      ///< seconds of play (game time since the level's start) this stage lasts until
         float Cooldown = 1.0f;  ///< seconds between two spawns while this stage is current
     };
 
@@ -47,8 +50,11 @@ private:
     void OnDieState(Engine::Object* sender, const DieStateEvent& e);
     void OnStairTrigger(Engine::Object* sender, const StairTriggerEvent& e);
     void OnStairExitTrigger(Engine::Object* sender, const StairTriggerExitEvent& e);
+    void Activate();
 
     bool _isActive = false;
+    bool _clockStarted = false;
+    float _startedAt = 0.0f;  // game time of the first activation
     int _currentStageIndex = 0;
     float _cdTimer = 0.0f;
 };

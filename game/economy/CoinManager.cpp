@@ -62,16 +62,20 @@ void CoinManager::OnDollarCollected(Engine::Object*, const DollarCollectedEvent&
     ChangeMoney(e.DollarPrice);
 }
 
+// A price of 0 is an upgrade bought earlier being put back on a new character: nothing to charge.
 void CoinManager::OnChangedCapacity(Engine::Object*, const ChangedCapacityEvent& e) {
+    if (e.CapacityButtonPrice == 0) return;
     Engine::Log::Info("Change money exists.");
     ChangeMoney(-e.CapacityButtonPrice);
 }
 
 void CoinManager::OnChangedSpeedEvent(Engine::Object*, const ChangedSpeedEvent& e) {
+    if (e.SpeedButtonPrice == 0) return;
     ChangeMoney(-e.SpeedButtonPrice);
 }
 
 void CoinManager::OnChangedSizeEvent(Engine::Object*, const ChangedSizeEvent& e) {
+    if (e.SizeButtonPrice == 0) return;
     ChangeMoney(-e.SizeButtonPrice);
 }
 

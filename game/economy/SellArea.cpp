@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/tween/Tweens.h"
 #include "framework/events/EventBus.h"
+#include "game/events/DollarSpawnedEvent.h"
 #include "game/events/SellAreaTriggerExitEvent.h"
 #include "game/events/SellAreaTriggeredEvent.h"
 #include "game/events/SellPanelClosedEvent.h"
 #include "game/events/UpgradeCanvasOpenedEvent.h"
 #include "game/events/ListenerSwitch.h"
+#include "game/interaction/IMoneyInteactable.h"
 
 namespace Brisklet::Game {
 
@@ -28,6 +31,7 @@ void SellArea::GetTrigger(int, Engine::Transform*, Engine::Transform*, Engine::G
     Bus::EventBus<SellAreaTriggeredEvent>::Emit(this, SellAreaTriggeredEvent());
     Bus::EventBus<SellPanelClosedEvent>::Emit(this, SellPanelClosedEvent());
     Engine::Transform& display = honeyParent->transform();
+    Engine::Tweens::Kill(&display);  // a fill step still under way would raise the emptied display again
     const Engine::Vector3 scale = display.localScale();
     display.SetLocalScale({scale.x, 0.0f, scale.z});
     StartSpawningIfOwed(totalHoneyPrice);
@@ -41,13 +45,28 @@ void SellArea::ExitTrigger() {
 
 Engine::Routine SellArea::DollarInstantiate(int dollarCount, float delay) {
     const int honeyParticCount = std::min(dollarCount, MaxHoneyParticles);
-    for (int i = 0; i < dollarCount; ++i) {
-        // Under the level, so that dollars nobody picked up go with it when it unloads.
-        Engine::Instantiate(dolarPrefab, dolarSpawnTransform->position(), Engine::Quaternion::Identity(),
-                            transform().parent());
+    _dollarsDue += dollarCount;
+    // A level's end pays what is left at once (_dollarsDue drops to 0) and so ends every run.
+    for (int i = 0; i < dollarCount && _dollarsDue > 0; ++i) {
+        SpawnDollar();
         player->totalFoodPrice = dollarCount / honeyParticCount;
         co_await Engine::WaitForSeconds{delay};
     }
+}
+
+void SellArea::SpawnDollar() {
+    --_dollarsDue;
+    // Under the level, so that a dollar still in flight goes with it when it unloads.
+    Engine::GameObject* dollar = Engine::Instantiate(dolarPrefab, dolarSpawnTransform->position(),
+                                                     Engine::Quaternion::Identity(), transform().parent());
+    Bus::EventBus<DollarSpawnedEvent>::Emit(this, DollarSpawnedEvent());
+    if (!dollar) return;
+    if (auto* money = dollar->GetComponent<IMoneyInteactable>())
+        money->GetCollisionMoney(player->moneyAnimationTransform.get());
+}
+
+void SellArea::PayOutstandingDollars() {
+    while (_dollarsDue > 0) SpawnDollar();
 }
 
 Engine::Routine SellArea::DolarPlay(float delay, int price) {
@@ -82,6 +101,8 @@ void SellArea::OnDisable() {
 void SellArea::Listen(bool add) {
     ListenerSwitch::Toggle<CollectedHoneyEvent, &SellArea::OnCollectedHoney>(this, add);
     ListenerSwitch::Toggle<CollectedBeeEvent, &SellArea::OnCollectedBee>(this, add);
+    ListenerSwitch::Toggle<WinStateEvent, &SellArea::OnWinState>(this, add);
+    ListenerSwitch::Toggle<DieStateEvent, &SellArea::OnDieState>(this, add);
 }
 
 void SellArea::OnCollectedHoney(Engine::Object*, const CollectedHoneyEvent& e) {
@@ -91,5 +112,9 @@ void SellArea::OnCollectedHoney(Engine::Object*, const CollectedHoneyEvent& e) {
 void SellArea::OnCollectedBee(Engine::Object*, const CollectedBeeEvent& e) {
     totalHoneyPrice = e.CollectedBeeAmount / BeesPerDollar;
 }
+
+void SellArea::OnWinState(Engine::Object*, const WinStateEvent&) { PayOutstandingDollars(); }
+
+void SellArea::OnDieState(Engine::Object*, const DieStateEvent&) { PayOutstandingDollars(); }
 
 }  // namespace Brisklet::Game

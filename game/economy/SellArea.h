@@ -1,9 +1,11 @@
 #pragma once
 // The sell area's trigger. It prices the current load from the latest collection event (honey / 50 or
-// bees / 10 dollars) and, when the player walks in, closes the sell panels, flattens the backpack's
-// honey display and spawns that many dollars 0.1 s apart (two at least; one is dropped). A spawn run
-// that has begun always spawns its full count, even after the player walks out. Each run that begins
-// plays the dollar burst, a particle effect on the pad.
+// bees / 10 dollars) and, when the player walks in, closes the sell panels, stops the backpack's fill
+// tweens and flattens its honey display, and spawns that many dollars 0.1 s apart (two at least; one
+// is dropped). Each dollar is handed to the player as it spawns and flies into the money marker, so
+// physics cannot carry one away. A spawn run that has begun always pays its full count: on after the
+// player walks out, and all at once when the level is won or lost. Each run that begins plays the
+// dollar burst, a particle effect on the pad.
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/Prefab.h"
 #include "engine/core/Behaviour.h"
@@ -13,6 +15,8 @@
 #include "engine/core/Transform.h"
 #include "game/events/CollectedBeeEvent.h"
 #include "game/events/CollectedHoneyEvent.h"
+#include "game/events/DieStateEvent.h"
+#include "game/events/WinStateEvent.h"
 #include "game/interaction/IPlayerInteractable.h"
 #include "game/player/Player.h"
 
@@ -37,8 +41,8 @@ public:
     /// The player walked out: announces it and forgets the owed amount (running spawns go on).
     void ExitTrigger() override;
     /// Spawns dollarCount dollars (the owed amount, copied at the start), the first at once and the others
-    /// delay seconds apart; each spawn sets the player's totalFoodPrice to dollarCount / min(dollarCount,
-    /// 10).
+    /// delay seconds apart, each handed to the player; each spawn sets the player's totalFoodPrice to
+    /// dollarCount / min(dollarCount, 10).
     Engine::Routine DollarInstantiate(int dollarCount, float delay);
     /// Waits delay seconds, then spawns price dollars 0.1 s apart when price is 2 or more.
     Engine::Routine DolarPlay(float delay, int price);
@@ -51,9 +55,15 @@ public:
 
 private:
     void StartSpawningIfOwed(int price);
+    void SpawnDollar();
+    void PayOutstandingDollars();
     void Listen(bool add);
     void OnCollectedHoney(Engine::Object* sender, const CollectedHoneyEvent& e);
     void OnCollectedBee(Engine::Object* sender, const CollectedBeeEvent& e);
+    void OnWinState(Engine::Object* sender, const WinStateEvent& e);
+    void OnDieState(Engine::Object* sender, const DieStateEvent& e);
+
+    int _dollarsDue = 0;  // dollars of running spawn runs not spawned yet
 };
 
 }  // namespace Brisklet::Game

@@ -28,6 +28,7 @@
 #include "game/interaction/IMoneyInteactable.h"
 #include "game/interaction/IPlayerInteractable.h"
 #include "game/events/ListenerSwitch.h"
+#include "game/prefs/PrefsEntries.h"
 #include "game/vacuum/ParticleKiller.h"
 
 namespace Brisklet::Game {
@@ -54,7 +55,19 @@ void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 
 void Player::Awake() { _particleKiller = Engine::GameObject::FindObjectOfType<ParticleKiller>(); }
 
-void Player::Start() { _moveSpeed = movementSpeed; }
+void Player::Start() {
+    _moveSpeed = movementSpeed;
+    ReplayStoredUpgrades();
+}
+
+void Player::ReplayStoredUpgrades() {
+    for (int i = 0; i < PrefsEntries::CapacityUpgradeCount.Value(); ++i)
+        Bus::EventBus<ChangedCapacityEvent>::Emit(this, ChangedCapacityEvent(0));
+    for (int i = 0; i < PrefsEntries::SpeedUpgradeCount.Value(); ++i)
+        Bus::EventBus<ChangedSpeedEvent>::Emit(this, ChangedSpeedEvent(0));
+    for (int i = 0; i < PrefsEntries::SizeUpgradeCount.Value(); ++i)
+        Bus::EventBus<ChangedSizeEvent>::Emit(this, ChangedSizeEvent(0));
+}
 
 void Player::OnEnable() { Listen(true); }
 

@@ -2,7 +2,9 @@
 // The character the user steers with the on-screen joystick: it walks on the navigation mesh in
 // the stick's direction, tells every trigger object it touches (bees, food, stairs, teleports,
 // sell and upgrade areas, dollars), grows fatter with eaten food and slims at the sell area, takes
-// the upgrades, and announces entering and leaving the safe navigation area.
+// the upgrades, and announces entering and leaving the safe navigation area. A new character (every
+// level, every retry) starts with every upgrade the shop has sold: it announces each stored purchase
+// again at price 0, so that everything on the level applies it as it applied the purchase.
 //
 //   auto* player = character->AddComponent<Brisklet::Game::Player>();
 //   player->joystick = stick;  player->agent = navAgent;  player->movementSpeed = 5.0f;
@@ -93,6 +95,7 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
     void Awake() override;
+    /// Takes the start speed, then puts back the stored upgrades.
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -104,6 +107,7 @@ public:
 
 private:
     void Listen(bool add);  // the eight bus listeners, in enable order
+    void ReplayStoredUpgrades();
     void SampleSafeZone();
     void ShowVacuumMarkers();
     void OpenMouth();

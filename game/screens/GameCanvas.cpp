@@ -1,5 +1,6 @@
 #include "game/screens/GameCanvas.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/content/TypeRegistry.h"
@@ -48,11 +49,12 @@ void GameCanvas::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void GameCanvas::PlayerChangeCapacityButton() {
-    Buy<ChangedCapacityEvent>(capacityButtonPrice, capacityClickCount, *capacityText);
+    Buy<ChangedCapacityEvent>(capacityButtonPrice, capacityClickCount, *capacityText,
+                              PrefsEntries::CapacityUpgradeCount);
 }
 
 void GameCanvas::PlayerChangeSpeedButton() {
-    Buy<ChangedSpeedEvent>(speedButtonPrice, speedClickCount, *speedText);
+    Buy<ChangedSpeedEvent>(speedButtonPrice, speedClickCount, *speedText, PrefsEntries::SpeedUpgradeCount);
 }
 
 void GameCanvas::PlayerChangeSizeButton() {
@@ -60,16 +62,22 @@ void GameCanvas::PlayerChangeSizeButton() {
     sizeButton->SetInteractable(false);
     _sizeButtonLocked = true;
     StartRoutine(WaitAndActiveButton(SizeButtonLockTime, sizeButton));
-    Buy<ChangedSizeEvent>(sizeButtonPrice, sizeClickCount, *sizeText);
+    Buy<ChangedSizeEvent>(sizeButtonPrice, sizeClickCount, *sizeText, PrefsEntries::SizeUpgradeCount);
 }
 
 template <class TEvent>
-void GameCanvas::Buy(int& price, int& clickCount, Engine::TextLabel& text) {
+void GameCanvas::Buy(int& price, int& clickCount, Engine::TextLabel& text, const StoredCount& stored) {
     if (!CanPurchase(price, clickCount)) return;
     Tavoro::Common::EventBus::EventBus<TEvent>::Emit(this, TEvent(price));
     price *= priceButtonAmount;
     text.text = std::to_string(price);
     ++clickCount;
+    stored.SetValue(clickCount);
+}
+
+void GameCanvas::RestorePurchases(int& price, int& clickCount, const StoredCount& stored) const {
+    clickCount = std::clamp(stored.Value(), 0, MaxPurchaseIndex + 1);
+    for (int i = 0; i < clickCount; ++i) price *= priceButtonAmount;
 }
 
 Engine::Routine GameCanvas::WaitAndActiveButton(float waitTime, Engine::Ref<Engine::Button> btn) {
@@ -84,6 +92,9 @@ void GameCanvas::OnEnable() {
 }
 
 void GameCanvas::Start() {
+    RestorePurchases(capacityButtonPrice, capacityClickCount, PrefsEntries::CapacityUpgradeCount);
+    RestorePurchases(speedButtonPrice, speedClickCount, PrefsEntries::SpeedUpgradeCount);
+    RestorePurchases(sizeButtonPrice, sizeClickCount, PrefsEntries::SizeUpgradeCount);
     capacityText->text = std::to_string(capacityButtonPrice);
     speedText->text = std::to_string(speedButtonPrice);
     sizeText->text = std::to_string(sizeButtonPrice);

@@ -5,6 +5,8 @@
 // vacuum and the cameras apply the upgrade. While the screen is open, the upgrade panel follows the
 // player in and out of the upgrade area and every frame each button image is grey when its kind cannot
 // be bought and white otherwise. The size button locks itself for 0.21 s on every click it takes.
+// The purchase counts are stored (PrefsEntries): a new game screen starts from them, its prices
+// multiplied once per purchase, so a restart keeps what was paid for.
 //
 //   In content: "onClick": [{"target": "#Canvas/Game/GameCanvas", "method": "PlayerChangeSizeButton"}]
 #include "engine/core/GameObject.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/flow/Menu.h"
+#include "framework/prefs/PrefsEntryInt.h"
 #include "game/events/UpgradeAreaExitTriggeredEvent.h"
 #include "game/events/UpgradeAreaTriggeredEvent.h"
 
@@ -54,14 +57,17 @@ public:
     static void RegisterType(Engine::TypeRegistry& registry);
 
     void OnEnable() override;
+    /// Restores the stored purchase counts and their prices, then shows the prices.
     void Start() override;
     void Update() override;
     /// Also releases a size-button lock still pending, since its routine ends with the closed screen.
     void OnDisable() override;
 
 private:
+    using StoredCount = Tavoro::Common::PrefsUtils::PrefsEntryInt;
     template <class TEvent>
-    void Buy(int& price, int& clickCount, Engine::TextLabel& text);
+    void Buy(int& price, int& clickCount, Engine::TextLabel& text, const StoredCount& stored);
+    void RestorePurchases(int& price, int& clickCount, const StoredCount& stored) const;
     Engine::Routine WaitAndActiveButton(float waitTime, Engine::Ref<Engine::Button> btn);
     void Listen(bool add);
     void OnUpgradeAreaTriggered(Engine::Object* sender, const UpgradeAreaTriggeredEvent& e);

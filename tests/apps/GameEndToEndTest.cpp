@@ -1,14 +1,17 @@
 // The real game, headless, played by the autoplay bot over the real content: a fresh start through
 // the splash to the first win and the next level, a second process over the same prefs file, a
-// loss and its retry, and the SDK's analytics lines of a real run.
+// loss and its retry, the SDK's analytics lines of a real run, every sale paid in full, upgrades
+// that stay with every later character and a restart, and bee stages that count from each level's start.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "App.h"
@@ -18,11 +21,17 @@
 #include "framework/core/Constants.h"
 #include "framework/events/EventBusConfigModule.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
+#include "framework/events/LevelStartEvent.h"
+#include "game/bees/BeeSpawnManager.h"
 #include "game/events/DieStateEvent.h"
 #include "game/events/ListenerSwitch.h"
+#include "game/events/SpawnBeeEvent.h"
 #include "game/events/WinStateEvent.h"
+#include "game/player/Player.h"
 #include "game/prefs/PrefsEntries.h"
 #include "game/screens/DieCanvas.h"
+#include "game/screens/GameCanvas.h"
+#include "game/vacuum/ParticleKiller.h"
 #include "tests/apps/GameProcess.h"
 
 namespace HoneyVac {
@@ -238,6 +247,183 @@ TEST_F(GameEndToEnd, WinningTheLastLevelSwitchesTheLoaderToRandomOrder) {
     EXPECT_LT(after.levelIndex, 6);
     Engine::Preferences::SetFilePath(prefs.string());
     EXPECT_TRUE(Engine::Preferences::HasKey(Keys::DidCompleteAtLeastOnce)) << ReadFile(prefs);
+}
+
+TEST_F(GameEndToEnd, EverySaleOfEveryLevelPaysEachOfItsDollars) {
+    ::testing::internal::CaptureStdout();
+    const int exitCode = App(Headless(3)).Run();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(exitCode, 0) << out;
+    std::istringstream lines(out);
+    int levels = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find(", dollars ");
+        if (line.rfind("level ", 0) != 0 || at == std::string::npos) continue;
+        int collected = -1;
+        int spawned = -1;
+        ASSERT_EQ(std::sscanf(line.c_str() + at, ", dollars %d/%d", &collected, &spawned), 2) << line;
+        EXPECT_GT(spawned, 0) << "the bot sells on every level: " << line;
+        EXPECT_EQ(collected, spawned) << line;
+        ++levels;
+    }
+    EXPECT_EQ(levels, 3) << out;
+}
+
+// What the shop had sold and what each new character came with, taken in the first frame of play.
+struct UpgradeProbe {
+    struct Character {
+        float capacity, speed, foodSize;
+        int vacuumCapacity;
+        int capacityCount, speedCount, sizeCount;     // the shop's counts at that moment
+        int storedCapacity, storedSpeed, storedSize;  // the stored counts
+        std::string prices;                           // the shop's three price labels
+    };
+    std::vector<Character> characters;
+    Engine::Ref<Brisklet::Game::Player> last;
+    bool shopOpen = false;
+
+    void AfterFrame() {
+        auto* player = Engine::GameObject::FindObjectOfType<Brisklet::Game::Player>();
+        auto* vacuum = Engine::GameObject::FindObjectOfType<ParticleKiller>();
+        auto* shop = Engine::GameObject::FindObjectOfType<Brisklet::Game::GameCanvas>(true);
+        // The character has started once its running speed is set, the shop a frame after its screen opened.
+        if (!player || !vacuum || !shop || player == last.get() || player->moveSpeed() <= 0.0f) return;
+        if (!shop->isActiveCanvas || !std::exchange(shopOpen, true)) return;
+        last = player;
+        shopOpen = false;
+        using Brisklet::Game::PrefsEntries;
+        characters.push_back({player->playerCapacityMaxAmount, player->moveSpeed(), player->playerFoodMaxAmount,
+                              vacuum->honeyMaxCapacity, shop->capacityClickCount, shop->speedClickCount,
+                              shop->sizeClickCount, PrefsEntries::CapacityUpgradeCount.Value(),
+                              PrefsEntries::SpeedUpgradeCount.Value(), PrefsEntries::SizeUpgradeCount.Value(),
+                              shop->capacityText->text + " " + shop->speedText->text + " " + shop->sizeText->text});
+    }
+};
+
+// A character holds the prefab's values (Player.prefab.json: capacity 2, speed 5, food size 1, vacuum 150)
+// upgraded as often as the shop has sold each kind: capacity doubled, speed and food size times 1.4,
+// vacuum capacity plus 100; and the stored counts are the shop's.
+void ExpectUpgradedAsTheShopSold(const UpgradeProbe::Character& c) {
+    EXPECT_FLOAT_EQ(c.capacity, 2.0f * std::pow(2.0f, static_cast<float>(c.capacityCount)));
+    EXPECT_NEAR(c.speed, 5.0f * std::pow(1.4f, static_cast<float>(c.speedCount)), 1e-3f);
+    EXPECT_NEAR(c.foodSize, std::pow(1.4f, static_cast<float>(c.sizeCount)), 1e-4f);
+    EXPECT_EQ(c.vacuumCapacity, 150 + 100 * c.capacityCount);
+    EXPECT_EQ(c.storedCapacity, c.capacityCount);
+    EXPECT_EQ(c.storedSpeed, c.speedCount);
+    EXPECT_EQ(c.storedSize, c.sizeCount);
+}
+
+TEST_F(GameEndToEnd, UpgradesBoughtOnOneLevelComeWithTheNextLevelsCharacter) {
+    UpgradeProbe probe;
+    bool bought = false;
+    AppSettings settings = Headless(2);
+    settings.afterFrame = [&] {
+        probe.AfterFrame();
+        if (bought || probe.characters.empty()) return;
+        // One capacity, two speed and one size purchase in the first level's shop.
+        auto* shop = Engine::GameObject::FindObjectOfType<Brisklet::Game::GameCanvas>(true);
+        Brisklet::Game::PrefsEntries::Coin.SetValue(1000);
+        shop->PlayerChangeCapacityButton();
+        shop->PlayerChangeSpeedButton();
+        shop->PlayerChangeSpeedButton();
+        shop->PlayerChangeSizeButton();
+        Brisklet::Game::PrefsEntries::Coin.SetValue(0);
+        bought = true;
+    };
+    ::testing::internal::CaptureStdout();
+    const int exitCode = App(settings).Run();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(exitCode, 0) << out;
+    ASSERT_EQ(probe.characters.size(), 2u) << out;
+    const UpgradeProbe::Character& fresh = probe.characters[0];
+    EXPECT_EQ(fresh.capacityCount + fresh.speedCount + fresh.sizeCount, 0) << "a fresh start sold nothing yet";
+    ExpectUpgradedAsTheShopSold(fresh);
+    const UpgradeProbe::Character& next = probe.characters[1];
+    EXPECT_GE(next.capacityCount, 1);
+    EXPECT_GE(next.speedCount, 2);
+    EXPECT_GE(next.sizeCount, 1);
+    ExpectUpgradedAsTheShopSold(next);
+}
+
+TEST_F(GameEndToEnd, AfterARestartTheStoredUpgradesSetThePricesAndComeWithTheCharacter) {
+    Engine::Preferences::SetFilePath(prefs.string());
+    Engine::Preferences::SetInt("CapacityUpgradeCount", 2);
+    Engine::Preferences::SetInt("SpeedUpgradeCount", 1);
+    Engine::Preferences::SetInt("SizeUpgradeCount", 3);
+    ASSERT_TRUE(Engine::Preferences::Save());
+
+    UpgradeProbe probe;
+    AppSettings settings = Headless(1);
+    settings.afterFrame = [&probe] { probe.AfterFrame(); };
+    ::testing::internal::CaptureStdout();
+    const int exitCode = App(settings).Run();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(exitCode, 0) << out;
+    ASSERT_FALSE(probe.characters.empty()) << out;
+    const UpgradeProbe::Character& first = probe.characters[0];
+    EXPECT_EQ(first.capacityCount, 2);
+    EXPECT_EQ(first.speedCount, 1);
+    EXPECT_EQ(first.sizeCount, 3);
+    ExpectUpgradedAsTheShopSold(first);
+    EXPECT_EQ(first.prices, "80 40 240") << "the game scene's first prices 20, 20 and 30, doubled per purchase";
+}
+
+// The spawn times of each level's bees, in seconds of its play, with the level's stage table.
+struct SpawnProbe {
+    struct Level {
+        float startedAt;
+        std::vector<Brisklet::Game::BeeSpawnManager::ChallengeStage> stages;
+        std::vector<float> spawns;
+    };
+    std::vector<Level> levels;
+    bool listening = false;
+
+    SpawnProbe() = default;
+    SpawnProbe(const SpawnProbe&) = delete;
+    SpawnProbe& operator=(const SpawnProbe&) = delete;
+    ~SpawnProbe() {
+        if (listening && Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::TryGetInstance())
+            Listen(false);
+    }
+    void Listen(bool add) {
+        ListenerSwitch::Toggle<Brisklet::Tavoro::Common::LevelStartEvent, &SpawnProbe::OnLevelStart>(this, add);
+        ListenerSwitch::Toggle<Brisklet::Game::SpawnBeeEvent, &SpawnProbe::OnSpawn>(this, add);
+    }
+    void AfterFrame() {
+        if (listening) return;
+        Listen(true);
+        listening = true;
+    }
+    void OnLevelStart(Engine::Object*, const Brisklet::Tavoro::Common::LevelStartEvent&) {
+        const auto* spawner = Engine::GameObject::FindObjectOfType<Brisklet::Game::BeeSpawnManager>();
+        levels.push_back({Engine::Time::time(), spawner ? spawner->stages : decltype(Level::stages){}, {}});
+    }
+    void OnSpawn(Engine::Object*, const Brisklet::Game::SpawnBeeEvent&) {
+        if (!levels.empty()) levels.back().spawns.push_back(Engine::Time::time() - levels.back().startedAt);
+    }
+};
+
+TEST_F(GameEndToEnd, BeeStagesCountFromEachLevelsStartNotFromStartUp) {
+    SpawnProbe probe;
+    AppSettings settings = Headless(3);
+    settings.afterFrame = [&probe] { probe.AfterFrame(); };
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(App(settings).Run(), 0);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_GE(probe.levels.size(), 3u) << out;
+    // Pauses on the stairs only stretch a gap: within the first stage no gap may be shorter than its
+    // cooldown, however long the session has run.
+    int checked = 0;
+    for (size_t level = 1; level < probe.levels.size(); ++level) {
+        const SpawnProbe::Level& played = probe.levels[level];
+        ASSERT_GE(played.stages.size(), 2u);
+        EXPECT_GT(played.startedAt, played.stages[0].Time) << "started after the first stage's end in game time";
+        const auto& spawns = played.spawns;
+        for (size_t i = 1; i < spawns.size() && spawns[i - 1] < played.stages[0].Time - 0.5f; ++i, ++checked)
+            EXPECT_GE(spawns[i] - spawns[i - 1], played.stages[0].Cooldown - 0.05f)
+                << "level " << level + 1 << ", bee " << i << " at " << spawns[i] << " s of play";
+    }
+    EXPECT_GE(checked, 2) << out;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "framework/events/EventBusConfigModule.h"
 #include "framework/events/LevelStartEvent.h"
 #include "game/events/DieStateEvent.h"
+#include "game/events/DollarCollectedEvent.h"
+#include "game/events/DollarSpawnedEvent.h"
 #include "game/events/ListenerSwitch.h"
 #include "game/events/PlayerTriggerBeeEvent.h"
 #include "game/events/WinStateEvent.h"
@@ -30,6 +32,8 @@ void LevelReport::Listen(bool add) {
     ListenerSwitch::Toggle<Brisklet::Game::WinStateEvent, &LevelReport::OnWin>(this, add);
     ListenerSwitch::Toggle<Brisklet::Game::DieStateEvent, &LevelReport::OnDie>(this, add);
     ListenerSwitch::Toggle<Brisklet::Game::PlayerTriggerBeeEvent, &LevelReport::OnSting>(this, add);
+    ListenerSwitch::Toggle<Brisklet::Game::DollarSpawnedEvent, &LevelReport::OnDollarSpawned>(this, add);
+    ListenerSwitch::Toggle<Brisklet::Game::DollarCollectedEvent, &LevelReport::OnDollarCollected>(this, add);
 }
 
 float LevelReport::PlaySeconds() const {
@@ -41,6 +45,8 @@ void LevelReport::OnLevelStart(Engine::Object*, const Brisklet::Tavoro::Common::
     _startedAt = Engine::Time::time();
     _playing = true;
     _stings = 0;
+    _dollarsSpawned = 0;
+    _dollarsCollected = 0;
 }
 
 void LevelReport::OnWin(Engine::Object*, const Brisklet::Game::WinStateEvent&) {
@@ -57,15 +63,26 @@ void LevelReport::OnSting(Engine::Object*, const Brisklet::Game::PlayerTriggerBe
     if (_playing) ++_stings;
 }
 
+void LevelReport::OnDollarSpawned(Engine::Object*, const Brisklet::Game::DollarSpawnedEvent&) {
+    if (_playing) ++_dollarsSpawned;
+}
+
+void LevelReport::OnDollarCollected(Engine::Object*, const Brisklet::Game::DollarCollectedEvent&) {
+    if (_playing) ++_dollarsCollected;
+}
+
 void LevelReport::End(bool won) {
     const LevelOutcome outcome{.level = _levelNumber,
                                .won = won,
                                .seconds = PlaySeconds(),
                                .coins = static_cast<int>(Brisklet::Game::PrefsEntries::Coin.Value()),
-                               .stings = _stings};
+                               .stings = _stings,
+                               .dollarsSpawned = _dollarsSpawned,
+                               .dollarsCollected = _dollarsCollected};
     if (_out) {
-        std::fprintf(_out, "level %d: %s in %.1f s, coins %d\n", outcome.level, won ? "won" : "lost",
-                     outcome.seconds, outcome.coins);
+        std::fprintf(_out, "level %d: %s in %.1f s, coins %d, dollars %d/%d\n", outcome.level,
+                     won ? "won" : "lost", outcome.seconds, outcome.coins, outcome.dollarsCollected,
+                     outcome.dollarsSpawned);
         std::fflush(_out);
     }
     _playing = false;

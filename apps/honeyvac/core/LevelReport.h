@@ -1,9 +1,10 @@
 #pragma once
 // Prints one line per level that ends, as it ends, and counts them:
-//   level 3: won in 48.2 s, coins 120
-//   level 4: lost in 20.5 s, coins 60
+//   level 3: won in 48.2 s, coins 120, dollars 14/14
+//   level 4: lost in 20.5 s, coins 60, dollars 6/6
 // The time runs from the start of play (the first tap) to the win or the death; the coins are the
-// balance at that moment. Each outcome, with the level's stings, also goes to an optional listener.
+// balance at that moment; the dollars are those collected of those the sell area spawned meanwhile.
+// Each outcome, with the level's stings, also goes to an optional listener.
 #include <cstdio>
 #include <functional>
 
@@ -17,6 +18,8 @@ struct LevelStartEvent;
 }
 namespace Brisklet::Game {
 struct DieStateEvent;
+struct DollarCollectedEvent;
+struct DollarSpawnedEvent;
 struct PlayerTriggerBeeEvent;
 struct WinStateEvent;
 }  // namespace Brisklet::Game
@@ -46,6 +49,8 @@ private:
     void OnWin(Engine::Object* sender, const Brisklet::Game::WinStateEvent& e);
     void OnDie(Engine::Object* sender, const Brisklet::Game::DieStateEvent& e);
     void OnSting(Engine::Object* sender, const Brisklet::Game::PlayerTriggerBeeEvent& e);
+    void OnDollarSpawned(Engine::Object* sender, const Brisklet::Game::DollarSpawnedEvent& e);
+    void OnDollarCollected(Engine::Object* sender, const Brisklet::Game::DollarCollectedEvent& e);
     void End(bool won);
     void Listen(bool add);
 
@@ -54,6 +59,8 @@ private:
     bool _listening;
     int _levelNumber = 0;
     int _stings = 0;
+    int _dollarsSpawned = 0;
+    int _dollarsCollected = 0;
     float _startedAt = 0.0f;
     bool _playing = false;
     int _ended = 0;

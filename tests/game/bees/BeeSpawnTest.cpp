@@ -46,15 +46,18 @@ TEST_F(BeeLevelTest, FromGameTimeZeroTheCooldownFollowsTheStageCurrentAtEachSpaw
     EXPECT_EQ(spawner->bee.get(), spawns.events.back().Bee.get());
 }
 
-TEST_F(BeeLevelTest, StartedAtGameTimeTwentyFiveTheLastStageIsCurrentAtOnce) {
+TEST_F(BeeLevelTest, StartedAtGameTimeTwentyFiveTheStagesCountFromTheLevelStart) {
     runtime.StepSeconds(25.0f);
     EXPECT_EQ(spawns.Count(), 0) << "nothing spawns before the level starts";
     Emit(LevelStartEvent(0, 0));
     runtime.Step();
     ASSERT_EQ(spawns.Count(), 1);
-    runtime.StepSeconds(3.1f);
-    EXPECT_EQ(spawns.Count(), 4);
-    for (size_t i = 1; i < spawns.times.size(); ++i) EXPECT_NEAR(spawns.times[i] - spawns.times[i - 1], 1.0f, 0.03f);
+    const float startedAt = spawns.times[0];
+    runtime.StepSeconds(29.5f);
+    EXPECT_EQ(spawns.Count(), 3 + 5 + 9) << "the gentle first stage comes first, not the last one";
+    std::vector<float> sincePlay;
+    for (float t : spawns.times) sincePlay.push_back(t - startedAt);
+    ExpectGapsFollowTheTable(sincePlay);
 }
 
 TEST_F(BeeLevelTest, ABeeIsBornAtASpawnPointAsItsChildFacingLikeTheSpawner) {

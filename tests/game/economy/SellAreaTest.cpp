@@ -1,6 +1,7 @@
 // The sell area: pricing a load from the latest collection event, the dollars spawned 0.1 s apart on
-// entry (a run that began finishes after the player walks out), the player's totalFoodPrice, the
-// particle burst each spawn run begins with, and the events and honey display of every entry and exit.
+// entry and handed to the player as they spawn (a run that began finishes after the player walks out,
+// and at once when the level ends), the player's totalFoodPrice, the particle burst each spawn run
+// begins with, and the events and honey display (fill tweens included) of every entry and exit.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,11 +16,17 @@
 #include "game/economy/SellArea.h"
 #include "game/events/CollectedBeeEvent.h"
 #include "game/events/CollectedHoneyEvent.h"
+#include "game/events/DieStateEvent.h"
+#include "game/events/DollarCollectedEvent.h"
+#include "game/events/DollarSpawnedEvent.h"
 #include "game/events/SellAreaTriggerExitEvent.h"
 #include "game/events/SellAreaTriggeredEvent.h"
 #include "game/events/SellPanelClosedEvent.h"
 #include "game/events/UpgradeCanvasOpenedEvent.h"
+#include "game/events/VacuumTriggerBeeEvent.h"
+#include "game/events/WinStateEvent.h"
 #include "game/player/Player.h"
+#include "game/vacuum/HoneyBackPackController.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace {
@@ -33,6 +40,8 @@ protected:
     SellArea* area = nullptr;
     Player* player = nullptr;
     Engine::GameObject* honey = nullptr;
+    Engine::GameObject* marker = nullptr;
+    GameTest::EventLog dollars;  // every dollar spawned and every dollar paid
 
     void SetUp() override {
         GameFixture::SetUp();
@@ -46,6 +55,9 @@ protected:
         player = character->AddComponent<Player>();
         player->SetEnabled(false);
         character->SetActive(true);
+        marker = Engine::GameObject::Create("MoneyMarker", &character->transform());
+        marker->transform().SetPosition({0.0f, 2.0f, 0.0f});
+        player->moneyAnimationTransform = &marker->transform();
         honey = Engine::GameObject::Create("HoneyFill");
         honey->transform().SetLocalScale({0.5f, 0.8f, 0.5f});
         Engine::GameObject* spawn = Engine::GameObject::Create("DollarSpawn");
@@ -57,8 +69,10 @@ protected:
         area->honeyParent = honey;
         events.Watch<SellAreaTriggeredEvent, SellPanelClosedEvent, UpgradeCanvasOpenedEvent,
                      SellAreaTriggerExitEvent>();
+        dollars.Watch<DollarSpawnedEvent, DollarCollectedEvent>();
     }
     void TearDown() override {
+        dollars.Stop();
         GameFixture::TearDown();
         Engine::AssetDatabase::Global().Close();
     }
@@ -66,7 +80,16 @@ protected:
     static void CollectHoney(int amount) {
         Bus::EventBus<CollectedHoneyEvent>::Emit(nullptr, CollectedHoneyEvent(1000, amount));
     }
-    static int Dollars() {
+    int Count(const char* text) const {
+        int n = 0;
+        for (const auto& entry : dollars.Entries()) n += entry.text == text;
+        return n;
+    }
+    /// Dollars spawned so far.
+    int Dollars() const { return Count("DollarSpawnedEvent"); }
+    /// Dollars paid so far (the fixture's dollar is worth 5).
+    int Paid() const { return Count("DollarCollectedEvent DollarPrice: 5"); }
+    static int LiveDollars() {
         std::vector<Dollar*> found;
         Engine::GameObject::FindObjectsOfType(found);
         return static_cast<int>(found.size());
@@ -117,6 +140,7 @@ TEST_F(SellAreaTest, TwentyFiveDollarsComeAPointOneSecondApartAndAllArriveAfterW
     EXPECT_EQ(player->totalFoodPrice, 2);
     std::vector<Dollar*> spawned;
     Engine::GameObject::FindObjectsOfType(spawned);
+    ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned[0]->transform().position(), Engine::Vector3(3.0f, 1.0f, -2.0f));
     EXPECT_EQ(spawned[0]->transform().rotation(), Engine::Quaternion::Identity());
     StepSeconds(0.06f);
@@ -134,6 +158,54 @@ TEST_F(SellAreaTest, TwentyFiveDollarsComeAPointOneSecondApartAndAllArriveAfterW
     Enter();  // nothing owed any more
     StepSeconds(0.5f);
     EXPECT_EQ(Dollars(), 25);
+    EXPECT_EQ(Paid(), 25) << "the player walked off, yet every dollar of the sale paid";
+}
+
+TEST_F(SellAreaTest, EachDollarPaysAsItSpawnsAndFliesIntoTheMoneyMarkerOnce) {
+    CollectHoney(3 * 50);
+    Enter();
+    EXPECT_EQ(Paid(), 1) << "paid at its spawn, before any physics could carry it off";
+    std::vector<Dollar*> spawned;
+    Engine::GameObject::FindObjectsOfType(spawned);
+    ASSERT_EQ(spawned.size(), 1u);
+    Dollar& first = *spawned[0];
+    EXPECT_EQ(first.transform().parent(), &marker->transform());
+    first.GetCollisionMoney(&marker->transform());  // the character bumping into it on its way
+    EXPECT_EQ(Paid(), 1) << "a dollar pays once";
+    StepSeconds(0.5f);
+    EXPECT_EQ(Paid(), 3);
+    StepSeconds(1.0f);
+    EXPECT_EQ(LiveDollars(), 0) << "all three reached the marker and went";
+}
+
+TEST_F(SellAreaTest, TheLevelsEndPaysTheRestOfASaleAtOnce) {
+    for (const bool won : {true, false}) {
+        const int before = Dollars();
+        CollectHoney(25 * 50);
+        Enter();
+        area->ExitTrigger();
+        StepSeconds(0.25f);  // three so far
+        if (won)
+            Bus::EventBus<WinStateEvent>::Emit(nullptr, WinStateEvent{});
+        else
+            Bus::EventBus<DieStateEvent>::Emit(nullptr, DieStateEvent{});
+        EXPECT_EQ(Dollars() - before, 25) << (won ? "won" : "lost");
+        StepSeconds(3.0f);
+        EXPECT_EQ(Dollars() - before, 25) << "nothing spawns twice";
+    }
+    EXPECT_EQ(Paid(), 50);
+}
+
+TEST_F(SellAreaTest, ASaleEmptiesTheBackpackDisplayEvenWhileAFillStepIsTweening) {
+    auto* backpack = Engine::GameObject::Create("Backpack")->AddComponent<HoneyBackPackController>();
+    backpack->honeyParent = honey;
+    honey->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    Bus::EventBus<VacuumTriggerBeeEvent>::Emit(
+        nullptr, VacuumTriggerBeeEvent(10, nullptr, nullptr, nullptr, 150));  // one fifteenth more over 1 s
+    StepSeconds(0.3f);
+    Enter();
+    StepSeconds(1.5f);
+    EXPECT_EQ(honey->transform().localScale().y, 0.0f);
 }
 
 TEST_F(SellAreaTest, FiveOwedDollarsSetTheLoadValueToOne) {
