@@ -6,7 +6,7 @@ namespace Engine {
 
 SoundBank::SoundBank(int sampleRate, std::vector<Maker> makers)
     : _sampleRate(sampleRate), _makers(std::move(makers)), _slots(new Slot[_makers.size()]) {
-    _worker = std::thread([this] { MakeAll(); });
+    _worker = std::thread([this] { MakeInBackground(); });
 }
 
 SoundBank::~SoundBank() {
@@ -34,7 +34,11 @@ bool SoundBank::TryMake(size_t index) const {
     return true;
 }
 
-void SoundBank::MakeAll() {
+void SoundBank::MakeAll() const {
+    for (size_t i = 0; i < _makers.size(); ++i) Get(i);
+}
+
+void SoundBank::MakeInBackground() {
     for (size_t i = 0; i < _makers.size() && !_stopping.load(std::memory_order_relaxed); ++i) TryMake(i);
 }
 

@@ -29,6 +29,8 @@ public:
 
     /// The sound at index; made now when nobody has started it, waited for when it is in the making.
     const SoundBuffer& Get(size_t index) const;
+    /// Makes or waits for every sound (for a caller that needs them all now, such as an allocation count).
+    void MakeAll() const;
     /// Whether the sound at index is ready without waiting.
     bool IsReady(size_t index) const { return _slots[index].state.load(std::memory_order_acquire) == Ready; }
     /// Number of sounds.
@@ -42,7 +44,7 @@ private:
     };
     // Makes the sound when this thread claims it; returns false when another thread has it.
     bool TryMake(size_t index) const;
-    void MakeAll();
+    void MakeInBackground();
 
     int _sampleRate;
     std::vector<Maker> _makers;

@@ -21,7 +21,7 @@ GameAudio* GameAudio::Instance() {
 
 GameAudio::GameAudio(const GameAudioSettings& settings)
     : _mixer(settings.mixer),
-      _sounds(_mixer.sampleRate()),
+      _sounds(_mixer.sampleRate(), !settings.synthesise),
       _musicGain(settings.musicGain),
       _duckedGain(settings.duckedGain) {
     _mixer.SetBusGain(Engine::AudioBus::Music, _musicGain);

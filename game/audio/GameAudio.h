@@ -21,6 +21,7 @@ namespace Brisklet::Game {
 /// How GameAudio::Boot starts the service.
 struct GameAudioSettings {
     bool openDevice = true;                ///< false: never touch the sound card (tests, tools)
+    bool synthesise = true;                ///< false: every sound is empty (nothing renders the mixer)
     Engine::AudioMixerSettings mixer{};    ///< voices and sample rate
     Engine::AudioDeviceSettings device{};  ///< channels and buffer size
     float musicGain = 0.45f;               ///< the music bus's gain, below the effects

@@ -1,5 +1,5 @@
 #pragma once
-// The game's sounds, each synthesised once at start-up by GameSounds.
+// The game's sounds, each synthesised once by GameSounds.
 namespace Brisklet::Game {
 
 /// One of the game's sounds.

@@ -142,28 +142,42 @@ SoundBuffer Lose(int rate) {
     return Sequence(rate, {{step(67), 0.0f}, {step(66), 0.25f}, {step(65), 0.5f}, {last, 0.75f}}, 0.5f);
 }
 
+SoundBuffer Silence(int) {
+    return {};
+}
+
 }  // namespace
 
-GameSounds::GameSounds(int sampleRate) {
-    auto set = [&](GameSound sound, SoundBuffer buffer) {
-        _buffers[static_cast<size_t>(sound)] = std::move(buffer);
+GameSounds::GameSounds(int sampleRate, bool silent) : GameSounds(sampleRate, Register(silent)) {}
+
+GameSounds::GameSounds(int sampleRate, Registration registration)
+    : _slots(registration.slots), _bank(sampleRate, std::move(registration.makers)) {}
+
+// Every sound with its maker, in the order the background makes them: the loops the game starts
+// first, then the short ones.
+GameSounds::Registration GameSounds::Register(bool silent) {
+    Registration r;
+    auto set = [&](GameSound sound, Engine::SoundBank::Maker make) {
+        r.slots[static_cast<size_t>(sound)] = static_cast<uint8_t>(r.makers.size());
+        r.makers.push_back(silent ? &Silence : make);
     };
-    set(GameSound::VacuumHum, VacuumHum(sampleRate));
-    set(GameSound::HoneyPop, HoneyPop(sampleRate));
-    set(GameSound::Coin, Coin(sampleRate));
-    set(GameSound::Sting, Sting(sampleRate));
-    set(GameSound::Upgrade, Upgrade(sampleRate));
-    set(GameSound::Click, Click(sampleRate));
-    set(GameSound::Win, Win(sampleRate));
-    set(GameSound::Lose, Lose(sampleRate));
-    set(GameSound::Music, MakeMusicLoop(sampleRate));
-    set(GameSound::Sell, FeedbackSounds::Sell(sampleRate));
-    set(GameSound::BeeBuzz, FeedbackSounds::BeeBuzz(sampleRate));
-    set(GameSound::CatchBee, FeedbackSounds::CatchBee(sampleRate));
-    set(GameSound::Eat, FeedbackSounds::Eat(sampleRate));
-    set(GameSound::Teleport, FeedbackSounds::Teleport(sampleRate));
-    set(GameSound::Full, FeedbackSounds::Full(sampleRate));
-    set(GameSound::LowHealth, FeedbackSounds::LowHealth(sampleRate));
+    set(GameSound::Music, &MakeMusicLoop);
+    set(GameSound::VacuumHum, &VacuumHum);
+    set(GameSound::BeeBuzz, &FeedbackSounds::BeeBuzz);
+    set(GameSound::HoneyPop, &HoneyPop);
+    set(GameSound::Coin, &Coin);
+    set(GameSound::Sting, &Sting);
+    set(GameSound::Upgrade, &Upgrade);
+    set(GameSound::Click, &Click);
+    set(GameSound::Win, &Win);
+    set(GameSound::Lose, &Lose);
+    set(GameSound::Sell, &FeedbackSounds::Sell);
+    set(GameSound::CatchBee, &FeedbackSounds::CatchBee);
+    set(GameSound::Eat, &FeedbackSounds::Eat);
+    set(GameSound::Teleport, &FeedbackSounds::Teleport);
+    set(GameSound::Full, &FeedbackSounds::Full);
+    set(GameSound::LowHealth, &FeedbackSounds::LowHealth);
+    return r;
 }
 
 }  // namespace Brisklet::Game

@@ -155,6 +155,7 @@ TEST_F(GameAudioListenerTest, CoinsCloserThanTheIntervalSoundOnce) {
 }
 
 TEST_F(GameAudioListenerTest, EventsAllocateNothingOnTheWayToTheMixer) {
+    Game::GameAudio::Instance()->sounds().MakeAll();  // the bank is made in the background from boot
     HoneyTest::AllocationCounter counter;
     for (int i = 0; i < 20; ++i) {
         Honey();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "game/audio/GameSounds.h"
 
@@ -31,6 +32,17 @@ TEST(GameSounds, EverySoundIsAudibleBoundedAndEndsOrLoopsCleanly) {
         }
     }
     EXPECT_NEAR(sounds.Get(GameSound::Music).duration(), 48 * 60.0f / 90.0f, 1e-3f);
+}
+
+TEST(GameSounds, EverySoundHasItsOwnBufferAndASilentBankMakesNone) {
+    const GameSounds sounds(8000);
+    const GameSounds silent(8000, true);
+    std::set<const Engine::SoundBuffer*> buffers;
+    for (int i = 0; i < Brisklet::Game::GameSoundCount; ++i) {
+        buffers.insert(&sounds.Get(static_cast<GameSound>(i)));
+        EXPECT_EQ(silent.Get(static_cast<GameSound>(i)).size(), 0u) << i;
+    }
+    EXPECT_EQ(buffers.size(), static_cast<size_t>(Brisklet::Game::GameSoundCount));  // none left unregistered
 }
 
 }  // namespace
