@@ -1,6 +1,14 @@
-// The real game headless on level 1, played by the autoplay bot for 60 s of game time from the
-// level's load: the median and 99th-percentile frame time (bot and step), how many times faster than
-// real time that is, and the peak memory of the process. Run it on two cores with
+// The real game headless, played by the autoplay bot, in three figures:
+//  - boot: from the start of the run to its first frame (start-up: content, modules, sound), and
+//    to level 1's first frame (with the splash and the first load);
+//  - play: a window of 20 s of game time inside level 1, from 5 s after its load (no load in it; it
+//    ends early when the honey is gone, which wins the level):
+//    the median, 99th-percentile and longest frame (bot and step), how many times faster than real
+//    time that is, and the fluid's mean step time with its particle count;
+//  - level change: the frames from level 1's end to level 2's first frame, with the longest one.
+// Then the peak memory of the process. Compare one core with two (the fluid's team follows the
+// cores the process may use):
+//   taskset -c 0 build/release/bench/game/bench_game
 //   taskset -c 0,1 build/release/bench/game/bench_game
 #include <sys/resource.h>
 
@@ -13,19 +21,109 @@
 
 #include "apps/honeyvac/core/HeadlessGame.h"
 #include "engine/core/Application.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/fluid/FluidSolver.h"
 #include "game/player/Player.h"
 
 namespace {
 
-constexpr float PlaySeconds = 60.0f;
+constexpr float WindowStartSeconds = 5.0f;
+constexpr float WindowSeconds = 20.0f;
 constexpr int FramesPerSecond = 60;
+
+using Clock = std::chrono::steady_clock;
 
 double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     const auto at = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1));
     return values[at];
+}
+
+double Sum(const std::vector<double>& values) {
+    double total = 0.0;
+    for (double v : values) total += v;
+    return total;
+}
+
+// The fluid's accumulated step time and step count, read at the window's ends.
+struct FluidReading {
+    double seconds = 0.0;
+    int steps = 0;
+    int particles = 0;
+};
+
+FluidReading ReadFluid() {
+    auto* solver = Engine::GameObject::FindObjectOfType<Engine::FluidSolver>();
+    if (!solver) return {};
+    const Engine::Fluid::Solver& fluid = solver->Simulation();
+    return {fluid.Times().Total(), fluid.Times().steps, fluid.ParticleCount()};
+}
+
+// Follows the run frame by frame: which level's player is alive and where the window stands.
+struct Recorder {
+    enum class Phase { Boot, Level1, Change, Done } phase = Phase::Boot;
+    Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    double firstFrameMs = -1.0;
+    double bootMs = 0.0;
+    Engine::Ref<Brisklet::Game::Player> player;
+    float loadedAt = 0.0f;
+    std::vector<double> window;
+    std::vector<double> change;
+    FluidReading fluidStart, fluidEnd;
+    bool honeyGone = false;
+
+    void AfterFrame() {
+        const Clock::time_point now = Clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+        last = now;
+        if (firstFrameMs < 0.0) firstFrameMs = std::chrono::duration<double, std::milli>(now - start).count();
+        auto* current = Engine::GameObject::FindObjectOfType<Brisklet::Game::Player>();
+        switch (phase) {
+            case Phase::Boot:
+                if (!current) return;
+                bootMs = std::chrono::duration<double, std::milli>(now - start).count();
+                player = current;
+                loadedAt = Engine::Time::time();
+                phase = Phase::Level1;
+                return;
+            case Phase::Level1:
+                if (current != player.get()) {  // level 1 ended: its player went
+                    phase = Phase::Change;
+                    change.push_back(ms);
+                    return;
+                }
+                Window(ms);
+                return;
+            case Phase::Change:
+                change.push_back(ms);
+                if (current && current != player.get()) {
+                    phase = Phase::Done;
+                    Engine::Application::Quit();
+                }
+                return;
+            case Phase::Done:
+                return;
+        }
+    }
+
+    void Window(double ms) {
+        const float inLevel = Engine::Time::time() - loadedAt;
+        if (inLevel < WindowStartSeconds || inLevel >= WindowStartSeconds + WindowSeconds || honeyGone) return;
+        const FluidReading fluid = ReadFluid();
+        if (window.empty()) fluidStart = fluid;
+        honeyGone = fluid.particles == 0;
+        window.push_back(ms);
+        fluidEnd = fluid;
+    }
+};
+
+void PrintFluid(const FluidReading& from, const FluidReading& to) {
+    const int steps = to.steps - from.steps;
+    if (steps <= 0) return;
+    std::printf("  fluid step mean     %.3f ms (%d particles at the start, %d at the end, %d steps)\n",
+                (to.seconds - from.seconds) * 1000.0 / steps, from.particles, to.particles, steps);
 }
 
 }  // namespace
@@ -36,44 +134,38 @@ int main() {
     std::filesystem::create_directories(folder);
     setenv("HONEY_DATA_DIR", folder.c_str(), 1);
 
-    std::vector<double> frameMs;
-    frameMs.reserve(PlaySeconds * FramesPerSecond + 16);
-    float levelLoadedAt = -1.0f;
-    auto last = std::chrono::steady_clock::now();
+    Recorder recorder;
+    recorder.window.reserve(static_cast<size_t>(WindowSeconds * FramesPerSecond) + 16);
+    recorder.change.reserve(1024);
     HoneyVac::AppSettings settings;
     settings.headless = true;
-    settings.levels = 1000;  // the frame callback ends the run
+    settings.levels = 1000;  // the recorder ends the run
     settings.prefsPath = (folder / "prefs.json").string();
-    settings.afterFrame = [&] {
-        const auto now = std::chrono::steady_clock::now();
-        const double ms = std::chrono::duration<double, std::milli>(now - last).count();
-        last = now;
-        if (levelLoadedAt < 0.0f) {
-            if (Engine::GameObject::FindObjectOfType<Brisklet::Game::Player>())
-                levelLoadedAt = Engine::Time::time();
-            return;
-        }
-        frameMs.push_back(ms);
-        if (Engine::Time::time() - levelLoadedAt >= PlaySeconds) Engine::Application::Quit();
-    };
+    settings.afterFrame = [&] { recorder.AfterFrame(); };
     std::freopen("/dev/null", "w", stderr);  // the game's log; the figures go to stdout
     const int exitCode = HoneyVac::HeadlessGame(settings).Run();
-    if (exitCode != 0 || frameMs.empty()) {
-        std::printf("bench_game: the game run failed (exit %d, %zu frames)\n", exitCode, frameMs.size());
+    const std::vector<double>& window = recorder.window;
+    if (exitCode != 0 || window.empty() || recorder.change.empty()) {
+        std::printf("bench_game: the game run failed (exit %d, %zu frames in the window)\n", exitCode,
+                    window.size());
         return 1;
     }
-    double total = 0.0;
-    for (double ms : frameMs) total += ms;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double frameBudgetMs = 1000.0 / FramesPerSecond;
-    std::printf("headless game, level 1 with the autoplay, %.0f s of game time (%zu frames at %d fps)\n",
-                PlaySeconds, frameMs.size(), FramesPerSecond);
-    std::printf("  frame time median   %.3f ms\n", Percentile(frameMs, 0.5));
-    std::printf("  frame time p99      %.3f ms\n", Percentile(frameMs, 0.99));
-    std::printf("  frame time max      %.3f ms\n", Percentile(frameMs, 1.0));
+    std::printf("headless game with the autoplay, %zu frames at %d fps\n", window.size(), FramesPerSecond);
+    std::printf("boot to the first frame        %.1f ms\n", recorder.firstFrameMs);
+    std::printf("boot to level 1's first frame  %.1f ms\n", recorder.bootMs);
+    std::printf("play: %.0f s of level 1 from %.0f s after its load\n", window.size() / double(FramesPerSecond),
+                WindowStartSeconds);
+    std::printf("  frame time median   %.3f ms\n", Percentile(window, 0.5));
+    std::printf("  frame time p99      %.3f ms\n", Percentile(window, 0.99));
+    std::printf("  frame time max      %.3f ms\n", Percentile(window, 1.0));
     std::printf("  faster than real    %.1fx (%.2f s of wall time)\n",
-                frameBudgetMs * static_cast<double>(frameMs.size()) / total, total / 1000.0);
-    std::printf("  peak memory         %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+                frameBudgetMs * static_cast<double>(window.size()) / Sum(window), Sum(window) / 1000.0);
+    PrintFluid(recorder.fluidStart, recorder.fluidEnd);
+    std::printf("level 1 -> 2 change: %zu frames, %.1f ms in all, longest frame %.3f ms\n",
+                recorder.change.size(), Sum(recorder.change), Percentile(recorder.change, 1.0));
+    std::printf("peak memory          %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }
