@@ -1,11 +1,16 @@
 #pragma once
+#include <vector>
+
 // What an entry and an exit teleport share: a touch by the player shrinks the character,
 // moves it to the paired teleport 0.2 s later and grows it back, and locks the paired
-// teleport's collider for 3 s so that the arrival does not send it straight back.
+// teleport's collider for 3 s so that the arrival does not send it straight back. The lock lasts
+// until the character has also left the paired pad: a character standing still on it is not sent
+// back when the 3 s are over.
 //
 //   class TeleportAreaEntry : public TeleportArea { ... Target() returns targetTeleportExit ... };
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "game/interaction/IPlayerInteractable.h"
 
 namespace Brisklet::Game {
@@ -27,6 +32,9 @@ protected:
 private:
     Engine::Routine WaitAndTeleport(float waitTime);
     Engine::Routine WaitAndColliderOpen(float waitTime);
+    bool CharacterOnTarget();
+
+    std::vector<Engine::Vector3> _shapePoints;  // scratch for the overlap test
 };
 
 }  // namespace Brisklet::Game

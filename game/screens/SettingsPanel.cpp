@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Time.h"
+#include "game/screens/PlayStartBlocker.h"
 
 namespace Brisklet::Game {
 
@@ -26,6 +27,8 @@ void SettingsPanel::Open() {
 void SettingsPanel::Close() {
     if (!_open) return;
     _open = false;
+    // A press released on Done or the backdrop in its own frame would find nothing under it any more.
+    PlayStartBlocker::SwallowPressThisFrame();
     if (Engine::GameObject* shown = panel.get()) shown->SetActive(false);
     if (!_paused) return;
     _paused = false;

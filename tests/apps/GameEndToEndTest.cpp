@@ -1,7 +1,8 @@
 // The real game, headless, played by the autoplay bot over the real content: a fresh start through
 // the splash to the first win and the next level, a second process over the same prefs file, a
 // loss and its retry, the SDK's analytics lines of a real run, every sale paid in full, upgrades
-// that stay with every later character and a restart, and bee stages that count from each level's start.
+// that stay with every later character and a restart, bee stages that count from each level's start,
+// and a teleport that does not send back a character standing on its arrival pad.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "game/events/DieStateEvent.h"
 #include "game/events/ListenerSwitch.h"
 #include "game/events/SpawnBeeEvent.h"
+#include "game/events/TeleportedEvent.h"
 #include "game/events/WinStateEvent.h"
 #include "game/player/Player.h"
 #include "game/prefs/PrefsEntries.h"
@@ -424,6 +426,56 @@ TEST_F(GameEndToEnd, BeeStagesCountFromEachLevelsStartNotFromStartUp) {
                 << "level " << level + 1 << ", bee " << i << " at " << spawns[i] << " s of play";
     }
     EXPECT_GE(checked, 2) << out;
+}
+
+// The game time of every teleport trip.
+struct TeleportProbe {
+    std::vector<float> trips;
+    bool listening = false;
+
+    TeleportProbe() = default;
+    TeleportProbe(const TeleportProbe&) = delete;
+    TeleportProbe& operator=(const TeleportProbe&) = delete;
+    ~TeleportProbe() {
+        if (listening && Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::TryGetInstance())
+            ListenerSwitch::Toggle<Brisklet::Game::TeleportedEvent, &TeleportProbe::OnTeleported>(this, false);
+    }
+    void Listen() {
+        if (std::exchange(listening, true)) return;
+        ListenerSwitch::Toggle<Brisklet::Game::TeleportedEvent, &TeleportProbe::OnTeleported>(this, true);
+    }
+    void OnTeleported(Engine::Object*, const Brisklet::Game::TeleportedEvent&) {
+        trips.push_back(Engine::Time::time());
+    }
+};
+
+TEST_F(GameEndToEnd, ACharacterStandingOnTheArrivalPadIsNotSentBack) {
+    // Level 4 has a teleport pair: entry at (-10, 0, 1), exit 20 m along x.
+    Engine::Preferences::SetFilePath(prefs.string());
+    Engine::Preferences::SetInt(Keys::LastSuccessfulLevelIndex, 2);
+    Engine::Preferences::SetInt(Keys::LastSuccessfulVirtualLevelIndex, 2);
+    ASSERT_TRUE(Engine::Preferences::Save());
+
+    TeleportProbe probe;
+    bool placed = false;
+    AppSettings settings = Headless(1);
+    settings.botIdlesInPlay = true;  // the character stays where the teleport puts it
+    settings.afterFrame = [&] {
+        probe.Listen();
+        auto* player = Engine::GameObject::FindObjectOfType<Brisklet::Game::Player>();
+        auto* shop = Engine::GameObject::FindObjectOfType<Brisklet::Game::GameCanvas>(true);
+        if (!placed && player && shop && shop->isActiveCanvas) {
+            player->transform().SetPosition({-10.0f, 0.0f, 1.0f});
+            placed = true;
+        }
+        if (!probe.trips.empty() && Engine::Time::time() - probe.trips.front() > 10.0f) Engine::Application::Quit();
+    };
+    ::testing::internal::CaptureStdout();
+    const int exitCode = App(settings).Run();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(exitCode, 0) << out;
+    ASSERT_TRUE(placed) << out;
+    EXPECT_EQ(probe.trips.size(), 1u) << "one trip in the 10 s after the character stepped on the entry";
 }
 
 }  // namespace

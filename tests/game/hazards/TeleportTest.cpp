@@ -1,8 +1,9 @@
 // A teleport touch shrinks the player, moves it to the paired teleport after 0.2 s, grows it back
-// by 0.7 s and locks the paired teleport's collider for 3 s.
+// by 0.7 s and locks the paired teleport's collider for 3 s, and beyond while the player still stands on it.
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "game/hazards/HazardTypes.h"
@@ -50,6 +51,22 @@ TEST_F(TeleportTest, ThePairedColliderIsLockedForThreeSeconds) {
     runtime.StepSeconds(2.96f);
     EXPECT_FALSE(exitCollider->enabled());
     runtime.StepSeconds(0.06f);
+    EXPECT_TRUE(exitCollider->enabled());
+}
+
+TEST_F(TeleportTest, TheLockHoldsUntilThePlayerHasLeftThePairedTeleport) {
+    auto* body = player->gameObject().AddComponent<Engine::CapsuleCollider>();
+    body->SetRadius(0.45f);
+    body->SetHeight(1.8f);
+    body->SetCenter({0.0f, 0.9f, 0.0f});
+    entry->GetTrigger(0, nullptr, player, &player->gameObject());
+    runtime.StepSeconds(4.0f);
+    EXPECT_FALSE(exitCollider->enabled()) << "re-enabled under the player, it would send it straight back";
+    player->SetPosition({10.8f, 0.0f, 0.0f});  // its side still on the pad (x 9.5 to 10.5)
+    runtime.StepSeconds(0.1f);
+    EXPECT_FALSE(exitCollider->enabled());
+    player->SetPosition({13.0f, 0.0f, 0.0f});
+    runtime.StepSeconds(0.05f);
     EXPECT_TRUE(exitCollider->enabled());
 }
 

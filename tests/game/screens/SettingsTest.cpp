@@ -1,15 +1,26 @@
 // The settings over the main screen: the gear and the panel never start play while any other press
-// still does, the toggles store their setting and show it, and the open panel holds game time.
+// still does (the game's own settings template too, with a tap on Done pressed and released in one
+// frame), the toggles store their setting and show it, and the open panel holds game time.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/content/AssetDatabase.h"
+#include "engine/content/EngineTypes.h"
+#include "engine/content/Prefab.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTypes.h"
+#include "framework/flow/FlowTypes.h"
+#include "game/audio/AudioTypes.h"
 #include "game/audio/AudioSettings.h"
 #include "game/audio/GameAudioListener.h"
 #include "game/screens/PlayStartBlocker.h"
+#include "game/screens/ScreenTypes.h"
 #include "game/screens/SettingsPanel.h"
 #include "game/screens/SettingsToggle.h"
 #include "tests/game/screens/ScreenFixture.h"
@@ -149,6 +160,60 @@ TEST_F(SettingsTest, TheOpenPanelHoldsGameTimeUntilItClosesOrItsScreenGoes) {
     settings->pauseWhileOpen = false;
     settings->Open();
     EXPECT_EQ(Engine::Time::timeScale(), 0.5f);
+}
+
+// The game's settings template (assets/Prefabs/SettingsPanel) over the main screen.
+class SettingsContentTest : public GameTest::ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
+        Engine::RegisterEngineTypes(types);
+        Engine::RegisterUiTypes(types);
+        Brisklet::Tavoro::Common::RegisterFlowTypes(types);
+        RegisterScreenTypes(types);
+        RegisterAudioTypes(types);
+        ASSERT_TRUE(Engine::AssetDatabase::Global().Open(std::string(HONEY_SOURCE_DIR) + "/assets"));
+        auto* prefab = Engine::AssetDatabase::Global().LoadAsset<Engine::Prefab>("Prefabs/SettingsPanel");
+        ASSERT_NE(prefab, nullptr);
+        Engine::GameObject* root = Engine::Instantiate(*prefab, &screen->transform());
+        ASSERT_NE(root, nullptr);
+        settings = root->GetComponent<SettingsPanel>();
+        std::vector<Engine::Button*> buttons;
+        root->GetComponentsInChildren(buttons, true);
+        for (Engine::Button* button : buttons) {
+            if (button->gameObject().name() == "Gear") gear = button;
+            if (button->gameObject().name() == "Done") done = button;
+        }
+        Step();
+    }
+    void TearDown() override {
+        ScreenFixture::TearDown();
+        Engine::AssetDatabase::Global().Close();
+    }
+    bool PlayStarted() const {
+        return MenuManager::Instance()->ActiveMenu() != mainCanvas || moveCanvas->activeSelf();
+    }
+
+    SettingsPanel* settings = nullptr;
+    Engine::Button* gear = nullptr;
+    Engine::Button* done = nullptr;
+};
+
+TEST_F(SettingsContentTest, AQuickTapOnDoneClosesThePanelWithoutStartingPlay) {
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(gear, nullptr);
+    ASSERT_NE(done, nullptr);
+    Click(*gear);
+    ASSERT_TRUE(settings->IsOpen());
+    const Engine::Vector2 onDone = done->GetComponent<Engine::Image>()->ScreenRect().center();
+    Engine::Input::FeedPointerDown(1, onDone);
+    Engine::Input::FeedPointerUp(1, onDone);
+    Step();
+    EXPECT_FALSE(settings->IsOpen()) << "the tap reached Done";
+    EXPECT_FALSE(PlayStarted()) << "Done's press";
+    Tap({540, 300});
+    EXPECT_TRUE(PlayStarted()) << "the next press off the settings";
 }
 
 }  // namespace
