@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "sdk/adapters/LimitedJson.h"
 #include "sdk/adapters/UserFolders.h"
 
 namespace Brisklet::SDK {
@@ -15,7 +16,7 @@ namespace {
 nlohmann::json ReadConfig(const std::string& path) {
     if (!std::filesystem::exists(path)) return nlohmann::json::object();
     std::ifstream file(path);
-    nlohmann::json config = nlohmann::json::parse(file, nullptr, false);
+    nlohmann::json config = ParseLimitedJson(file);
     if (config.is_object()) return config;
     Engine::Log::Warning("AttributionSettings: " + path + " is not a JSON object; it is ignored");
     return nlohmann::json::object();
@@ -35,7 +36,8 @@ std::string AttributionSettings::ConfigFilePath() {
 
 AttributionSettings AttributionSettings::Load() {
     const nlohmann::json config = ReadConfig(ConfigFilePath());
-    return {Pick("HONEY_ATTRIBUTION_DEV_KEY", config, "devKey"), Pick("HONEY_ATTRIBUTION_APP_ID", config, "appID")};
+    return {Pick("HONEY_ATTRIBUTION_DEV_KEY", config, "devKey"),
+            Pick("HONEY_ATTRIBUTION_APP_ID", config, "appID")};
 }
 
 }  // namespace Brisklet::SDK

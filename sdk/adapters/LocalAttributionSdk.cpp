@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "sdk/adapters/LimitedJson.h"
 #include "sdk/adapters/UserFolders.h"
 
 namespace Brisklet::SDK {
@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* Prefix = "LocalAttributionSdk: ";
 
-const char* YesNo(bool value) { return value ? "yes" : "no"; }
+const char* YesNo(bool value) {
+    return value ? "yes" : "no";
+}
 
 }  // namespace
 
@@ -46,8 +48,10 @@ void LocalAttributionSdk::Log(const std::string& tag, const std::string& text) {
     Engine::Log::Info(Prefix + tag + ": " + text);
 }
 
-void LocalAttributionSdk::SendEvent(const std::string& eventName, const std::map<std::string, std::string>& values) {
-    Engine::Log::Info(Prefix + std::string("In-app event ") + eventName + " " + nlohmann::json(values).dump());
+void LocalAttributionSdk::SendEvent(const std::string& eventName,
+                                    const std::map<std::string, std::string>& values) {
+    Engine::Log::Info(Prefix + std::string("In-app event ") + eventName + " " +
+                      nlohmann::json(values).dump());
 }
 
 void LocalAttributionSdk::BeforeUpdate() {
@@ -57,15 +61,14 @@ void LocalAttributionSdk::BeforeUpdate() {
 }
 
 void LocalAttributionSdk::Answer(IConversionDataReceiver& receiver) {
-    const std::filesystem::path source = std::filesystem::path(UserFolders::Data()) / "attribution-conversion.json";
+    const std::filesystem::path source =
+        std::filesystem::path(UserFolders::Data()) / "attribution-conversion.json";
     if (!std::filesystem::exists(source)) {
         receiver.OnConversionDataSuccess(nlohmann::json{{"af_status", "Organic"}}.dump());
         return;
     }
     std::ifstream file(source);
-    std::stringstream text;
-    text << file.rdbuf();
-    nlohmann::json data = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json data = ParseLimitedJson(file);
     if (!data.is_object()) {
         receiver.OnConversionDataFail(source.string() + " does not hold a JSON object");
         return;

@@ -3,6 +3,9 @@
 // integration event only for a registered receiver.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "SdkFixture.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/Prefab.h"
@@ -33,7 +36,8 @@ TEST_F(AttributionWrapperTest, KeyAndAppIdComeFromTheEnvironmentOrTheConfigFileA
         const char* appId;
     };
     const Case cases[] = {
-        {"environment", "env-key-7f3a", nullptr, "developer key given: yes, app id given: no", "env-key-7f3a", ""},
+        {"environment", "env-key-7f3a", nullptr, "developer key given: yes, app id given: no", "env-key-7f3a",
+         ""},
         {"config file", nullptr, R"({"devKey": "file-key-91c2", "appID": "id-5521"})",
          "developer key given: yes, app id given: yes", "file-key-91c2", "id-5521"},
         {"environment wins", "env-key-7f3a", R"({"devKey": "file-key-91c2", "appID": "id-5521"})",
@@ -45,8 +49,10 @@ TEST_F(AttributionWrapperTest, KeyAndAppIdComeFromTheEnvironmentOrTheConfigFileA
         log.Clear();
         std::filesystem::remove_all(ConfigFolder());
         if (c.configFile) WriteFile(ConfigFolder() / "attribution.json", c.configFile);
-        if (c.envKey) setenv("HONEY_ATTRIBUTION_DEV_KEY", c.envKey, 1);
-        else unsetenv("HONEY_ATTRIBUTION_DEV_KEY");
+        if (c.envKey)
+            setenv("HONEY_ATTRIBUTION_DEV_KEY", c.envKey, 1);
+        else
+            unsetenv("HONEY_ATTRIBUTION_DEV_KEY");
         Restart();
         Start();
         runtime->Step();
@@ -54,7 +60,8 @@ TEST_F(AttributionWrapperTest, KeyAndAppIdComeFromTheEnvironmentOrTheConfigFileA
         const Brisklet::SDK::AttributionSettings settings = Brisklet::SDK::AttributionSettings::Load();
         EXPECT_EQ(settings.devKey, c.key);
         EXPECT_EQ(settings.appID, c.appId);
-        for (const char* secret : {"env-key-7f3a", "file-key-91c2", "id-5521"}) EXPECT_FALSE(Mentions(secret));
+        for (const char* secret : {"env-key-7f3a", "file-key-91c2", "id-5521"})
+            EXPECT_FALSE(Mentions(secret));
     }
 }
 
@@ -66,7 +73,8 @@ TEST_F(AttributionWrapperTest, ReceivedConversionDataIsLoggedAndSendsTheIntegrat
 }
 
 TEST_F(AttributionWrapperTest, ConversionDataFromTheLocalSourceOrItsError) {
-    WriteFile(DataFolder() / "attribution-conversion.json", R"({"af_status": "Non-organic", "media_source": "demo"})");
+    WriteFile(DataFolder() / "attribution-conversion.json",
+              R"({"af_status": "Non-organic", "media_source": "demo"})");
     Start();
     runtime->Step();
     EXPECT_EQ(Lines(R"(didReceiveConversionData: {"af_status":"Non-organic","media_source":"demo"})"), 1);
@@ -80,8 +88,23 @@ TEST_F(AttributionWrapperTest, ConversionDataFromTheLocalSourceOrItsError) {
     EXPECT_EQ(Lines("af_integration_success"), 0);
 }
 
+TEST_F(AttributionWrapperTest, ConversionDataNestedBeyondTheLimitIsAnErrorNotADeepRecursion) {
+    // The document is level 1: 255 arrays in "a" make 256 levels, the limit; the innermost holds a number.
+    for (const auto& [arrays, accepted] : {std::pair{255, true}, {256, false}, {200000, false}}) {
+        WriteFile(DataFolder() / "attribution-conversion.json",
+                  R"({"a": )" + std::string(arrays, '[') + "1" + std::string(arrays, ']') + "}");
+        Restart();
+        log.Clear();
+        Start();
+        runtime->Step();
+        EXPECT_EQ(Lines("didReceiveConversionData: "), accepted ? 1 : 0) << arrays;
+        EXPECT_EQ(Lines("didReceiveConversionDataWithError: "), accepted ? 0 : 1) << arrays;
+    }
+}
+
 TEST_F(AttributionWrapperTest, WithoutGetConversionDataThereIsNoReceiverAndNoIntegrationEvent) {
-    Engine::Prefab* root = Engine::AssetDatabase::Global().LoadAsset<Engine::Prefab>("Prefabs/SDK/AttributionWrapper");
+    Engine::Prefab* root =
+        Engine::AssetDatabase::Global().LoadAsset<Engine::Prefab>("Prefabs/SDK/AttributionWrapper");
     ASSERT_NE(root, nullptr);
     Engine::GameObject* made = Engine::Instantiate(*root);
     made->GetComponent<Brisklet::SDK::AttributionWrapper>()->getConversionData = false;  // before its Start
@@ -92,7 +115,8 @@ TEST_F(AttributionWrapperTest, WithoutGetConversionDataThereIsNoReceiverAndNoInt
 }
 
 TEST_F(AttributionWrapperTest, AnAppOpenAttributionIsLoggedUnderItsTags) {
-    auto* wrapper = Engine::GameObject::Create("Attribution")->AddComponent<Brisklet::SDK::AttributionWrapper>();
+    auto* wrapper =
+        Engine::GameObject::Create("Attribution")->AddComponent<Brisklet::SDK::AttributionWrapper>();
     wrapper->OnAppOpenAttribution("{\"link\":\"x\"}");
     wrapper->OnAppOpenAttributionFailure("timeout");
     EXPECT_EQ(Lines("LocalAttributionSdk: onAppOpenAttribution: {\"link\":\"x\"}"), 1);

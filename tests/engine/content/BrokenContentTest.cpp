@@ -171,6 +171,39 @@ TEST(NestedTemplateChainTest, AChainOfTemplateFilesTooLongToLoadIsAnErrorNotADee
     assets.Close();
 }
 
+TEST(JsonNestingTest, ValuesNestedDeeperThanTheLimitAreAnErrorWithTheirPointerNotADeepRecursion) {
+    RegisterTestTypes();
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "honey_json_nesting";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Prefabs");
+    // The document is level 1 and "zzz" level 2: arrays fill the levels up to the one asked for.
+    auto write = [&](const char* name, int levels) {
+        std::ofstream(root / "Prefabs" / (std::string(name) + ".prefab.json"))
+            << R"({ "zzz": )" << Repeat("[", levels - 1) << Repeat("]", levels - 1) << R"(, "name": "X" })";
+    };
+    write("AtTheLimit", 256);
+    write("OneTooDeep", 257);
+    write("FarTooDeep", 200000);
+    Engine::AssetDatabase& assets = Engine::AssetDatabase::Global();
+    ASSERT_TRUE(assets.Open(root.string()));
+    struct Case {
+        const char* load;
+        std::string pointer;
+        const char* reason;
+    };
+    const std::string tooDeepAt = "/zzz" + Repeat("/0", 255);
+    for (const Case& c : {Case{"Prefabs/AtTheLimit", "/zzz", "unknown key 'zzz'"},
+                          Case{"Prefabs/OneTooDeep", tooDeepAt, "nested deeper than 256 levels"},
+                          Case{"Prefabs/FarTooDeep", tooDeepAt, "nested deeper than 256 levels"}}) {
+        ContentErrors errors;
+        EXPECT_EQ(assets.LoadAsset(c.load, AssetKind::Template, errors), nullptr) << c.load;
+        ASSERT_EQ(errors.size(), 1u) << Engine::JoinErrors(errors);
+        EXPECT_EQ(errors[0].pointer, c.pointer) << c.load;
+        EXPECT_THAT(errors[0].reason, ::testing::HasSubstr(c.reason)) << c.load;
+    }
+    assets.Close();
+}
+
 TEST_F(BrokenContentTest, ABrokenSceneLoadsNothingAndTheGameGoesOn) {
     Engine::CaptureLogSink log;
     int scenesBefore = Engine::SceneManager::sceneCount();
