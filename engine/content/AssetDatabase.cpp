@@ -95,22 +95,7 @@ bool AssetDatabase::Open(const std::string& root, ContentErrors* errorsOut) {
         errors.push_back({root, "", "missing file: the assets folder does not exist"});
     } else {
         _root = rootPath.string();
-        for (fs::recursive_directory_iterator it(rootPath, ec), end; it != end && !ec; it.increment(ec)) {
-            AssetKind kind;
-            std::string file = fs::relative(it->path(), rootPath).generic_string();
-            if (!it->is_regular_file() || !KindOf(file, kind)) continue;
-            if (!InsideRoot(it->path(), rootPath)) {
-                errors.push_back({file, "", "the file links outside the assets root and is ignored"});
-                continue;
-            }
-            auto entry = std::make_unique<Entry>();
-            entry->file = file;
-            entry->kind = kind;
-            entry->assetPath = AssetPath::StripSuffix(file, kind);
-            if (kind != AssetKind::Scene)
-                entry->isResource = ResourcePathOf(entry->assetPath, entry->resourcePath);
-            _entries.push_back(std::move(entry));
-        }
+        IndexFiles(errors);
         std::sort(_entries.begin(), _entries.end(),
                   [](const auto& a, const auto& b) { return a->file < b->file; });
         ReadBuildList(errors);
@@ -119,6 +104,43 @@ bool AssetDatabase::Open(const std::string& root, ContentErrors* errorsOut) {
     Report(errors);
     if (errorsOut) errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
     return errors.empty();
+}
+
+void AssetDatabase::IndexFiles(ContentErrors& errors) {
+    const fs::path rootPath(_root);
+    std::error_code ec;
+    fs::recursive_directory_iterator it(rootPath, ec), end;
+    if (ec) errors.push_back({rootPath.string(), "", "the assets folder can't be read: " + ec.message()});
+    for (; it != end; it.increment(ec)) {
+        // The path as it stands under the root: a linked file keeps its own name, not its target's.
+        const std::string file = it->path().lexically_relative(rootPath).generic_string();
+        std::error_code entryError;
+        if (it->is_directory(entryError) && !it->is_symlink(entryError)) {
+            // A folder that can't be read is named here; descending into it would end the whole walk.
+            fs::directory_iterator probe(it->path(), entryError);
+            if (entryError) {
+                errors.push_back(
+                    {file, "", "the folder can't be read and is skipped: " + entryError.message()});
+                it.disable_recursion_pending();
+            }
+            continue;
+        }
+        AssetKind kind;
+        if (!it->is_regular_file(entryError) || !KindOf(file, kind)) continue;
+        if (!InsideRoot(it->path(), rootPath)) {
+            errors.push_back({file, "", "the file links outside the assets root and is ignored"});
+            continue;
+        }
+        auto entry = std::make_unique<Entry>();
+        entry->file = file;
+        entry->kind = kind;
+        entry->assetPath = AssetPath::StripSuffix(file, kind);
+        if (kind != AssetKind::Scene)
+            entry->isResource = ResourcePathOf(entry->assetPath, entry->resourcePath);
+        _entries.push_back(std::move(entry));
+    }
+    if (ec)
+        errors.push_back({rootPath.string(), "", "the walk of the assets folder stopped: " + ec.message()});
 }
 
 void AssetDatabase::Close() {

@@ -96,6 +96,8 @@ private:
     bool LoadTemplateEntry(Entry& entry, ContentErrors& errors);
     bool LoadConfigurationEntry(Entry& entry, ContentErrors& errors);
     bool LoadSceneEntry(Entry& entry, ContentErrors& errors);
+    /// Indexes every asset file below the open root; an unreadable folder is an error and is skipped.
+    void IndexFiles(ContentErrors& errors);
     void ReadBuildList(ContentErrors& errors);
     void Hold(const Object* asset);
     static void Report(const ContentErrors& errors);

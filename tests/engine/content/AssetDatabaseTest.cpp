@@ -1,6 +1,11 @@
 // Configuration assets, resource lookups across resource roots, caching and
 // unloading, scenes through SceneManager, and the singleton component bases.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/content/GlobalSingleton.h"
 #include "engine/content/Prefab.h"
@@ -130,6 +135,62 @@ TEST_F(AssetDatabaseTest, SingletonBasesCreateOnDemandAndFollowTheirScope) {
     LocalHost* fresh = LocalHost::Instance();
     EXPECT_EQ(fresh->gameObject().scene(), SceneManager::GetSceneByPath("Scenes/Main"));
     Engine::Object::DestroyImmediate(&host->gameObject());
+}
+
+// A fresh folder of one-object templates; the walk is checked as a user that can't read what is locked
+// (root reads every folder, so a root test acts as nobody while the folder is opened).
+class AssetWalkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterTestTypes();
+        std::filesystem::remove_all(root);
+    }
+    void TearDown() override {
+        Engine::AssetDatabase::Global().Close();
+        std::filesystem::remove_all(root);
+    }
+    void Write(const std::string& file) {
+        std::filesystem::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << R"({ "name": "Thing" })";
+    }
+    Engine::ContentErrors OpenAsAnotherUser() {
+        const bool asRoot = ::geteuid() == 0;
+        if (asRoot) {
+            EXPECT_EQ(::setegid(65534) | ::seteuid(65534), 0);
+        }
+        Engine::ContentErrors errors;
+        Engine::AssetDatabase::Global().Open(root.string(), &errors);
+        if (asRoot) static_cast<void>(::seteuid(0) | ::setegid(0));
+        return errors;
+    }
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "honey_asset_walk";
+    Engine::Runtime runtime;
+};
+
+TEST_F(AssetWalkTest, AnUnreadableFolderIsNamedAndEveryOtherFolderIsIndexed) {
+    for (const char* file :
+         {"Prefabs/A.prefab.json", "Locked/B.prefab.json", "Zeta/C.prefab.json", "Zeta/Deeper/D.prefab.json"})
+        Write(file);
+    std::filesystem::permissions(root / "Locked", std::filesystem::perms::none);
+    const Engine::ContentErrors errors = OpenAsAnotherUser();
+    std::filesystem::permissions(root / "Locked", std::filesystem::perms::owner_all);
+    ASSERT_EQ(errors.size(), 1u) << Engine::JoinErrors(errors);
+    EXPECT_EQ(errors[0].file, "Locked");
+    EXPECT_EQ(errors[0].reason, "the folder can't be read and is skipped: Permission denied");
+    const Engine::AssetDatabase& assets = Engine::AssetDatabase::Global();
+    for (const char* path : {"Prefabs/A", "Zeta/C", "Zeta/Deeper/D"})
+        EXPECT_TRUE(assets.Exists(path, Engine::AssetKind::Template)) << path;
+}
+
+TEST_F(AssetWalkTest, ALinkedAssetInsideTheRootIsIndexedUnderItsOwnName) {
+    Write("Prefabs/Real.prefab.json");
+    std::filesystem::create_symlink("Real.prefab.json", root / "Prefabs/Alias.prefab.json");
+    Engine::ContentErrors errors;
+    ASSERT_TRUE(Engine::AssetDatabase::Global().Open(root.string(), &errors)) << Engine::JoinErrors(errors);
+    Engine::AssetDatabase& assets = Engine::AssetDatabase::Global();
+    EXPECT_TRUE(assets.Exists("Prefabs/Real", Engine::AssetKind::Template));
+    EXPECT_TRUE(assets.Exists("Prefabs/Alias", Engine::AssetKind::Template));
+    EXPECT_NE(assets.LoadAsset<Prefab>("Prefabs/Alias"), nullptr);
 }
 
 }  // namespace
