@@ -63,7 +63,8 @@ std::string Damage(std::string text, std::string_view bytes) {
 // What an entry holds when it is one well-typed value, as the file format says.
 std::optional<Value> EntryValue(const Json& entry) {
     if (!entry.is_object() || entry.size() != 1) return std::nullopt;
-    const auto& [type, value] = *entry.items().begin();
+    const std::string& type = entry.begin().key();
+    const Json& value = entry.begin().value();
     if (type == "int" && value.is_number_integer()) {
         if (value.is_number_unsigned() ? value.get<uint64_t>() > INT32_MAX
                                        : value.get<int64_t>() < INT32_MIN || value.get<int64_t>() > INT32_MAX)
