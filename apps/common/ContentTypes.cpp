@@ -17,6 +17,7 @@
 #include "framework/tweening/TweeningTypes.h"
 #include "framework/utility/UtilityTypes.h"
 #include "game/audio/AudioTypes.h"
+#include "game/autoplay/AutoplayTypes.h"
 #include "game/bees/BeeTypes.h"
 #include "game/cameras/GameCameraTypes.h"
 #include "game/economy/EconomyTypes.h"
@@ -26,6 +27,7 @@
 #include "game/screens/ScreenTypes.h"
 #include "game/states/StateTypes.h"
 #include "game/vacuum/VacuumTypes.h"
+#include "game/world/LevelTheme.h"
 #include "sdk/SdkTypes.h"
 
 namespace HoneyVac {
@@ -58,6 +60,7 @@ void RegisterGameLayer(Engine::TypeRegistry& registry) {
     namespace Game = Brisklet::Game;
     Game::RegisterVacuumTypes(registry);
     Game::RegisterAudioTypes(registry);
+    Game::Autoplay::RegisterAutoplayTypes(registry);
     Game::RegisterPlayerTypes(registry);
     Game::RegisterBeeTypes(registry);
     Game::RegisterHazardTypes(registry);
@@ -66,6 +69,7 @@ void RegisterGameLayer(Engine::TypeRegistry& registry) {
     Game::RegisterFocusTypes(registry);
     Game::RegisterScreenTypes(registry);
     Game::RegisterStateTypes(registry);
+    Game::LevelTheme::RegisterType(registry);
     Brisklet::SDK::RegisterSdkTypes(registry);
 }
 

@@ -62,7 +62,7 @@ int App::RunWindowed() {
         return 1;
     LevelReport report(stdout, _settings.onLevelEnd);
     RunLimits limits(_settings);
-    Brisklet::Game::Autoplay::AutoplayBot bot(_settings.botIdlesInPlay);
+    Brisklet::Game::Autoplay::AutoplayBot bot(_settings.bot, _settings.botIdlesInPlay);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     for (int frame = 0; limits.KeepRunning(frame, report); ++frame) {
@@ -91,7 +91,7 @@ int App::RunScreenshot() {
     if (!HeadlessGame::Boot(_settings, runtime, false)) return 1;
     const int frames = std::max(1, _settings.frames.value_or(DefaultScreenshotFrames));
     const float frameTime = HeadlessGame::FrameTime();
-    Brisklet::Game::Autoplay::AutoplayBot bot(_settings.botIdlesInPlay);  // so the shot shows play
+    Brisklet::Game::Autoplay::AutoplayBot bot(_settings.bot, _settings.botIdlesInPlay);  // so the shot shows play
     for (int frame = 1; frame < frames; ++frame) {
         bot.Drive();
         runtime.Step(frameTime);

@@ -1,9 +1,11 @@
 #include "game/autoplay/AutoplayBot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/fluid/FluidSolver.h"
 #include "engine/ui/Button.h"
@@ -12,12 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextLabel.h"
-#include "game/bees/Bee.h"
+#include "game/autoplay/Landmark.h"
 #include "game/economy/CoinText.h"
-#include "game/economy/SellArea.h"
-#include "game/economy/UpgradeArea.h"
 #include "game/hazards/HealthBarController.h"
-#include "game/hazards/Stair.h"
 #include "game/player/Player.h"
 #include "game/screens/DieCanvas.h"
 #include "game/screens/GameCanvas.h"
@@ -32,17 +31,26 @@ namespace {
 using Engine::Vector2;
 using Engine::Vector3;
 
-constexpr float ArrivedDistance = 0.6f;    // close enough to a pad's centre
-constexpr float BeeAlarmDistance = 5.0f;   // a bee this close is a threat
-constexpr float SellWait = 1.5f;           // seconds on the sell pad for the dollars to land
-constexpr float ShelterTime = 4.0f;        // seconds on the stairs before going back out
-constexpr float ShelterCooldown = 12.0f;   // seconds after coming down before sheltering again
-constexpr float ProgressInterval = 2.0f;   // how often the bot checks that it gets anywhere
-constexpr float StuckDistance = 0.3f;      // moving less than this per interval is being stuck
-constexpr float DetourTime = 1.0f;         // seconds of walking sideways out of a corner
-constexpr float StickReach = 0.9f;         // how far the finger drags, as a fraction of the stick's radius
-constexpr float HoneyUnderBody = 0.8f;     // honey this close to the body is out of the mouth's reach
-constexpr float TakenBeeClearance = 1.6f;  // how close the body passes a bee in the vacuum's grip
+constexpr float ArrivedDistance = 0.6f;      // close enough to a pad's centre
+constexpr float BeeAlarmDistance = 5.0f;     // a bee this close is a threat
+constexpr float SellWait = 1.5f;             // seconds on the sell pad for the dollars to land
+constexpr float ShelterTime = 4.0f;          // seconds on the stairs before going back out
+constexpr float ShelterCooldown = 12.0f;     // seconds after coming down before sheltering again
+constexpr float ProgressInterval = 2.0f;     // how often the bot checks that it gets anywhere
+constexpr float StuckDistance = 0.3f;        // moving less than this per interval is being stuck
+constexpr float DetourTime = 1.0f;           // seconds of walking sideways out of a corner
+constexpr float StickReach = 0.9f;           // how far the finger drags, as a fraction of the stick's radius
+constexpr float HoneyUnderBody = 0.8f;       // honey this close to the body is out of the mouth's reach
+constexpr float TakenBeeClearance = 1.6f;    // how close the body passes a bee in the vacuum's grip
+constexpr float SwallowedScale = 0.95f;      // a chaser shrinking below this is going into the vacuum
+constexpr float PickupDetour = 6.0f;         // the expert walks this far off its way for a pickup
+constexpr float PickupPatience = 1.5f;       // seconds beside a pickup that stays before giving up on it
+constexpr float GiveUpTime = 20.0f;          // seconds a given-up pickup is ignored
+constexpr float CasualAlarmDistance = 3.5f;  // the casual bot turns on a chaser only this close
+constexpr float CasualPickupReach = 2.0f;    // it eats only what lies this close to its way
+constexpr float CasualPassingDistance = 9.0f;  // it detours to the upgrade pad this far off its way
+constexpr float CasualCarefulDistance = 4.0f;  // nearer targets than this get a steadier thumb
+constexpr float CasualWanderRadians = 0.45f;   // the most its thumb strays (about 25 degrees)
 
 bool Shown(const Engine::GameObject* object) {
     return object && object->activeInHierarchy();
@@ -63,6 +71,18 @@ Vector3 Flat(Vector3 v) {
 
 float FlatDistance(Vector3 a, Vector3 b) {
     return Flat(a - b).Magnitude();
+}
+
+bool Swallowed(const Landmark& chaser) {
+    return chaser.transform().localScale().x < SwallowedScale;
+}
+
+// Flat distance from p to the segment a-b.
+float DistanceToWay(Vector3 p, Vector3 a, Vector3 b) {
+    const Vector3 way = Flat(b - a);
+    const float length = way.SqrMagnitude();
+    const float t = length > 0.0f ? std::clamp(Vector3::Dot(Flat(p - a), way) / length, 0.0f, 1.0f) : 0.0f;
+    return FlatDistance(p, a + way * t);
 }
 
 float Amount(const Engine::TextLabel* label) {
@@ -131,25 +151,19 @@ void AutoplayBot::Play(Player& player) {
     const ParticleKiller* vacuum = player.GetComponentInChildren<ParticleKiller>(true);
     const bool full = vacuum && vacuum->IsFull();
     const Vector3 body = player.transform().position();
-    Surroundings seen;
-    seen.bee = NearestBee(body, seen.beeDistance);
-    seen.stair = NearestStair(body);
-    seen.sellPad = Engine::GameObject::FindObjectOfType<SellArea>();
-    seen.upgradePad = Engine::GameObject::FindObjectOfType<UpgradeArea>();
-    ChooseErrand(body, full, seen);
+    const Surroundings seen = LookAround(body, player.transform());
+    // A first-time player sees that the backpack is full a moment late.
+    ChooseErrand(body, Noticed(full, _fullSince), seen);
     if (_errand == Errand::Upgrade && BuyAnUpgrade()) return;
 
     Vector3 target = body;
     switch (_errand) {
         case Errand::Honey: {
-            if (seen.bee && seen.beeDistance < BeeAlarmDistance) {
-                target = seen.bee->transform().position();  // the vacuum in front takes a bee whole
-            } else if (!NearestHoney(vacuum ? vacuum->transform().position() : body, target)) {
+            bool found = false;
+            target = HoneyErrandTarget(body, vacuum ? vacuum->transform().position() : body, seen, found);
+            if (!found) {
                 StandStill();
                 return;
-            } else if (FlatDistance(body, target) < HoneyUnderBody) {
-                // Behind the mouth, under the body: step back from it, then turn the vacuum onto it.
-                target = body + Flat(body - target).Normalized() * 2.0f;
             }
             break;
         }
@@ -160,7 +174,7 @@ void AutoplayBot::Play(Player& player) {
             if (seen.upgradePad) target = seen.upgradePad->transform().position();
             break;
         case Errand::Shelter:
-            if (const Stair* stair = seen.stair) {
+            if (const Landmark* stair = seen.shelter) {
                 // Walk up the steps along the stair's +x to the platform, from its foot.
                 const Vector3 local = stair->transform().InverseTransformPoint(body);
                 const bool beside = local.x < 0.0f && std::abs(local.z) > 1.2f;
@@ -173,8 +187,29 @@ void AutoplayBot::Play(Player& player) {
         StandStill();
         return;
     }
-    if (_errand != Errand::Shelter) target = DownTheStairs(seen.stair, body, target);
+    if (_errand != Errand::Shelter) target = DownTheStairs(seen.shelter, body, target);
     Steer(*stick, body, Unstick(body, AroundTakenBees(body, target)));
+}
+
+Vector3 AutoplayBot::HoneyErrandTarget(Vector3 body, Vector3 mouth, const Surroundings& seen, bool& found) {
+    found = true;
+    if (const Landmark* chaser = seen.chaser) {
+        const Vector3 at = chaser->transform().position();
+        // The vacuum in front takes a chaser whole: the expert turns onto one that comes near, a
+        // first-time player only onto one that is already close.
+        const bool near = seen.chaserDistance < (Casual() ? CasualAlarmDistance : BeeAlarmDistance);
+        if (Noticed(near, _chaserNearSince)) return at;
+    }
+    if (seen.pickup && seen.pickupDistance < (Casual() ? CasualPickupReach : PickupDetour))
+        return seen.pickup->transform().position();
+    Vector3 honey;
+    if (!NearestHoney(mouth, honey)) {
+        found = false;
+        return body;
+    }
+    // Behind the mouth, under the body: step back from it, then turn the vacuum onto it.
+    if (FlatDistance(body, honey) < HoneyUnderBody) return body + Flat(body - honey).Normalized() * 2.0f;
+    return honey;
 }
 
 void AutoplayBot::ChooseErrand(Vector3 body, bool full, const Surroundings& seen) {
@@ -184,18 +219,18 @@ void AutoplayBot::ChooseErrand(Vector3 body, bool full, const Surroundings& seen
         _errand = errand;
         _errandSince = now;
     };
-    const bool beeNear = seen.bee && seen.beeDistance < BeeAlarmDistance;
+    const bool chaserNear = seen.chaser && seen.chaserDistance < BeeAlarmDistance;
     const auto* health = Engine::GameObject::FindObjectOfType<HealthBarController>();
     const bool stung = health && Shown(health->cooldownBar.get());
     if (_errand == Errand::Shelter) {
-        if (now - _errandSince < ShelterTime && seen.stair != nullptr) return;
+        if (now - _errandSince < ShelterTime && seen.shelter != nullptr) return;
         change(full ? Errand::Sell : Errand::Honey);
-        // Bees freeze while the character shelters, so they are still near when it comes down: it
+        // Chasers freeze while the character shelters, so they are still near when it comes down: it
         // takes them on with the vacuum for a while instead of going straight back up.
         _shelterAgainAt = now + ShelterCooldown;
         return;
     }
-    if (beeNear && stung && now >= _shelterAgainAt && seen.stair) {
+    if (chaserNear && stung && now >= _shelterAgainAt && seen.shelter) {
         change(Errand::Shelter);
         return;
     }
@@ -204,7 +239,7 @@ void AutoplayBot::ChooseErrand(Vector3 body, bool full, const Surroundings& seen
             if (full) change(Errand::Sell);
             break;
         case Errand::Sell: {
-            const SellArea* pad = seen.sellPad;
+            const Landmark* pad = seen.sellPad;
             if (!pad) {
                 change(Errand::Honey);
                 break;
@@ -213,17 +248,7 @@ void AutoplayBot::ChooseErrand(Vector3 body, bool full, const Surroundings& seen
                 _errandSince = now;
                 break;
             }
-            if (now - _errandSince < SellWait) break;
-            const auto* game = Tavoro::Common::Menu<GameCanvas>::Instance();
-            const auto* coins = Engine::GameObject::FindObjectOfType<CoinText>();
-            bool affordable = false;
-            if (game && coins) {
-                const float balance = Amount(coins->coinText.get());
-                affordable = (game->capacityClickCount < 4 && balance >= Amount(game->capacityText.get())) ||
-                             (game->speedClickCount < 4 && balance >= Amount(game->speedText.get())) ||
-                             (game->sizeClickCount < 4 && balance >= Amount(game->sizeText.get()));
-            }
-            change(affordable && seen.upgradePad ? Errand::Upgrade : Errand::Honey);
+            if (now - _errandSince >= SellWait) AfterSale(body, seen);
             break;
         }
         case Errand::Upgrade:
@@ -234,29 +259,69 @@ void AutoplayBot::ChooseErrand(Vector3 body, bool full, const Surroundings& seen
     }
 }
 
+void AutoplayBot::AfterSale(Vector3 body, const Surroundings& seen) {
+    const auto* game = Tavoro::Common::Menu<GameCanvas>::Instance();
+    const auto* coins = Engine::GameObject::FindObjectOfType<CoinText>();
+    bool affordable = false;
+    if (game && coins) {
+        const float balance = Amount(coins->coinText.get());
+        affordable = (game->capacityClickCount < 4 && balance >= Amount(game->capacityText.get())) ||
+                     (game->speedClickCount < 4 && balance >= Amount(game->speedText.get())) ||
+                     (game->sizeClickCount < 4 && balance >= Amount(game->sizeText.get()));
+    }
+    bool go = affordable && seen.upgradePad;
+    Vector3 honey;
+    if (go && Casual() && NearestHoney(body, honey))
+        go = DistanceToWay(seen.upgradePad->transform().position(), body, honey) < CasualPassingDistance;
+    _errand = go ? Errand::Upgrade : Errand::Honey;
+    _errandSince = Engine::Time::unscaledTime();
+}
+
 bool AutoplayBot::BuyAnUpgrade() {
     const auto* game = Tavoro::Common::Menu<GameCanvas>::Instance();
     if (!game || !Shown(game->upgradePanel.get())) return false;
-    // The panel shows while the character stands on the pad; white buttons can be bought.
+    // The panel shows while the character stands on the pad; white buttons can be bought. The expert
+    // takes them in order; a casual player the cheapest, once a visit.
     const Engine::Image* images[] = {game->capacityImage.get(), game->speedImage.get(),
                                      game->sizeImage.get()};
-    for (const Engine::Image* image : images) {
+    const Engine::TextLabel* prices[] = {game->capacityText.get(), game->speedText.get(),
+                                         game->sizeText.get()};
+    const Engine::Button* choice = nullptr;
+    float cheapest = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        const Engine::Image* image = images[i];
         if (!image || image->color.g < 0.99f || image->color.b < 0.99f) continue;
         const auto* button = image->GetComponent<Engine::Button>();
         if (!button || !button->IsInteractable()) continue;
-        if (Engine::Time::unscaledTime() - _errandSince < ReactionTime) {
-            StandStill();
-            return true;
-        }
-        if (TapButton(*button)) _errandSince = Engine::Time::unscaledTime();
+        if (choice && Amount(prices[i]) >= cheapest) continue;
+        choice = button;
+        cheapest = Amount(prices[i]);
+        if (!Casual()) break;
+    }
+    if (!choice) {
+        _errand = Errand::Honey;
+        return false;
+    }
+    if (Engine::Time::unscaledTime() - _errandSince < ReactionTime) {
+        StandStill();
         return true;
     }
-    _errand = Errand::Honey;
-    return false;
+    if (TapButton(*choice)) {
+        _errandSince = Engine::Time::unscaledTime();
+        if (Casual()) _errand = Errand::Honey;
+    }
+    return true;
 }
 
 void AutoplayBot::Steer(const Engine::Joystick& stick, Vector3 from, Vector3 to) {
-    const Vector3 way = Flat(to - from).Normalized();
+    Vector3 way = Flat(to - from).Normalized();
+    if (Casual()) {
+        // The thumb strays less as the target comes close: a person aims at what is near.
+        const float stray = Wander() * std::min(1.0f, FlatDistance(from, to) / CasualCarefulDistance);
+        const float c = std::cos(stray);
+        const float s = std::sin(stray);
+        way = {way.x * c - way.z * s, 0.0f, way.x * s + way.z * c};
+    }
     const Engine::Rect area = Engine::RectTransform::ScreenRectOf(stick.gameObject());
     const Vector2 centre = Centre(stick.gameObject());
     const float radius = 0.5f * std::min(area.width, area.height) * StickReach;
@@ -267,7 +332,24 @@ void AutoplayBot::Steer(const Engine::Joystick& stick, Vector3 from, Vector3 to)
     _finger.Hold({centre.x + way.x * radius, centre.y + way.z * radius});
 }
 
-Vector3 AutoplayBot::DownTheStairs(const Stair* stair, Vector3 from, Vector3 to) {
+bool AutoplayBot::Noticed(bool now, float& since) const {
+    const float time = Engine::Time::unscaledTime();
+    if (!now) {
+        since = -1.0f;
+        return false;
+    }
+    if (since < 0.0f) since = time;
+    return !Casual() || time - since >= CasualReactionDelay;
+}
+
+float AutoplayBot::Wander() {
+    // Two slow waves of a phase drawn once per bot: a thumb that drifts to one side and back.
+    if (_wanderPhase < 0.0f) _wanderPhase = Engine::Random::Range(0.0f, 6.2831853f);
+    const float t = Engine::Time::time();
+    return CasualWanderRadians * (0.6f * std::sin(t * 1.7f + _wanderPhase) + 0.4f * std::sin(t * 0.63f));
+}
+
+Vector3 AutoplayBot::DownTheStairs(const Landmark* stair, Vector3 from, Vector3 to) {
     // The platform's only way down is its steps: its other edges drop further than a character steps.
     if (!stair) return to;
     const Vector3 local = stair->transform().InverseTransformPoint(from);
@@ -278,9 +360,9 @@ Vector3 AutoplayBot::DownTheStairs(const Stair* stair, Vector3 from, Vector3 to)
 Vector3 AutoplayBot::AroundTakenBees(Vector3 from, Vector3 to) const {
     // A bee in the vacuum's grip still stings the body it touches: keep clear of it on the way.
     const Vector3 way = Flat(to - from).Normalized();
-    for (const Bee* bee : _bees) {
-        if (bee->IsChasing()) continue;
-        const Vector3 off = Flat(bee->transform().position() - from);
+    for (const Landmark* chaser : _marks) {
+        if (chaser->kind != LandmarkKind::Chaser || !Swallowed(*chaser)) continue;
+        const Vector3 off = Flat(chaser->transform().position() - from);
         if (off.Magnitude() > TakenBeeClearance || Vector3::Dot(off, way) <= 0.0f) continue;
         const Vector3 side(-off.z, 0.0f, off.x);
         return from + (Vector3::Dot(side, way) >= 0.0f ? side : side * -1.0f).Normalized() * 2.0f;
@@ -319,34 +401,56 @@ bool AutoplayBot::NearestHoney(Vector3 from, Vector3& nearest) const {
     return best >= 0.0f;
 }
 
-const Bee* AutoplayBot::NearestBee(Vector3 from, float& distance) {
-    _bees.clear();  // the search appends
-    Engine::GameObject::FindObjectsOfType(_bees);
-    const Bee* nearest = nullptr;
-    for (const Bee* bee : _bees) {
-        if (!bee->IsChasing()) continue;
-        const float d = FlatDistance(bee->transform().position(), from);
-        if (!nearest || d < distance) {
-            nearest = bee;
-            distance = d;
+AutoplayBot::Surroundings AutoplayBot::LookAround(Vector3 body, const Engine::Transform& character) {
+    _marks.clear();  // the search appends
+    Engine::GameObject::FindObjectsOfType(_marks);
+    Surroundings seen;
+    float shelterDistance = 0.0f;
+    const float now = Engine::Time::unscaledTime();
+    for (Landmark* mark : _marks) {
+        const float d = FlatDistance(mark->transform().position(), body);
+        switch (mark->kind) {
+            case LandmarkKind::Chaser:
+                if (Swallowed(*mark) || (seen.chaser && d >= seen.chaserDistance)) break;
+                seen.chaser = mark;
+                seen.chaserDistance = d;
+                break;
+            case LandmarkKind::Pickup:
+                // One being eaten flies along with the character.
+                if (mark->transform().IsChildOf(character) || (_givenUp == mark && now < _givenUpUntil))
+                    break;
+                if (seen.pickup && d >= seen.pickupDistance) break;
+                seen.pickup = mark;
+                seen.pickupDistance = d;
+                break;
+            case LandmarkKind::SellPad:
+                if (!seen.sellPad) seen.sellPad = mark;
+                break;
+            case LandmarkKind::UpgradePad:
+                if (!seen.upgradePad) seen.upgradePad = mark;
+                break;
+            case LandmarkKind::SafeZone:
+                if (seen.shelter && d >= shelterDistance) break;
+                seen.shelter = mark;
+                shelterDistance = d;
+                break;
         }
     }
-    return nearest;
+    GiveUpOnStalePickup(seen);
+    return seen;
 }
 
-const Stair* AutoplayBot::NearestStair(Vector3 from) {
-    _stairs.clear();
-    Engine::GameObject::FindObjectsOfType(_stairs);
-    const Stair* nearest = nullptr;
-    float best = 0.0f;
-    for (const Stair* stair : _stairs) {
-        const float d = FlatDistance(stair->transform().position(), from);
-        if (!nearest || d < best) {
-            nearest = stair;
-            best = d;
-        }
+void AutoplayBot::GiveUpOnStalePickup(Surroundings& seen) {
+    const float now = Engine::Time::unscaledTime();
+    if (!seen.pickup || seen.pickupDistance > ArrivedDistance * 2.0f || _chasedPickup != seen.pickup) {
+        _chasedPickup = seen.pickup;
+        _pickupSince = now;
+        return;
     }
-    return nearest;
+    if (now - _pickupSince < PickupPatience) return;
+    _givenUp = seen.pickup;
+    _givenUpUntil = now + GiveUpTime;
+    seen.pickup = nullptr;
 }
 
 }  // namespace Brisklet::Game::Autoplay

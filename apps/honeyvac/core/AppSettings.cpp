@@ -39,6 +39,11 @@ bool ApplyValue(std::string_view flag, std::string_view value, AppSettings& s) {
     }
     if (flag == "--seed") return ParseNumber(value, s.seed);
     if (flag == "--window") return ParseWindow(value, s.windowWidth, s.windowHeight);
+    if (flag == "--bot") {
+        const auto skill = Brisklet::Game::Autoplay::BotSkillNamed(value);
+        if (skill) s.bot = *skill;
+        return skill.has_value();
+    }
     if (value.empty()) return false;
     if (flag == "--prefs") s.prefsPath = value;
     if (flag == "--screenshot") s.screenshotPath = value;
@@ -48,7 +53,8 @@ bool ApplyValue(std::string_view flag, std::string_view value, AppSettings& s) {
 
 bool TakesValue(std::string_view flag) {
     for (std::string_view known :
-         {"--frames", "--levels", "--balance", "--seed", "--window", "--prefs", "--screenshot", "--assets"})
+         {"--frames", "--levels", "--balance", "--seed", "--window", "--bot", "--prefs", "--screenshot",
+          "--assets"})
         if (flag == known) return true;
     return false;
 }
@@ -109,6 +115,7 @@ std::string CommandLine::Usage() {
            "                     win rate, median time to win, median coins and stings; --levels N then\n"
            "                     limits it to the first N levels\n"
            "  --seed N           seed of the random source (default 1)\n"
+           "  --bot SKILL        how well the bot plays: expert (default) or casual (a first-time player)\n"
            "  --prefs PATH       preferences file to use instead of the user's data folder\n"
            "  --screenshot FILE  render offscreen and write a PNG of the last frame (default 60 frames)\n"
            "  --window WxH       window and screenshot size (default 540x960, portrait)\n"

@@ -103,7 +103,7 @@ int HeadlessGame::Loop(const AppSettings& settings, Engine::Runtime& runtime) {
     const float frameTime = FrameTime();
     LevelReport report(stdout, settings.onLevelEnd);
     RunLimits limits(settings);
-    Brisklet::Game::Autoplay::AutoplayBot bot(settings.botIdlesInPlay);
+    Brisklet::Game::Autoplay::AutoplayBot bot(settings.bot, settings.botIdlesInPlay);
     int frame = 0;
     for (; limits.KeepRunning(frame, report); ++frame) {
         bot.Drive();

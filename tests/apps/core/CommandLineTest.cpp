@@ -49,6 +49,15 @@ TEST(CommandLineTest, BalanceIsAHeadlessRunWhoseLevelsAreTheFirstN) {
     EXPECT_FALSE(ParseArgs({"--levels", "2"}).settings.balance.has_value());
 }
 
+TEST(CommandLineTest, BotSkillIsExpertUnlessCasualIsAsked) {
+    using Brisklet::Game::Autoplay::BotSkill;
+    EXPECT_EQ(ParseArgs({}).settings.bot, BotSkill::Expert);
+    EXPECT_EQ(ParseArgs({"--bot", "expert"}).settings.bot, BotSkill::Expert);
+    const CommandLine casual = ParseArgs({"--balance", "3", "--bot", "casual"});
+    ASSERT_EQ(casual.action, CommandLine::Action::Run) << casual.message;
+    EXPECT_EQ(casual.settings.bot, BotSkill::Casual);
+}
+
 struct BadLine {
     std::vector<const char*> args;
     const char* mentions;
@@ -69,6 +78,8 @@ TEST(CommandLineTest, UnknownFlagsMissingAndMalformedValuesAreErrorsNamingThePro
         {{"--screenshot", ""}, "bad value '' for --screenshot"},
         {{"--headless", "--prefs"}, "missing value after --prefs"},
         {{"--balance", "0"}, "bad value '0' for --balance"},
+        {{"--bot", "Casual"}, "bad value 'Casual' for --bot"},
+        {{"--bot"}, "missing value after --bot"},
         {{"--balance", "5", "--frames", "100"}, "--balance plays whole levels and takes no --frames"},
         {{"--screenshot", "a.png", "--balance", "2"}, "--balance runs headless and takes no --screenshot"},
     };
