@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "engine/render/FluidSurfaceShaders.h"
@@ -60,15 +59,12 @@ FluidSurfacePass::~FluidSurfacePass() {
 }
 
 FluidSurfacePass::ScreenRect FluidSurfacePass::Bounds(std::span<const Vector4> spheres,
-                                                      const RenderView& view, int width, int height,
-                                                      float& lowest) const {
+                                                      const RenderView& view, int width, int height) const {
     const float scaleX = view.projection.At(0, 0) * _settings.splatScale;
     const float scaleY = view.projection.At(1, 1) * _settings.splatScale;
     float minX = 1.0f, minY = 1.0f, maxX = -1.0f, maxY = -1.0f;
     bool behind = false;
-    lowest = std::numeric_limits<float>::max();
     for (const Vector4& s : spheres) {
-        lowest = std::min(lowest, s.y - s.w);
         const Vector4 clip = view.viewProjection * Vector4(s.x, s.y, s.z, 1.0f);
         if (clip.w <= s.w) {
             behind = true;  // at or behind the eye: its splat may cover anything
@@ -134,7 +130,7 @@ void FluidSurfacePass::Smooth(const RenderView& view, float radius, int height) 
     }
 }
 
-void FluidSurfacePass::Composite(Color color, const RenderView& view, float radius, float floorHeight) const {
+void FluidSurfacePass::Composite(Color color, const RenderView& view, float radius) const {
     RenderState::Composite();
     _composite.Use();
     view.Apply(_composite);
@@ -142,7 +138,6 @@ void FluidSurfacePass::Composite(Color color, const RenderView& view, float radi
     _composite.Set("uCameraToWorld", view.view.Inverse());
     _composite.Set("uColor", color);
     _composite.Set("uLayer", 2.0f * radius);
-    _composite.Set("uFloorHeight", floorHeight);
     _composite.Set("uDepth", 0);
     _composite.Set("uThickness", 1);
     _depth.BindTexture(0);
@@ -156,8 +151,7 @@ void FluidSurfacePass::Draw(std::span<const Vector4> spheres, Color color, const
                             const RenderTarget& target) {
     if (!_valid || spheres.empty()) return;
     const int width = target.Width(), height = target.Height();
-    float lowest = 0.0f;
-    const ScreenRect rect = Bounds(spheres, view, width, height, lowest);
+    const ScreenRect rect = Bounds(spheres, view, width, height);
     if (rect.width == 0 || rect.height == 0) return;
     Resize(width, height);
     _instances.Upload(spheres.data(), spheres.size_bytes());
@@ -175,7 +169,7 @@ void FluidSurfacePass::Draw(std::span<const Vector4> spheres, Color color, const
     glScissor(rect.x, rect.y, rect.width, rect.height);
     Smooth(view, radius, height);
     target.Bind();
-    Composite(color, view, radius, lowest);
+    Composite(color, view, radius);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }

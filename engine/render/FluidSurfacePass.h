@@ -2,7 +2,7 @@
 // Draws fluid particles as one continuous surface (screen-space fluid): the particles' nearest depths are
 // splatted into a float buffer and their thickness added up in another; a depth-aware filter smooths the
 // depths into a surface, whose normals shade it over the frame: a golden body that deepens with the
-// thickness, a soft highlight, a rim and a darker edge at the floor. Needs float render targets
+// thickness, a soft highlight, a rim and a darker thin edge. Needs float render targets
 // (IsValid is false without them; draw spheres instead).
 //
 //   Engine::FluidSurfacePass surface;
@@ -46,12 +46,11 @@ private:
         int x = 0, y = 0, width = 0, height = 0;
     };
 
-    ScreenRect Bounds(std::span<const Vector4> spheres, const RenderView& view, int width, int height,
-                      float& lowest) const;
+    ScreenRect Bounds(std::span<const Vector4> spheres, const RenderView& view, int width, int height) const;
     void Resize(int width, int height);
     void Splat(const ShaderProgram& shader, const RenderView& view, int count) const;
     void Smooth(const RenderView& view, float radius, int height) const;
-    void Composite(Color color, const RenderView& view, float radius, float floorHeight) const;
+    void Composite(Color color, const RenderView& view, float radius) const;
 
     Settings _settings;
     ShaderProgram _depthSplats;

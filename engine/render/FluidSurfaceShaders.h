@@ -76,7 +76,7 @@ void main() {
 
 /// One direction of the depth-aware smoothing: a Gaussian over a width of uWorldRadius metres on screen,
 /// where samples further than a few uDepthFalloff in depth (another layer, the background) weigh nothing.
-/// Empty texels (depth 0) stay empty.
+/// Empty texels (depth 0) stay empty, but for pinholes between two filled neighbours, which close.
 inline constexpr const char* SmoothFragment = R"(
 uniform sampler2D uDepth;
 uniform vec2 uDirection;
@@ -90,7 +90,10 @@ void main() {
     vec2 texel = 1.0 / vec2(textureSize(uDepth, 0));
     float depth = texture(uDepth, gl_FragCoord.xy * texel).r;
     if (depth <= 0.0) {
-        fragDepth = vec4(0.0);
+        float ahead = texture(uDepth, (gl_FragCoord.xy + uDirection) * texel).r;
+        float behind = texture(uDepth, (gl_FragCoord.xy - uDirection) * texel).r;
+        bool pinhole = ahead > 0.0 && behind > 0.0 && abs(ahead - behind) < uDepthFalloff;
+        fragDepth = vec4(pinhole ? 0.5 * (ahead + behind) : 0.0, 0.0, 0.0, 1.0);
         return;
     }
     float radius = min(uWorldRadius * uPixelsPerMetre / depth, MaxRadiusPixels);
@@ -115,14 +118,13 @@ void main() {
 
 /// The surface's shading, over the scene: normals from the smoothed depth, a golden body deepening with the
 /// thickness (light absorbed per colour channel), wrapped sun light, a broad soft highlight, a warm rim
-/// towards grazing angles and a darker band where the honey meets the floor. Writes the surface's depth.
+/// towards grazing angles and a darker band where the thin edge turns down to the floor. Writes the surface's depth.
 inline constexpr const char* CompositeFragment = R"(
 uniform sampler2D uDepth;
 uniform sampler2D uThickness;
 uniform mat4 uCameraToWorld;
 uniform vec4 uColor;
 uniform float uLayer;
-uniform float uFloorHeight;
 out vec4 fragColor;
 const float NormalSpan = 2.0;  // pixels between the depths a normal is taken from: wider is calmer
 
@@ -130,14 +132,17 @@ float DepthAt(vec2 pixel, vec2 texel) {
     return texture(uDepth, pixel * texel).r;
 }
 
-// The neighbour difference on the side whose depth is closer: the other side may be an edge.
+// The central difference on a smooth stretch; at an edge the difference on the side whose depth is
+// closer (the other may be another layer or the background).
 vec3 Slope(vec3 centre, vec2 pixel, vec2 step, vec2 texel) {
     float ahead = DepthAt(pixel + step, texel);
     float behind = DepthAt(pixel - step, texel);
+    if (ahead <= 0.0 && behind <= 0.0) return vec3(step, 0.0);
     vec3 toAhead = ViewPosition((pixel + step) * texel, ahead) - centre;
     vec3 fromBehind = centre - ViewPosition((pixel - step) * texel, behind);
+    if (ahead > 0.0 && behind > 0.0 && max(abs(toAhead.z), abs(fromBehind.z)) < uLayer)
+        return 0.5 * (toAhead + fromBehind);
     bool useAhead = ahead > 0.0 && (behind <= 0.0 || abs(toAhead.z) < abs(fromBehind.z));
-    if (ahead <= 0.0 && behind <= 0.0) return vec3(step, 0.0);
     return useAhead ? toAhead : fromBehind;
 }
 
@@ -153,18 +158,19 @@ void main() {
     vec3 world = (uCameraToWorld * vec4(viewPosition, 1.0)).xyz;
     float layers = texture(uThickness, pixel * texel).r / uLayer;
 
-    vec3 body = pow(uColor.rgb, vec3(1.0 + 0.15 * min(layers, 5.0)));
+    vec3 body = pow(uColor.rgb, vec3(0.8 + 0.08 * clamp(layers, 1.5, 6.0)));
     vec3 toLight = -uLightDirection;
     vec3 toEye = normalize(uCameraPosition - world);
     float wrapped = max(dot(normal, toLight) * 0.6 + 0.4, 0.0);
     vec3 ambient = uAmbient.rgb * mix(0.7, 1.1, 0.5 + 0.5 * normal.y);
     vec3 lit = body * (ambient + uLightColor.rgb * wrapped) * 0.85;
-    float highlight = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 10.0);
+    lit /= max(1.0, max(lit.r, max(lit.g, lit.b)));  // brighter stays golden: no clipping towards yellow
+    float highlight = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 16.0);
     float rim = pow(1.0 - max(dot(normal, toEye), 0.0), 3.0) * (0.5 + 0.5 * normal.y);
-    lit += uLightColor.rgb * (0.3 * highlight) + mix(uColor.rgb, vec3(1.0), 0.4) * (0.2 * rim);
-    float low = 1.0 - smoothstep(2.0 * uLayer, 4.0 * uLayer, world.y - uFloorHeight);
-    float edge = 1.0 - smoothstep(0.5, 2.0, layers);
-    lit *= 1.0 - 0.35 * low * edge;
+    lit += mix(uLightColor.rgb, uColor.rgb, 0.3) * (0.3 * highlight) + mix(uColor.rgb, vec3(1.0), 0.4) * (0.2 * rim);
+    float side = smoothstep(0.1, 0.4, 1.0 - normal.y);
+    float thin = 1.0 - smoothstep(0.8, 2.0, layers);
+    lit *= 1.0 - 0.4 * side * thin;
 
     fragColor = vec4(lit, smoothstep(0.05, 0.6, layers));
     gl_FragDepth = WindowDepth(depth);
