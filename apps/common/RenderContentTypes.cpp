@@ -43,6 +43,8 @@ void RegisterFluidRecords(Engine::TypeRegistry& registry) {
         .Field("speed", &Fluid::EmitterSettings::speed)
         .Field("initialVelocity", &Fluid::EmitterSettings::initialVelocity)
         .Field("nozzleRadius", &Fluid::EmitterSettings::nozzleRadius)
+        .Field("pourTime", &Fluid::EmitterSettings::pourTime)
+        .Field("restTime", &Fluid::EmitterSettings::restTime)
         .Field("volumeHalfExtents", &Fluid::EmitterSettings::volumeHalfExtents)
         .Field("prefill", &Fluid::EmitterSettings::prefill)
         .Field("volumeCentre", &Fluid::EmitterSettings::volumeCentre)

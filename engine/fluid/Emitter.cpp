@@ -95,7 +95,16 @@ void Emitter::Emit(float dt) {
             FillBox(_position + _settings.volumeCentre, Quaternion::Identity(),
                     std::min(_settings.prefill, Capacity()), _settings.initialVelocity);
     }
-    if (_settings.shape == EmitterShape::Nozzle) Pour(dt, forward, velocity);
+    if (_settings.shape == EmitterShape::Nozzle && Pouring(dt)) Pour(dt, forward, velocity);
+}
+
+bool Emitter::Pouring(float dt) {
+    if (_settings.restTime <= 0.0f) return true;
+    float cycle = std::max(_settings.pourTime, 0.0f) + _settings.restTime;
+    bool pouring = _pourClock < _settings.pourTime;
+    _pourClock += dt;
+    if (_pourClock >= cycle) _pourClock -= cycle;
+    return pouring;
 }
 
 void Emitter::Pour(float dt, Vector3 forward, Vector3 velocity) {

@@ -61,6 +61,8 @@ private:
     /// Lays up to count particles in the box on the lattice, each moved by the jitter, bottom layer first.
     void FillBox(Vector3 centre, Quaternion rotation, int count, Vector3 velocity);
     void Pour(float dt, Vector3 forward, Vector3 velocity);
+    /// Whether the nozzle pours in this step of its pour-and-rest cycle.
+    bool Pouring(float dt);
     void MoveParticle(int slot, int particle) { _slotParticle[static_cast<size_t>(slot)] = particle; }
     void ForgetParticles();
 
@@ -77,6 +79,7 @@ private:
     int _active = 0;
     int _emittedTotal = 0;
     float _accumulator = 0.0f;
+    float _pourClock = 0.0f;  ///< seconds into the current pour and rest
     bool _emitting = true;
     bool _filled = false;
 };

@@ -20,6 +20,8 @@ struct EmitterSettings {
     float speed = 1.0f;         ///< metres per second along the emitter's forward
     Vector3 initialVelocity;    ///< world-space velocity added to every new particle
     float nozzleRadius = 0.1f;  ///< metres
+    float pourTime = 1.0f;      ///< nozzle: seconds of each pour between rests
+    float restTime = 0.0f;      ///< nozzle: seconds it rests after each pour; 0 pours without a break
     Vector3 volumeHalfExtents{0.5f, 0.5f, 0.5f};  ///< volume and pre-fill: half box size, metres
     int prefill = 0;  ///< nozzle: particles laid in the box at the first step; the rest of the pool pours
     Vector3 volumeCentre;  ///< nozzle: world-space offset from the nozzle to the centre of the pre-filled box

@@ -84,6 +84,25 @@ TEST(FluidPouring, NozzleLaysItsPrefillThenPoursTheRestAndCountsBothUntilRemoved
     EXPECT_EQ(solver.ParticleCount(), 0) << "an emptied nozzle stays empty";
 }
 
+TEST(FluidPouring, NozzlePoursInGulpsWithRestsBetweenThem) {
+    Solver solver(Honey());
+    AddTank(solver, {0, 0, 0}, {1.0f, 0.5f, 1.0f});
+    EmitterSettings gulps = Hive(100, 0, 50.0f);
+    gulps.pourTime = 0.4f;
+    gulps.restTime = 0.6f;
+    Emitter* hive = AddHive(solver, gulps);
+    auto countAfter = [&](float seconds) {
+        for (int step = 0; step < static_cast<int>(std::lround(seconds / kStep)); ++step) solver.Step(kStep);
+        return hive->ActiveCount();
+    };
+    // 50 per second for 0.4 s, nothing for 0.6 s, then the next gulp.
+    EXPECT_NEAR(countAfter(0.4f), 20, 1);
+    EXPECT_NEAR(countAfter(0.6f), 20, 1);
+    EXPECT_NEAR(countAfter(0.4f), 40, 1);
+    EXPECT_NEAR(countAfter(0.6f), 40, 1);
+    EXPECT_EQ(hive->RemainingCount(), 100) << "resting honey is still to pour";
+}
+
 TEST(FluidPouring, VolumeCountsWhatItsBoxHoldsUntilFilledThenOnlyWhatIsAlive) {
     // A box of 0.42 m holds 3 x 3 x 3 places: the count is the smaller of that and the pool.
     struct Case {
