@@ -57,7 +57,8 @@ void Log::RemoveSink(ILogSink* sink) {
 void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
 void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
 
-FileLogSink::FileLogSink(const std::string& path) : _file(std::fopen(path.c_str(), "a")) {
+FileLogSink::FileLogSink(const std::string& path, Mode mode)
+    : _file(std::fopen(path.c_str(), mode == Mode::Append ? "a" : "w")) {
     if (_file) Log::AddSink(this);
 }
 

@@ -41,10 +41,12 @@ public:
     static void SetConsoleLevel(LogLevel level);
 };
 
-/// Appends every entry to a file, one line per entry line, prefixed by its level.
+/// Writes every entry to a file, one line per entry line, prefixed by its level.
 class FileLogSink : public ILogSink {
 public:
-    explicit FileLogSink(const std::string& path);
+    enum class Mode { Append, Truncate };  ///< add to an existing file, or start it empty
+
+    explicit FileLogSink(const std::string& path, Mode mode = Mode::Append);
     ~FileLogSink() override;
     FileLogSink(const FileLogSink&) = delete;
     FileLogSink& operator=(const FileLogSink&) = delete;

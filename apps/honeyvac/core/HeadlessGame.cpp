@@ -7,6 +7,7 @@
 #include "apps/common/ContentTypes.h"
 #include "apps/honeyvac/core/BuildVersion.h"
 #include "apps/honeyvac/core/LevelReport.h"
+#include "apps/honeyvac/core/LogRouting.h"
 #include "apps/honeyvac/core/RunLimits.h"
 #include "apps/honeyvac/core/TitleScene.h"
 #include "engine/content/AssetDatabase.h"
@@ -20,6 +21,7 @@
 #include "game/audio/GameAudio.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "sdk/MarrowbeamSDKWrapper.h"
+#include "sdk/adapters/UserFolders.h"
 
 namespace HoneyVac {
 
@@ -45,6 +47,7 @@ int HeadlessGame::Run() {
 }
 
 int HeadlessGame::Guarded(const std::function<int()>& run) {
+    const LogRouting log(Engine::Application::isDevelopmentBuild(), Brisklet::SDK::UserFolders::Data());
     int exitCode = 1;
     try {
         exitCode = run();
