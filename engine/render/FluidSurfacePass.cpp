@@ -16,8 +16,8 @@ namespace {
 
 using namespace FluidSurfaceShaders;
 
-std::string Source(std::initializer_list<const char*> parts) {
-    std::string text = ShaderSources::Version;
+std::string Source(const char* header, std::initializer_list<const char*> parts) {
+    std::string text = header;
     for (const char* part : parts) text += part;
     return text;
 }
@@ -33,11 +33,15 @@ FluidSurfacePass::FluidSurfacePass() : FluidSurfacePass(Settings{}) {}
 
 FluidSurfacePass::FluidSurfacePass(const Settings& settings)
     : _settings(settings),
-      _depthSplats(Source({DepthFunctions, SplatVertex}), Source({DepthFunctions, DepthSplatFragment})),
-      _thicknessSplats(Source({DepthFunctions, SplatVertex}), Source({ThicknessSplatFragment})),
-      _smooth(Source({FullScreenVertex}), Source({SmoothFragment})),
-      _composite(Source({FullScreenVertex}),
-                 Source({ShaderSources::LitFunctions, DepthFunctions, CompositeFragment})),
+      _depthSplats(Source(settings.shaderHeader, {DepthFunctions, SplatVertex}),
+                   Source(settings.shaderHeader, {DepthFunctions, DepthSplatFragment})),
+      _thicknessSplats(Source(settings.shaderHeader, {DepthFunctions, SplatVertex}),
+                       Source(settings.shaderHeader, {ThicknessSplatFragment})),
+      _smooth(Source(settings.shaderHeader, {FullScreenVertex}),
+              Source(settings.shaderHeader, {SmoothFragment})),
+      _composite(
+          Source(settings.shaderHeader, {FullScreenVertex}),
+          Source(settings.shaderHeader, {ShaderSources::LitFunctions, DepthFunctions, CompositeFragment})),
       _depth(1, 1, TextureTarget::Format::Float32, true),
       _smoothed(1, 1, TextureTarget::Format::Float32, false),
       _thickness(1, 1, TextureTarget::Format::Float16, false) {

@@ -12,6 +12,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/ShaderSources.h"
 #include "engine/render/StreamBuffer.h"
 #include "engine/render/TextureTarget.h"
 
@@ -26,6 +27,9 @@ public:
         float depthFalloff = 4.0f;     ///< depth step at which the filter stops mixing two layers
         int smoothingRounds = 3;       ///< horizontal-then-vertical filter rounds
         float thicknessResolution = 0.5f;  ///< size of the thickness buffer relative to the frame
+        /// First lines of every shader; a GLSL ES 3.00 context (WebGL 2) takes "#version 300 es" and
+        /// high float and sampler precision.
+        const char* shaderHeader = ShaderSources::Version;
     };
 
     FluidSurfacePass();

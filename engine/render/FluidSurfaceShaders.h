@@ -1,7 +1,6 @@
 #pragma once
 // GLSL sources of the fluid surface (internal to engine/render). They use only what GLSL ES 3.00 also has,
-// so a WebGL 2 build prepends "#version 300 es" and "precision highp float; precision highp sampler2D;"
-// where the desktop build prepends ShaderSources::Version.
+// so one source serves desktop GL and WebGL 2: FluidSurfacePass::Settings::shaderHeader is prepended.
 
 namespace Engine::FluidSurfaceShaders {
 

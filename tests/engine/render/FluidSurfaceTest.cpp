@@ -1,3 +1,6 @@
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
+#include "engine/render/FluidSurfacePass.h"
 #include "engine/render/Gl.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -205,6 +209,33 @@ TEST_F(FluidSurfaceTest, SceneInFrontOfTheSurfaceHidesIt) {
     EXPECT_LT(box.g, 0.3f);
     const PixelRect middle = OnScreen({0.5f, 0.3f, 0.5f});
     EXPECT_TRUE(IsHoneyColoured(shot.GetPixel(middle.x0, middle.y0)));
+}
+
+// The same shader source serves an OpenGL ES 3 context (what WebGL 2 offers) with an ES header.
+TEST_F(FluidSurfaceTest, ShadersBuildAsGlslEs300) {
+    EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    ASSERT_NE(display, EGL_NO_DISPLAY);
+    ASSERT_TRUE(eglInitialize(display, nullptr, nullptr));
+    const EGLint configAttributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
+                                       EGL_OPENGL_ES3_BIT, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint configs = 0;
+    ASSERT_TRUE(eglChooseConfig(display, configAttributes, &config, 1, &configs) && configs == 1);
+    eglBindAPI(EGL_OPENGL_ES_API);
+    const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+    EGLContext es = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttributes);
+    ASSERT_NE(es, EGL_NO_CONTEXT);
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, es);
+    {
+        FluidSurfacePass::Settings settings;
+        settings.shaderHeader = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+        const FluidSurfacePass surface(settings);
+        EXPECT_TRUE(surface.IsValid());
+    }
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display, es);
+    eglBindAPI(EGL_OPENGL_API);
+    context->MakeCurrent();
 }
 
 }  // namespace
