@@ -98,7 +98,8 @@ void ReportEndState(benchmark::State& state, const Solver& solver, Vector3 tankH
 
 void Run(benchmark::State& state, const Scenario& scenario) {
     SolverSettings settings = scenario.settings;
-    settings.threadCount = state.range(0) > 0 ? static_cast<int>(state.range(0)) : AllThreads();
+    const auto threads = static_cast<int>(state.range(0));
+    settings.threadCount = threads > 0 ? threads : threads == 0 ? AllThreads() : 0;  // 0: the solver's default
     Solver solver(settings);
     AddTank(solver, {0, 0, 0}, scenario.tankHalf);
     solver.AddEmitter(scenario.block)->SetPose(scenario.blockCentre, Quaternion::Identity());
@@ -136,7 +137,8 @@ void HoneySetting8k(benchmark::State& state) {
     Run(state, Honey());
 }
 
-// Argument: thread count, 0 = all hardware threads; 4 and 8 show how the 10k step scales.
+// Argument: thread count, 0 = all hardware threads, -1 = the solver's default team (what the game
+// gets); 4 and 8 show how the 10k step scales.
 BENCHMARK(DamBreak10k)
     ->Arg(1)
     ->Arg(2)
@@ -151,6 +153,7 @@ BENCHMARK(HoneySetting8k)
     ->Arg(1)
     ->Arg(2)
     ->Arg(0)
+    ->Arg(-1)
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,6 +1,6 @@
 // The real game headless, played by the autoplay bot, in three figures:
 //  - boot: from the start of the run to its first frame (start-up: content, modules, sound), and
-//    to level 1's first frame (with the splash and the first load);
+//    to level 1's first frame (with the splash and the first load), with the longest frame of those;
 //  - play: a window of 20 s of game time inside level 1, from 5 s after its load (no load in it; it
 //    ends early when the honey is gone, which wins the level):
 //    the median, 99th-percentile and longest frame (bot and step), how many times faster than real
@@ -67,6 +67,7 @@ struct Recorder {
     Clock::time_point last = start;
     double firstFrameMs = -1.0;
     double bootMs = 0.0;
+    double longestBootFrameMs = 0.0;
     Engine::Ref<Brisklet::Game::Player> player;
     float loadedAt = 0.0f;
     std::vector<double> window;
@@ -78,10 +79,12 @@ struct Recorder {
         const Clock::time_point now = Clock::now();
         const double ms = std::chrono::duration<double, std::milli>(now - last).count();
         last = now;
-        if (firstFrameMs < 0.0) firstFrameMs = std::chrono::duration<double, std::milli>(now - start).count();
+        const bool first = firstFrameMs < 0.0;  // its time is the start-up's
+        if (first) firstFrameMs = std::chrono::duration<double, std::milli>(now - start).count();
         auto* current = Engine::GameObject::FindObjectOfType<Brisklet::Game::Player>();
         switch (phase) {
             case Phase::Boot:
+                if (!first) longestBootFrameMs = std::max(longestBootFrameMs, ms);
                 if (!current) return;
                 bootMs = std::chrono::duration<double, std::milli>(now - start).count();
                 player = current;
@@ -155,7 +158,8 @@ int main() {
     const double frameBudgetMs = 1000.0 / FramesPerSecond;
     std::printf("headless game with the autoplay, %zu frames at %d fps\n", window.size(), FramesPerSecond);
     std::printf("boot to the first frame        %.1f ms\n", recorder.firstFrameMs);
-    std::printf("boot to level 1's first frame  %.1f ms\n", recorder.bootMs);
+    std::printf("boot to level 1's first frame  %.1f ms, longest frame %.3f ms\n", recorder.bootMs,
+                recorder.longestBootFrameMs);
     std::printf("play: %.0f s of level 1 from %.0f s after its load\n", window.size() / double(FramesPerSecond),
                 WindowStartSeconds);
     std::printf("  frame time median   %.3f ms\n", Percentile(window, 0.5));
