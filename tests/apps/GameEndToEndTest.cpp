@@ -95,6 +95,14 @@ struct Probe {
     std::vector<Load> loads;
     std::vector<int> coinsAtWin;
     std::vector<float> deathTimes;
+    /// Each level's play: its start, its bee stage table and its bees' spawn times in seconds of play.
+    struct Play {
+        float startedAt;
+        std::vector<Brisklet::Game::BeeSpawnManager::ChallengeStage> stages;
+        std::vector<float> spawns;
+    };
+    std::vector<Play> plays;
+    std::vector<float> teleportTimes;
     float dieScreenShownAt = -1.0f;
     bool listening = false;
 
@@ -112,6 +120,9 @@ struct Probe {
         ListenerSwitch::Toggle<LevelLoadCompletedEvent, &Probe::OnLoad>(this, add);
         ListenerSwitch::Toggle<Brisklet::Game::WinStateEvent, &Probe::OnWin>(this, add);
         ListenerSwitch::Toggle<Brisklet::Game::DieStateEvent, &Probe::OnDie>(this, add);
+        ListenerSwitch::Toggle<Brisklet::Tavoro::Common::LevelStartEvent, &Probe::OnLevelStart>(this, add);
+        ListenerSwitch::Toggle<Brisklet::Game::SpawnBeeEvent, &Probe::OnSpawn>(this, add);
+        ListenerSwitch::Toggle<Brisklet::Game::TeleportedEvent, &Probe::OnTeleported>(this, add);
     }
 
     /// Called after every frame: listens once the game's buses exist, and watches the die screen.
@@ -134,6 +145,16 @@ struct Probe {
     }
     void OnDie(Engine::Object*, const Brisklet::Game::DieStateEvent&) {
         deathTimes.push_back(Engine::Time::time());
+    }
+    void OnLevelStart(Engine::Object*, const Brisklet::Tavoro::Common::LevelStartEvent&) {
+        const auto* spawner = Engine::GameObject::FindObjectOfType<Brisklet::Game::BeeSpawnManager>();
+        plays.push_back({Engine::Time::time(), spawner ? spawner->stages : decltype(Play::stages){}, {}});
+    }
+    void OnSpawn(Engine::Object*, const Brisklet::Game::SpawnBeeEvent&) {
+        if (!plays.empty()) plays.back().spawns.push_back(Engine::Time::time() - plays.back().startedAt);
+    }
+    void OnTeleported(Engine::Object*, const Brisklet::Game::TeleportedEvent&) {
+        teleportTimes.push_back(Engine::Time::time());
     }
 };
 
@@ -370,54 +391,19 @@ TEST_F(GameEndToEnd, AfterARestartTheStoredUpgradesSetThePricesAndComeWithTheCha
     EXPECT_EQ(first.prices, "80 40 240") << "the game scene's first prices 20, 20 and 30, doubled per purchase";
 }
 
-// The spawn times of each level's bees, in seconds of its play, with the level's stage table.
-struct SpawnProbe {
-    struct Level {
-        float startedAt;
-        std::vector<Brisklet::Game::BeeSpawnManager::ChallengeStage> stages;
-        std::vector<float> spawns;
-    };
-    std::vector<Level> levels;
-    bool listening = false;
-
-    SpawnProbe() = default;
-    SpawnProbe(const SpawnProbe&) = delete;
-    SpawnProbe& operator=(const SpawnProbe&) = delete;
-    ~SpawnProbe() {
-        if (listening && Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::TryGetInstance())
-            Listen(false);
-    }
-    void Listen(bool add) {
-        ListenerSwitch::Toggle<Brisklet::Tavoro::Common::LevelStartEvent, &SpawnProbe::OnLevelStart>(this, add);
-        ListenerSwitch::Toggle<Brisklet::Game::SpawnBeeEvent, &SpawnProbe::OnSpawn>(this, add);
-    }
-    void AfterFrame() {
-        if (listening) return;
-        Listen(true);
-        listening = true;
-    }
-    void OnLevelStart(Engine::Object*, const Brisklet::Tavoro::Common::LevelStartEvent&) {
-        const auto* spawner = Engine::GameObject::FindObjectOfType<Brisklet::Game::BeeSpawnManager>();
-        levels.push_back({Engine::Time::time(), spawner ? spawner->stages : decltype(Level::stages){}, {}});
-    }
-    void OnSpawn(Engine::Object*, const Brisklet::Game::SpawnBeeEvent&) {
-        if (!levels.empty()) levels.back().spawns.push_back(Engine::Time::time() - levels.back().startedAt);
-    }
-};
-
 TEST_F(GameEndToEnd, BeeStagesCountFromEachLevelsStartNotFromStartUp) {
-    SpawnProbe probe;
+    Probe probe;
     AppSettings settings = Headless(3);
     settings.afterFrame = [&probe] { probe.AfterFrame(); };
     ::testing::internal::CaptureStdout();
     ASSERT_EQ(App(settings).Run(), 0);
     const std::string out = ::testing::internal::GetCapturedStdout();
-    ASSERT_GE(probe.levels.size(), 3u) << out;
+    ASSERT_GE(probe.plays.size(), 3u) << out;
     // Pauses on the stairs only stretch a gap: within the first stage no gap may be shorter than its
     // cooldown, however long the session has run.
     int checked = 0;
-    for (size_t level = 1; level < probe.levels.size(); ++level) {
-        const SpawnProbe::Level& played = probe.levels[level];
+    for (size_t level = 1; level < probe.plays.size(); ++level) {
+        const Probe::Play& played = probe.plays[level];
         ASSERT_GE(played.stages.size(), 2u);
         EXPECT_GT(played.startedAt, played.stages[0].Time) << "started after the first stage's end in game time";
         const auto& spawns = played.spawns;
@@ -428,27 +414,6 @@ TEST_F(GameEndToEnd, BeeStagesCountFromEachLevelsStartNotFromStartUp) {
     EXPECT_GE(checked, 2) << out;
 }
 
-// The game time of every teleport trip.
-struct TeleportProbe {
-    std::vector<float> trips;
-    bool listening = false;
-
-    TeleportProbe() = default;
-    TeleportProbe(const TeleportProbe&) = delete;
-    TeleportProbe& operator=(const TeleportProbe&) = delete;
-    ~TeleportProbe() {
-        if (listening && Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::TryGetInstance())
-            ListenerSwitch::Toggle<Brisklet::Game::TeleportedEvent, &TeleportProbe::OnTeleported>(this, false);
-    }
-    void Listen() {
-        if (std::exchange(listening, true)) return;
-        ListenerSwitch::Toggle<Brisklet::Game::TeleportedEvent, &TeleportProbe::OnTeleported>(this, true);
-    }
-    void OnTeleported(Engine::Object*, const Brisklet::Game::TeleportedEvent&) {
-        trips.push_back(Engine::Time::time());
-    }
-};
-
 TEST_F(GameEndToEnd, ACharacterStandingOnTheArrivalPadIsNotSentBack) {
     // Level 4 has a teleport pair: entry at (-10, 0, 1), exit 20 m along x.
     Engine::Preferences::SetFilePath(prefs.string());
@@ -456,26 +421,27 @@ TEST_F(GameEndToEnd, ACharacterStandingOnTheArrivalPadIsNotSentBack) {
     Engine::Preferences::SetInt(Keys::LastSuccessfulVirtualLevelIndex, 2);
     ASSERT_TRUE(Engine::Preferences::Save());
 
-    TeleportProbe probe;
+    Probe probe;
     bool placed = false;
     AppSettings settings = Headless(1);
     settings.botIdlesInPlay = true;  // the character stays where the teleport puts it
     settings.afterFrame = [&] {
-        probe.Listen();
+        probe.AfterFrame();
         auto* player = Engine::GameObject::FindObjectOfType<Brisklet::Game::Player>();
         auto* shop = Engine::GameObject::FindObjectOfType<Brisklet::Game::GameCanvas>(true);
         if (!placed && player && shop && shop->isActiveCanvas) {
             player->transform().SetPosition({-10.0f, 0.0f, 1.0f});
             placed = true;
         }
-        if (!probe.trips.empty() && Engine::Time::time() - probe.trips.front() > 10.0f) Engine::Application::Quit();
+        const auto& trips = probe.teleportTimes;
+        if (!trips.empty() && Engine::Time::time() - trips.front() > 10.0f) Engine::Application::Quit();
     };
     ::testing::internal::CaptureStdout();
     const int exitCode = App(settings).Run();
     const std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(exitCode, 0) << out;
     ASSERT_TRUE(placed) << out;
-    EXPECT_EQ(probe.trips.size(), 1u) << "one trip in the 10 s after the character stepped on the entry";
+    EXPECT_EQ(probe.teleportTimes.size(), 1u) << "one trip in the 10 s after the character stepped on the entry";
 }
 
 }  // namespace
