@@ -42,9 +42,9 @@ FluidSurfacePass::FluidSurfacePass(const Settings& settings)
       _composite(
           Source(settings.shaderHeader, {FullScreenVertex}),
           Source(settings.shaderHeader, {ShaderSources::LitFunctions, DepthFunctions, CompositeFragment})),
-      _depth(1, 1, TextureTarget::Format::Float32, true),
-      _smoothed(1, 1, TextureTarget::Format::Float32, false),
-      _thickness(1, 1, TextureTarget::Format::Float16, false) {
+      _depth(1, 1, RenderTarget::Format::Float32, true),
+      _smoothed(1, 1, RenderTarget::Format::Float32, false),
+      _thickness(1, 1, RenderTarget::Format::Float16, false) {
     glGenVertexArrays(1, &_splatArray);
     glBindVertexArray(_splatArray);
     glBindBuffer(GL_ARRAY_BUFFER, _instances.Id());
@@ -162,13 +162,13 @@ void FluidSurfacePass::Draw(std::span<const Vector4> spheres, Color color, const
     const int count = static_cast<int>(spheres.size());
     const float radius = spheres.front().w;
 
-    _depth.Clear(0.0f);
+    _depth.Clear(Color::Black());  // zero depth and thickness: no fluid
     RenderState::Splats();
     Splat(_depthSplats, view, count);
-    _thickness.Clear(0.0f);
+    _thickness.Clear(Color::Black());
     RenderState::Additive();
     Splat(_thicknessSplats, view, count);
-    _smoothed.Clear(0.0f);
+    _smoothed.Clear(Color::Black());
     glEnable(GL_SCISSOR_TEST);
     glScissor(rect.x, rect.y, rect.width, rect.height);
     Smooth(view, radius, height);

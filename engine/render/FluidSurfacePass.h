@@ -14,7 +14,6 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/StreamBuffer.h"
-#include "engine/render/TextureTarget.h"
 
 namespace Engine {
 
@@ -61,9 +60,9 @@ private:
     ShaderProgram _thicknessSplats;
     ShaderProgram _smooth;
     ShaderProgram _composite;
-    TextureTarget _depth;
-    TextureTarget _smoothed;
-    TextureTarget _thickness;
+    RenderTarget _depth;
+    RenderTarget _smoothed;
+    RenderTarget _thickness;
     StreamBuffer _instances;
     unsigned _splatArray = 0;
     unsigned _emptyArray = 0;

@@ -6,7 +6,31 @@
 
 namespace Engine {
 
-RenderTarget::RenderTarget(int width, int height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {
+namespace {
+
+struct TextureFormat {
+    GLint internalFormat;
+    GLenum format;
+    GLenum type;
+    GLint filter;
+};
+
+TextureFormat FormatOf(RenderTarget::Format format) {
+    switch (format) {
+        case RenderTarget::Format::Float32:
+            return {GL_R32F, GL_RED, GL_FLOAT, GL_NEAREST};
+        case RenderTarget::Format::Float16:
+            return {GL_R16F, GL_RED, GL_HALF_FLOAT, GL_LINEAR};
+        case RenderTarget::Format::Rgba8:
+            break;
+    }
+    return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR};
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(int width, int height, Format format, bool withDepthBuffer)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format), _withDepth(withDepthBuffer) {
     Allocate();
 }
 
@@ -15,23 +39,32 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::Allocate() {
+    const TextureFormat format = FormatOf(_format);
+    glGenTextures(1, &_colour);
+    glBindTexture(GL_TEXTURE_2D, _colour);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, format.filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, format.filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, _width, _height, 0, format.format, format.type,
+                 nullptr);
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glGenRenderbuffers(1, &_colour);
-    glBindRenderbuffer(GL_RENDERBUFFER, _colour);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, _width, _height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colour);
-    glGenRenderbuffers(1, &_depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, _width, _height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colour, 0);
+    if (_withDepth) {
+        glGenRenderbuffers(1, &_depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, _width, _height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
+    }
     _complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 void RenderTarget::Release() {
     glDeleteFramebuffers(1, &_framebuffer);
-    glDeleteRenderbuffers(1, &_colour);
-    glDeleteRenderbuffers(1, &_depth);
+    glDeleteTextures(1, &_colour);
+    if (_depth != 0) glDeleteRenderbuffers(1, &_depth);
+    _depth = 0;
 }
 
 void RenderTarget::Resize(int width, int height) {
@@ -51,9 +84,16 @@ void RenderTarget::Bind() const {
 
 void RenderTarget::Clear(Color color) const {
     Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(_withDepth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+}
+
+void RenderTarget::BindTexture(int unit) const {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, _colour);
 }
 
 void RenderTarget::ReadPixels(Bitmap& image) const {
