@@ -3,6 +3,7 @@
 
 #include "App.h"
 #include "apps/honeyvac/core/BuildVersion.h"
+#include "apps/honeyvac/core/StartChecks.h"
 
 int main(int argc, char** argv) {
     const HoneyVac::CommandLine line = HoneyVac::CommandLine::Parse(argc, argv);
@@ -19,5 +20,10 @@ int main(int argc, char** argv) {
         case HoneyVac::CommandLine::Action::Run:
             break;
     }
-    return HoneyVac::App(line.settings).Run();
+    HoneyVac::AppSettings settings = line.settings;
+    if (const auto problem = HoneyVac::StartChecks::Problem(settings)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 2;
+    }
+    return HoneyVac::App(settings).Run();
 }

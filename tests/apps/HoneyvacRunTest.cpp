@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -45,11 +46,57 @@ TEST(HoneyvacRunTest, WithoutADisplayItSaysSoAndRunsHeadlessForTheGivenFrames) {
     EXPECT_NE(run.output.find("done after 150 frames"), std::string::npos) << run.output;
 }
 
-TEST(HoneyvacRunTest, AMissingAssetsFolderIsReportedAndTheTitleSceneShown) {
-    const Result run = RunGame("--headless --frames 2 --assets /nonexistent/honey-assets");
+// Content with a module registry of no modules and no build list.
+const std::string NoBuildList = std::string(HONEY_SOURCE_DIR) + "/tests/apps/fixtures/no-build-list";
+
+TEST(HoneyvacRunTest, ContentWithoutABuildListShowsTheTitleScene) {
+    const Result run = RunGame("--headless --frames 2 --assets " + NoBuildList);
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("/nonexistent/honey-assets"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("showing the title scene"), std::string::npos) << run.output;
+}
+
+TEST(HoneyvacRunTest, PathsTheRunCannotUseStopItAtStartWithStatusTwo) {
+    for (const auto& [args, message] :
+         {std::pair{"--headless --levels 1 --assets /etc/passwd",
+                    "honeyvac: --assets /etc/passwd: not a folder"},
+          {"--screenshot /proc/x --frames 60", "honeyvac: --screenshot /proc/x: can't be written"},
+          {"--headless --levels 1 --prefs /proc/x/prefs.json",
+           "honeyvac: --prefs /proc/x/prefs.json: can't be created in /proc"}}) {
+        const Result run = RunGame(args);
+        EXPECT_EQ(run.exitCode, 2) << args << "\n" << run.output;
+        EXPECT_EQ(run.output.rfind(message, 0), 0u) << "said first, before anything runs:\n" << run.output;
+    }
+}
+
+// A copy of the game's content in a fresh folder, for a run over damaged content.
+std::filesystem::path CopyOfTheContent(const char* name) {
+    const std::filesystem::path folder = TempPath(name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::copy(std::string(HONEY_SOURCE_DIR) + "/assets", folder,
+                          std::filesystem::copy_options::recursive);
+    return folder;
+}
+
+TEST(HoneyvacRunTest, WithoutTheRegistryOrWithABrokenFileTheGameSaysWhyAndExitsWithOne) {
+    const std::filesystem::path noRegistry = CopyOfTheContent("honeyvac_no_registry");
+    std::filesystem::remove(noRegistry / "Resources/ModuleRegistry.asset.json");
+    const Result missing = RunGame("--headless --levels 1 --assets " + noRegistry.string());
+    EXPECT_EQ(missing.exitCode, 1) << missing.output;
+    EXPECT_NE(missing.output.find("No instances of ModuleRegistry found! Make sure an instance exists under "
+                                  "the root of a Resources folder."),
+              std::string::npos)
+        << missing.output;
+
+    const std::filesystem::path broken = CopyOfTheContent("honeyvac_broken_dollar");
+    std::ofstream(broken / "Prefabs/Dollar.prefab.json") << "{";
+    const Result damaged = RunGame("--headless --levels 1 --assets " + broken.string());
+    EXPECT_EQ(damaged.exitCode, 1) << damaged.output;
+    EXPECT_NE(damaged.output.find("Prefabs/Dollar.prefab.json: (file): invalid JSON"), std::string::npos)
+        << damaged.output;
+    for (const Result* run : {&missing, &damaged})
+        EXPECT_EQ(run->output.find("terminate"), std::string::npos) << run->output;
+    std::filesystem::remove_all(noRegistry);
+    std::filesystem::remove_all(broken);
 }
 
 // The screenshot of the title scene, read back from its PNG.
@@ -93,8 +140,8 @@ TEST_F(HoneyvacScreenshotTest, TheTitleSceneShowsGroundCrateBarAndTitleOffscreen
     const std::filesystem::path shot = TempPath("honeyvac_title.png");
     std::filesystem::remove(shot);
     // Content without a build list shows the title scene.
-    const Result run = RunGame("--screenshot " + shot.string() + " --frames 3 --window 180x320 --assets " +
-                               TempPath("honeyvac_no_content").string());
+    const Result run =
+        RunGame("--screenshot " + shot.string() + " --frames 3 --window 180x320 --assets " + NoBuildList);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Pixels p = Load(shot);
     ASSERT_NE(p.data, nullptr) << "not a PNG: " << shot;
@@ -167,11 +214,6 @@ TEST_F(HoneyvacScreenshotTest, LevelOneDuringPlayShowsTheCharacterHoneyABeeAndTh
     const int stripes = CountWhere(
         px, w, 0, 0, w, h, [](float r, float g, float b) { return r < 0.15f && g < 0.15f && b < 0.15f; });
     EXPECT_GT(stripes, 5) << "bee";
-}
-
-TEST(HoneyvacRunTest, AnUnwritableScreenshotFails) {
-    const Result run = RunGame("--screenshot /nonexistent/dir/shot.png --frames 1 --window 90x160");
-    EXPECT_EQ(run.exitCode, 1) << run.output;
 }
 
 TEST(HoneyvacRunTest, BalanceFivePlaysTheFirstTwoLevelsFiveTimesEachAndPrintsTheirTable) {

@@ -17,7 +17,6 @@
 #include "engine/prefs/Preferences.h"
 #include "framework/debug/DebugMenuStartup.h"
 #include "framework/modules/Bootstrapper.h"
-#include "framework/modules/ModuleRegistry.h"
 #include "game/audio/GameAudio.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "sdk/MarrowbeamSDKWrapper.h"
@@ -85,7 +84,8 @@ bool HeadlessGame::Boot(const AppSettings& settings, Engine::Runtime& runtime, b
     if (!assets.Open(settings.assetsPath))
         std::fprintf(stderr, "honeyvac: the content in %s has errors (see above)\n",
                      settings.assetsPath.c_str());
-    if (!assets.LoadAll<Modules::ModuleRegistry>("ModuleRegistry").empty()) Modules::Bootstrapper::Install();
+    // Installed even without a registry, so that its start-up error says what is missing.
+    Modules::Bootstrapper::Install();
     Brisklet::SDK::Marrowbeam::MarrowbeamSDKWrapper::InstallStartupHook();
     Brisklet::Tavoro::Common::InstallDebugMenuTrigger();
     try {
