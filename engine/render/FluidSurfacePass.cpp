@@ -34,9 +34,9 @@ FluidSurfacePass::FluidSurfacePass() : FluidSurfacePass(Settings{}) {}
 FluidSurfacePass::FluidSurfacePass(const Settings& settings)
     : _settings(settings),
       _depthSplats(Source(settings.shaderHeader, {DepthFunctions, SplatVertex}),
-                   Source(settings.shaderHeader, {DepthFunctions, DepthSplatFragment})),
+                   Source(settings.shaderHeader, {DepthFunctions, SplatFragmentInputs, DepthSplatFragment})),
       _thicknessSplats(Source(settings.shaderHeader, {DepthFunctions, SplatVertex}),
-                       Source(settings.shaderHeader, {ThicknessSplatFragment})),
+                       Source(settings.shaderHeader, {SplatFragmentInputs, ThicknessSplatFragment})),
       _smooth(Source(settings.shaderHeader, {FullScreenVertex}),
               Source(settings.shaderHeader, {SmoothFragment})),
       _composite(

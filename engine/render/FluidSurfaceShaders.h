@@ -37,16 +37,25 @@ void main() {
 }
 )";
 
-/// Fragment stage of depth splats: the nearest sphere surface's view depth, depth-tested against the others.
-inline constexpr const char* DepthSplatFragment = R"(
+/// What both splat fragment stages start from: the square's position and the sphere it stands for.
+inline constexpr const char* SplatFragmentInputs = R"(
 in vec2 vCorner;
 in vec3 vCentre;
 in float vRadius;
-out vec4 fragDepth;
-void main() {
+
+// How far the sphere reaches towards the eye here, over its radius; fragments outside its disc are dropped.
+float Bulge() {
     float d2 = dot(vCorner, vCorner);
     if (d2 > 1.0) discard;
-    float depth = vCentre.z - sqrt(1.0 - d2) * vRadius;
+    return sqrt(1.0 - d2);
+}
+)";
+
+/// Fragment stage of depth splats: the nearest sphere surface's view depth, depth-tested against the others.
+inline constexpr const char* DepthSplatFragment = R"(
+out vec4 fragDepth;
+void main() {
+    float depth = vCentre.z - Bulge() * vRadius;
     fragDepth = vec4(depth, 0.0, 0.0, 1.0);
     gl_FragDepth = WindowDepth(depth);
 }
@@ -54,14 +63,9 @@ void main() {
 
 /// Fragment stage of thickness splats: each sphere adds the length of the view ray inside it.
 inline constexpr const char* ThicknessSplatFragment = R"(
-in vec2 vCorner;
-in vec3 vCentre;
-in float vRadius;
 out vec4 fragThickness;
 void main() {
-    float d2 = dot(vCorner, vCorner);
-    if (d2 > 1.0) discard;
-    fragThickness = vec4(2.0 * sqrt(1.0 - d2) * vRadius, 0.0, 0.0, 1.0);
+    fragThickness = vec4(2.0 * Bulge() * vRadius, 0.0, 0.0, 1.0);
 }
 )";
 
