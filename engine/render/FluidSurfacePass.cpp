@@ -86,7 +86,7 @@ FluidSurfacePass::ScreenRect FluidSurfacePass::Bounds(std::span<const Vector4> s
         return std::clamp(static_cast<int>(std::floor((ndc * 0.5f + 0.5f) * static_cast<float>(size))), 0,
                           size);
     };
-    constexpr int Margin = 2;  // normals read one texel beyond the splats
+    constexpr int Margin = 2;  // normals and pinhole filling read two texels beyond the splats
     const int x0 = std::max(toPixel(minX, width) - Margin, 0),
               x1 = std::min(toPixel(maxX, width) + Margin + 1, width);
     const int y0 = std::max(toPixel(minY, height) - Margin, 0),
