@@ -70,6 +70,18 @@ protected:
         return settings;
     }
 
+    /// Writes this test's prefs file as a session that won up to lastWonIndex (-1: none) left it, with
+    /// the given further ints.
+    void StoreProgress(int lastWonIndex, const std::vector<std::pair<const char*, int>>& ints = {}) const {
+        Engine::Preferences::SetFilePath(prefs.string());
+        if (lastWonIndex >= 0) {
+            Engine::Preferences::SetInt(Keys::LastSuccessfulLevelIndex, lastWonIndex);
+            Engine::Preferences::SetInt(Keys::LastSuccessfulVirtualLevelIndex, lastWonIndex);
+        }
+        for (const auto& [key, value] : ints) Engine::Preferences::SetInt(key, value);
+        ASSERT_TRUE(Engine::Preferences::Save());
+    }
+
     /// Runs the built game in its own process over this test's data folder; stdout and stderr.
     std::string RunProcess(const std::string& args) const {
         const GameProcessResult run =
@@ -204,11 +216,7 @@ TEST_F(GameEndToEnd, ASecondProcessOverTheSamePrefsStartsAtLevelTwo) {
 
 TEST_F(GameEndToEnd, ABotThatStandsStillIsStungToDeathAndTryAgainReplaysTheLevelWithItsCoins) {
     // Start at the swarm level with 30 coins: bees come every few seconds there.
-    Engine::Preferences::SetFilePath(prefs.string());
-    Engine::Preferences::SetInt(Keys::LastSuccessfulLevelIndex, 4);
-    Engine::Preferences::SetInt(Keys::LastSuccessfulVirtualLevelIndex, 4);
-    Engine::Preferences::SetInt("Coin", 30);
-    ASSERT_TRUE(Engine::Preferences::Save());
+    StoreProgress(4, {{"Coin", 30}});
 
     Probe probe;
     AppSettings settings = Headless(1);
@@ -244,10 +252,7 @@ TEST_F(GameEndToEnd, ABotThatStandsStillIsStungToDeathAndTryAgainReplaysTheLevel
 
 TEST_F(GameEndToEnd, WinningTheLastLevelSwitchesTheLoaderToRandomOrder) {
     // Levels 1 to 5 won before: the bot plays level 6 until it wins it.
-    Engine::Preferences::SetFilePath(prefs.string());
-    Engine::Preferences::SetInt(Keys::LastSuccessfulLevelIndex, 4);
-    Engine::Preferences::SetInt(Keys::LastSuccessfulVirtualLevelIndex, 4);
-    ASSERT_TRUE(Engine::Preferences::Save());
+    StoreProgress(4);
 
     Probe probe;
     AppSettings settings = Headless(8);
@@ -369,11 +374,7 @@ TEST_F(GameEndToEnd, UpgradesBoughtOnOneLevelComeWithTheNextLevelsCharacter) {
 }
 
 TEST_F(GameEndToEnd, AfterARestartTheStoredUpgradesSetThePricesAndComeWithTheCharacter) {
-    Engine::Preferences::SetFilePath(prefs.string());
-    Engine::Preferences::SetInt("CapacityUpgradeCount", 2);
-    Engine::Preferences::SetInt("SpeedUpgradeCount", 1);
-    Engine::Preferences::SetInt("SizeUpgradeCount", 3);
-    ASSERT_TRUE(Engine::Preferences::Save());
+    StoreProgress(-1, {{"CapacityUpgradeCount", 2}, {"SpeedUpgradeCount", 1}, {"SizeUpgradeCount", 3}});
 
     UpgradeProbe probe;
     AppSettings settings = Headless(1);
@@ -416,10 +417,7 @@ TEST_F(GameEndToEnd, BeeStagesCountFromEachLevelsStartNotFromStartUp) {
 
 TEST_F(GameEndToEnd, ACharacterStandingOnTheArrivalPadIsNotSentBack) {
     // Level 4 has a teleport pair: entry at (-10, 0, 1), exit 20 m along x.
-    Engine::Preferences::SetFilePath(prefs.string());
-    Engine::Preferences::SetInt(Keys::LastSuccessfulLevelIndex, 2);
-    Engine::Preferences::SetInt(Keys::LastSuccessfulVirtualLevelIndex, 2);
-    ASSERT_TRUE(Engine::Preferences::Save());
+    StoreProgress(2);
 
     Probe probe;
     bool placed = false;
