@@ -5,6 +5,7 @@
 #include "game/cameras/ArrowRotateScript.h"
 #include "game/cameras/BarFollowPlayer.h"
 #include "game/cameras/Camera.h"
+#include "game/cameras/CameraFollowTarget.h"
 #include "game/cameras/FollowMoneyTransform.h"
 #include "game/cameras/FollowPlayer.h"
 #include "game/cameras/FullFollowPlayer.h"
@@ -20,11 +21,13 @@ void RegisterGameCameraTypes(Engine::TypeRegistry& registry) {
         .Field("waitTime", &VirtualCameraSwitcher::waitTime);
     registry.Component<FollowPlayer>("FollowPlayer").Field("player", &FollowPlayer::player);
     registry.Component<BarFollowPlayer>("BarFollowPlayer").Field("player", &BarFollowPlayer::player);
-    registry.Component<FollowMoneyTransform>("FollowMoneyTransform").Field("player", &FollowMoneyTransform::player);
+    registry.Component<FollowMoneyTransform>("FollowMoneyTransform")
+        .Field("player", &FollowMoneyTransform::player);
     registry.Component<ArrowRotateScript>("ArrowRotateScript").Field("target", &ArrowRotateScript::target);
     registry.Component<FullFollowPlayer>("FullFollowPlayer");
     registry.Component<Camera>("Camera").Field("vcam", &Camera::vcam);
     StingFeedback::RegisterType(registry);
+    CameraFollowTarget::RegisterType(registry);
 }
 
 }  // namespace Brisklet::Game

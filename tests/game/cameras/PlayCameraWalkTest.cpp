@@ -1,0 +1,173 @@
+// The real cameras template over a scripted walk across the meadow: the play view keeps its
+// heading (the stick's up stays the screen's up), holds the character in the lower middle while it
+// is away from the edges and on screen everywhere, and never shows more than a fifth of background
+// beside the meadow; the opening view shows the pool and both pads whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Scalar.h"
+#include "game/cameras/CameraFollowTarget.h"
+#include "game/cameras/GameCameraTypes.h"
+#include "game/events/CameraChangedEvent.h"
+#include "tests/game/GameplayFixture.h"
+
+namespace {
+
+using namespace Brisklet::Game;
+using Engine::Vector3;
+
+constexpr float Aspect = 540.0f / 960.0f;  // the portrait phone window
+constexpr float MeadowHalf = 12.0f;        // the level base's 24 m floor around the origin
+
+// A point's place on screen: x from the left, y from the top, both 0..1; behind the camera is off.
+struct ScreenPoint {
+    float x = -1.0f, y = -1.0f;
+    bool OnScreen() const { return x >= 0.0f && x <= 1.0f && y >= 0.0f && y <= 1.0f; }
+};
+
+class View {
+public:
+    explicit View(const Engine::CameraPose& pose)
+        : _eye(pose.position),
+          _forward(pose.rotation * Vector3(0, 0, 1)),
+          _right(pose.rotation * Vector3(1, 0, 0)),
+          _up(pose.rotation * Vector3(0, 1, 0)),
+          _tanV(std::tan(pose.fieldOfView * 0.5f * Engine::Scalar::Deg2Rad)),
+          _tanH(_tanV * Aspect) {}
+
+    ScreenPoint Project(Vector3 p) const {
+        const Vector3 d = p - _eye;
+        const float depth = Vector3::Dot(d, _forward);
+        if (depth <= 0.0f) return {};
+        return {0.5f + 0.5f * Vector3::Dot(d, _right) / (depth * _tanH),
+                0.5f - 0.5f * Vector3::Dot(d, _up) / (depth * _tanV)};
+    }
+
+    /// Share of the screen whose ray misses the meadow (sky or the ground beyond its edge).
+    float BackgroundShare() const {
+        constexpr int Columns = 27, Rows = 48;
+        int empty = 0;
+        for (int row = 0; row < Rows; ++row)
+            for (int column = 0; column < Columns; ++column) {
+                const float u = (static_cast<float>(column) + 0.5f) / Columns * 2.0f - 1.0f;
+                const float v = 1.0f - (static_cast<float>(row) + 0.5f) / Rows * 2.0f;
+                const Vector3 ray = _forward + _right * (u * _tanH) + _up * (v * _tanV);
+                empty += !HitsMeadow(ray);
+            }
+        return static_cast<float>(empty) / (Columns * Rows);
+    }
+
+    /// Heading in degrees, 0 looking along +z.
+    float Yaw() const { return std::atan2(_forward.x, _forward.z) * Engine::Scalar::Rad2Deg; }
+
+private:
+    bool HitsMeadow(Vector3 ray) const {
+        if (ray.y >= 0.0f) return false;
+        const float t = -_eye.y / ray.y;
+        const Vector3 ground = _eye + ray * t;
+        return std::fabs(ground.x) <= MeadowHalf && std::fabs(ground.z) <= MeadowHalf;
+    }
+
+    Vector3 _eye, _forward, _right, _up;
+    float _tanV, _tanH;
+};
+
+class PlayCameraWalkTest : public GameplayTest::GameplayFixture {
+protected:
+    void SetUp() override {
+        GameplayFixture::SetUp();
+        Engine::AssetDatabase::Global().Close();
+        ASSERT_TRUE(Engine::AssetDatabase::Global().Open(std::string(HONEY_SOURCE_DIR) + "/assets"));
+        Engine::RegisterCameraTypes(registry());
+        RegisterGameCameraTypes(registry());
+        hero = &Engine::GameObject::Create("Hero")->transform();
+        hero->SetPosition(Start);
+        brain = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::CameraBrain>();
+        brain->defaultBlend = 1.0f;  // as the game scene sets it
+        Engine::GameObject* cameras = Spawn("Prefabs/Cameras");
+        ASSERT_NE(cameras, nullptr);
+        follow = cameras->GetComponentInChildren<CameraFollowTarget>();
+        ASSERT_NE(follow, nullptr);
+        follow->target = hero;  // what the level base's override sets
+        play = cameras->transform().Find("Play")->gameObject().GetComponent<Engine::VirtualCamera>();
+    }
+
+    static constexpr Vector3 Start{0, 0, -5};
+    Engine::Transform* hero = nullptr;
+    Engine::CameraBrain* brain = nullptr;
+    CameraFollowTarget* follow = nullptr;
+    Engine::VirtualCamera* play = nullptr;
+};
+
+TEST_F(PlayCameraWalkTest, TheOpeningViewShowsThePoolAndBothPadsWhole) {
+    runtime.StepSeconds(1.2f);  // the opening camera goes live and the first blend ends
+    ASSERT_EQ(brain->ActiveVirtualCamera()->gameObject().name(), "Opening");
+    ASSERT_FALSE(brain->IsBlending());
+    const View view(brain->ShownPose());
+    // The corners of the pool (3.8 m wide) and of the pads (2.5 m), where the level base puts them.
+    const Vector3 pool{0, 0, 5}, sell{-6, 0, -6}, upgrade{6, 0, -6};
+    for (auto [centre, half] : {std::pair{pool, 1.9f}, std::pair{sell, 1.25f}, std::pair{upgrade, 1.25f}})
+        for (float dx : {-half, half})
+            for (float dz : {-half, half}) {
+                const ScreenPoint p = view.Project(centre + Vector3(dx, 0, dz));
+                EXPECT_TRUE(p.OnScreen()) << centre.x << "," << centre.z << " corner " << dx << "," << dz
+                                          << " at " << p.x << "," << p.y;
+            }
+}
+
+TEST_F(PlayCameraWalkTest, AWalkAcrossTheMeadowKeepsTheHeadingTheCharacterAndTheGround) {
+    runtime.StepFrames(3);
+    GameplayTest::Bus::EventBus<CameraChangedEvent>::Emit(nullptr, CameraChangedEvent{});
+    runtime.StepSeconds(2.2f);  // the switch's wait and the blend
+    ASSERT_TRUE(play->IsLive());
+    ASSERT_FALSE(brain->IsBlending());
+
+    // To the pool, both pads, every corner and edge, and back, at a fast upgraded walk.
+    const std::vector<Vector3> path{Start,         {0, 0, 4},   {-6, 0, -6}, {6, 0, -6},
+                                    {11, 0, -11},  {11, 0, 11}, {0, 0, 11},  {-11, 0, 11},
+                                    {-11, 0, -11}, {0, 0, -11}, {0, 0, 0},   Start};
+    constexpr float Speed = 8.0f, Frame = 0.02f;
+    float lastYaw = View(brain->ShownPose()).Yaw(), maxTurn = 0.0f, maxHeading = 0.0f, maxEmpty = 0.0f;
+    int frames = 0, centredFrames = 0, lowMiddle = 0, offScreen = 0;
+    for (size_t leg = 1; leg < path.size(); ++leg) {
+        const Vector3 from = path[leg - 1], to = path[leg];
+        const int steps = std::max(1, static_cast<int>(Vector3::Distance(from, to) / (Speed * Frame)));
+        for (int s = 1; s <= steps; ++s) {
+            hero->SetPosition(Vector3::Lerp(from, to, static_cast<float>(s) / static_cast<float>(steps)));
+            runtime.Step();
+            const View view(brain->ShownPose());
+            const float yaw = view.Yaw();
+            maxTurn = std::max(maxTurn, std::fabs(yaw - lastYaw));
+            maxHeading = std::max(maxHeading, std::fabs(yaw));
+            lastYaw = yaw;
+            maxEmpty = std::max(maxEmpty, view.BackgroundShare());
+            const ScreenPoint character = view.Project(hero->position());
+            offScreen += !character.OnScreen();
+            const Vector3 held = follow->transform().position();
+            if (Vector3::Distance(held, hero->position()) < 1e-3f) {  // away from the edges
+                ++centredFrames;
+                lowMiddle +=
+                    character.y > 0.5f && character.y < 0.75f && std::fabs(character.x - 0.5f) < 0.15f;
+            }
+            ++frames;
+        }
+    }
+    ASSERT_GT(frames, 200);
+    EXPECT_LE(maxTurn, 3.0f);
+    EXPECT_LE(maxHeading, 3.0f);  // the stick's up is the screen's up
+    EXPECT_LE(maxEmpty, 0.2f);
+    EXPECT_EQ(offScreen, 0);
+    ASSERT_GT(centredFrames, frames / 4);
+    EXPECT_GE(lowMiddle, centredFrames * 9 / 10) << lowMiddle << " of " << centredFrames;
+    RecordProperty("max_background_share", std::to_string(maxEmpty));
+}
+
+}  // namespace
