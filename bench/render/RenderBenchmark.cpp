@@ -1,5 +1,5 @@
-// Frame time of a level-sized scene drawn offscreen (EGL surfaceless): a few hundred meshes, the fluid's
-// particles and two canvases, at the phone-shaped 405 x 720. Prints the median and 99th-percentile frame
+// Frame time of a level-sized scene drawn offscreen (EGL surfaceless): a few hundred meshes, the fluid (as
+// its surface) and two canvases, at the phone-shaped 405 x 720. Prints the median and 99th-percentile frame
 // time and the draw calls per frame, which must not grow with the particle count.
 // Then the fluid alone at 540 x 960: a resting pool of 8,000 particles drawn as one surface and as
 // spheres, in turns within one run; prints the median of each and their ratio (surface over spheres).
@@ -107,7 +107,7 @@ void BM_LevelFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         RenderStats::Reset();
-        scene.QueueParticles(particles, Color(1.0f, 0.68f, 0.1f));
+        scene.QueueFluidParticles(particles, Color(1.0f, 0.68f, 0.1f));
         scene.Render(frame);
         DrawCanvases(scene, *font);
         glFinish();
