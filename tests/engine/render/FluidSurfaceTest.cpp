@@ -24,8 +24,8 @@
 namespace Engine {
 namespace {
 
-constexpr int ShotWidth = 270;
-constexpr int ShotHeight = 480;
+constexpr int ShotWidth = 540;
+constexpr int ShotHeight = 960;
 constexpr float Radius = 0.07f;
 constexpr float PoolHalf = 1.5f;
 const Color Honey{1.0f, 0.68f, 0.08f, 1.0f};
@@ -149,8 +149,8 @@ protected:
     RenderView view;
 };
 
-// The bounds: at least 97% of the pool's inside honey-coloured, at most 6 glints in it. Spheres of the same
-// pool fail them (the floor shows between beads, and each bead has its own highlight).
+// At phone size (540 x 960) the bounds: at least 97% of the pool's inside honey-coloured, at most 6 glints
+// in it. Spheres of the same pool fail them (the floor shows between beads, each bead has its own glint).
 TEST_F(FluidSurfaceTest, RestingPoolReadsAsOneGoldenMassWhereSpheresDoNot) {
     constexpr double MinShare = 0.97;
     constexpr int MaxPeaks = 6;
