@@ -157,7 +157,9 @@ void Runtime::UnregisterEnabled(Behaviour* behaviour) {
 }
 
 void Runtime::CompactEnabled() {
-    if (_enabledIteration > 0 || _enabledHoles == 0) return;
+    // Only once holes are half the list: compacting on every removal made tearing down n
+    // behaviours cost n squared (the walks skip holes).
+    if (_enabledIteration > 0 || _enabledHoles == 0 || _enabledHoles * 2 < _enabled.size()) return;
     size_t write = 0;
     for (size_t read = 0; read < _enabled.size(); ++read) {
         Behaviour* b = _enabled[read];

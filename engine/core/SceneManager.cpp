@@ -65,10 +65,11 @@ void AdoptRoot(SceneData& scene, std::unique_ptr<GameObject> root, GameObject* o
 }
 
 std::unique_ptr<GameObject> ReleaseRoot(SceneData& scene, GameObject* root) {
-    auto it = std::find_if(scene.roots.begin(), scene.roots.end(), [&](auto& r) { return r.get() == root; });
-    if (it == scene.roots.end()) return nullptr;
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    scene.roots.erase(it);
+    // From the back: a scene is torn down last root first, and the newest roots die soonest.
+    auto found = std::find_if(scene.roots.rbegin(), scene.roots.rend(), [&](auto& r) { return r.get() == root; });
+    if (found == scene.roots.rend()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*found);
+    scene.roots.erase(std::next(found).base());
     return owned;
 }
 
