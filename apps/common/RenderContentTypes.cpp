@@ -38,8 +38,10 @@ void RegisterFluidRecords(Engine::TypeRegistry& registry) {
                                        {{"Nozzle", Fluid::EmitterShape::Nozzle}, {"Volume", Fluid::EmitterShape::Volume}});
     registry.Record<Fluid::EmitterSettings>("EmitterSettings")
         .Field("capacity", &Fluid::EmitterSettings::capacity)
+        .Range(1, 200000)
         .Field("shape", &Fluid::EmitterSettings::shape)
         .Field("rate", &Fluid::EmitterSettings::rate)
+        .Range(0, 100000)
         .Field("speed", &Fluid::EmitterSettings::speed)
         .Field("initialVelocity", &Fluid::EmitterSettings::initialVelocity)
         .Field("nozzleRadius", &Fluid::EmitterSettings::nozzleRadius)
@@ -47,8 +49,10 @@ void RegisterFluidRecords(Engine::TypeRegistry& registry) {
         .Field("restTime", &Fluid::EmitterSettings::restTime)
         .Field("volumeHalfExtents", &Fluid::EmitterSettings::volumeHalfExtents)
         .Field("prefill", &Fluid::EmitterSettings::prefill)
+        .Range(0, 200000)
         .Field("volumeCentre", &Fluid::EmitterSettings::volumeCentre)
         .Field("jitter", &Fluid::EmitterSettings::jitter)
+        .Range(0, 0.4)
         .Field("recycle", &Fluid::EmitterSettings::recycle);
     registry.Enum<Fluid::ColliderShapeType>("ColliderShapeType", {{"Sphere", Fluid::ColliderShapeType::Sphere},
                                                                   {"Box", Fluid::ColliderShapeType::Box},

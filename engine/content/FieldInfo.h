@@ -2,6 +2,7 @@
 // One designer-set field of a registered type: its name, its type description
 // and the type-erased access that writes, prints and scans the member.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,18 @@ public:
     virtual void CollectAssets(const void* owner, std::vector<ObjectHandle>& out) const = 0;
 };
 
+/// The sane values of a number field, bounds included; vectors and lists of numbers apply it to each
+/// number. A loaded value outside it is a content error.
+struct ValueRange {
+    double min = 0.0;
+    double max = 0.0;
+};
+
 struct FieldInfo {
     std::string name;
     const FieldType* type = nullptr;
     std::shared_ptr<const FieldAccess> access;
+    std::optional<ValueRange> range;
 };
 
 }  // namespace Engine

@@ -3,10 +3,11 @@
 // registration calls so that a registration reads as a few chained lines:
 //
 //   registry.Component<Bee>("Bee")
-//       .Field("speed", &Bee::speed)
+//       .Field("speed", &Bee::speed).Range(0, 100)
 //       .Field("dollarPrefab", &Bee::dollarPrefab)
 //       .Method("Sting", &Bee::Sting);
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -115,6 +116,10 @@ public:
         return *this;
     }
 
+    /// The sane values of the field registered just before (bounds included): the loader and the validator
+    /// report a value outside them, for a vector or list each of its numbers.
+    TypeBuilder& Range(double min, double max);
+
     /// Registers a method without argument that event lists may call (its result is ignored).
     template <class C, class R>
     TypeBuilder& Method(std::string_view name, R (C::*fn)()) {
@@ -140,9 +145,11 @@ public:
         static_assert(std::is_base_of_v<Base, T>, "Inherit needs a base class of T");
         const TypeInfo* base = FindTypeInfo(std::type_index(typeid(Base)));
         if (!InheritFrom(base, FieldDetail::NameOfType<Base>())) return *this;
-        for (const FieldInfo& field : base->fields)
+        for (const FieldInfo& field : base->fields) {
             AddField(field.name, field.type,
                      std::make_shared<BuilderDetail::UpcastAccess<T, Base>>(field.access));
+            if (field.range) Range(field.range->min, field.range->max);
+        }
         for (const MethodInfo& method : base->methods) _info.methods.push_back(method);
         return *this;
     }
@@ -168,12 +175,15 @@ private:
     bool InheritFrom(const TypeInfo* base, const std::string& baseName);
 
     TypeInfo& _info;
+    std::string _lastField;  // the field a Range call applies to; empty when the last one was refused
 };
 
 /// Shared checks of the builder (duplicate and reserved names), independent of T.
 namespace BuilderDetail {
-void AddField(TypeInfo& info, std::string_view name, const FieldType* type,
+bool AddField(TypeInfo& info, std::string_view name, const FieldType* type,
               std::shared_ptr<const FieldAccess> access);
+/// Sets the range of field fieldName (an error line when there is no such field or min > max).
+void SetRange(TypeInfo& info, const std::string& fieldName, ValueRange range);
 void AddMethod(TypeInfo& info, MethodInfo method);
 bool SetBase(TypeInfo& info, const TypeInfo* base, const std::string& baseName);
 }  // namespace BuilderDetail
@@ -181,7 +191,12 @@ bool SetBase(TypeInfo& info, const TypeInfo* base, const std::string& baseName);
 template <class T>
 void TypeBuilder<T>::AddField(std::string_view name, const FieldType* type,
                               std::shared_ptr<const FieldAccess> access) {
-    BuilderDetail::AddField(_info, name, type, std::move(access));
+    _lastField = BuilderDetail::AddField(_info, name, type, std::move(access)) ? std::string(name) : "";
+}
+template <class T>
+TypeBuilder<T>& TypeBuilder<T>::Range(double min, double max) {
+    BuilderDetail::SetRange(_info, _lastField, {min, max});
+    return *this;
 }
 template <class T>
 void TypeBuilder<T>::AddMethodInfo(MethodInfo method) {

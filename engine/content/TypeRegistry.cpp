@@ -132,19 +132,30 @@ bool IsReserved(TypeKind kind, std::string_view name) {
 
 }  // namespace
 
-void BuilderDetail::AddField(TypeInfo& info, std::string_view name, const FieldType* type,
+bool BuilderDetail::AddField(TypeInfo& info, std::string_view name, const FieldType* type,
                              std::shared_ptr<const FieldAccess> access) {
     if (IsReserved(info.kind, name)) {
         Log::Error("TypeRegistry: " + info.name + "." + std::string(name) +
                    " uses a reserved content key; field ignored");
-        return;
+        return false;
     }
     if (info.FindField(name)) {
         Log::Error("TypeRegistry: " + info.name + " registers the field '" + std::string(name) +
                    "' twice; second ignored");
+        return false;
+    }
+    info.fields.push_back(FieldInfo{std::string(name), type, std::move(access), std::nullopt});
+    return true;
+}
+
+void BuilderDetail::SetRange(TypeInfo& info, const std::string& fieldName, ValueRange range) {
+    const int index = fieldName.empty() ? -1 : info.FieldIndex(fieldName);
+    if (index < 0 || !(range.min <= range.max)) {
+        Log::Error("TypeRegistry: " + info.name + ": a range needs a field registered just before it and " +
+                   "min <= max; range ignored");
         return;
     }
-    info.fields.push_back(FieldInfo{std::string(name), type, std::move(access)});
+    info.fields[static_cast<size_t>(index)].range = range;
 }
 
 void BuilderDetail::AddMethod(TypeInfo& info, MethodInfo method) {

@@ -18,6 +18,7 @@ void Player::RegisterType(Engine::TypeRegistry& registry) {
         .Field("fitTweenSettings", &Player::fitTweenSettings)
         .Field("joystick", &Player::joystick)
         .Field("movementSpeed", &Player::movementSpeed)
+        .Range(0, 100)
         .Field("agent", &Player::agent)
         .Field("playerSkinnedMeshRenderer", &Player::playerSkinnedMeshRenderer)
         .Field("playerAnimator", &Player::playerAnimator)

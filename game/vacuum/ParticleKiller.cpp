@@ -40,7 +40,9 @@ void ParticleKiller::RegisterType(Engine::TypeRegistry& registry) {
         .Inherit<Engine::Behaviour>()
         .Field("fluidSolver", &ParticleKiller::fluidSolver)
         .Field("honeyMaxCapacity", &ParticleKiller::honeyMaxCapacity)
+        .Range(1, 1000000)
         .Field("honeyMaxCapacityIncrease", &ParticleKiller::honeyMaxCapacityIncrease)
+        .Range(0, 1000000)
         .Field("vacuumSizeInscrease", &ParticleKiller::vacuumSizeInscrease)
         .Field("honeyEffect", &ParticleKiller::honeyEffect);
 }

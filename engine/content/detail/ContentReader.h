@@ -8,6 +8,7 @@
 
 #include "engine/content/AssetPath.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/FieldInfo.h"
 #include "engine/content/TemplateData.h"
 #include "engine/content/TypeInfo.h"
 
@@ -55,6 +56,10 @@ bool ReadEventCall(const Json& json, const FieldType& type, const Context& conte
 /// Reads and parses a JSON file (comments allowed); an error names line and column.
 bool ParseFile(const std::string& fullPath, const std::string& file, ContentErrors& errors, Json& out);
 
+/// Records an error and returns false when a number of value lies outside range (the field's name
+/// stands in the message).
+bool CheckRange(const ContentValue& value, const ValueRange& range, const std::string& name,
+                const Context& context, const std::string& pointer);
 /// Reads one value of type; false (with errors) when it does not fit.
 bool ReadValue(const Json& json, const FieldType& type, const Context& context, const std::string& pointer,
                ContentValue& out);

@@ -2,6 +2,7 @@
 // nested templates with their overrides. Values are read after every node and
 // component is known, so references may point forwards.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/content/AssetDatabase.h"
@@ -16,6 +17,11 @@ namespace {
 
 // Layers are bits of a 32-bit mask.
 constexpr int kLayerCount = 32;
+
+// Where an object may stand and how it may be scaled: far beyond any level, and far inside where float
+// arithmetic on positions (distances, physics, the camera) stops being meaningful.
+constexpr ValueRange kPositionRange{-1e6, 1e6};
+constexpr ValueRange kScaleRange{-1e4, 1e4};
 
 constexpr const char* kNodeKeys[] = {"name",     "id",    "active",     "tag",      "layer",  "position",
                                      "rotation", "scale", "components", "children", "prefab", "overrides"};
@@ -178,17 +184,20 @@ private:
                                               std::to_string(kLayerCount - 1) + ")");
             node.layer = 0;
         }
-        Property(json, "position", pointer, node.position);
+        Property(json, "position", pointer, node.position, kPositionRange);
         Property(json, "rotation", pointer, node.rotation);
-        Property(json, "scale", pointer, node.scale);
+        Property(json, "scale", pointer, node.scale, kScaleRange);
     }
 
     // An optional node property, read and written through the same traits as component fields.
     template <class T>
-    void Property(const Json& json, const char* key, const std::string& pointer, T& out) {
+    void Property(const Json& json, const char* key, const std::string& pointer, T& out,
+                  std::optional<ValueRange> range = std::nullopt) {
         if (!json.contains(key)) return;
         ContentValue value;
-        if (ReadValue(json[key], FieldTraits<T>::Type(), _c, Child(pointer, key), value)) {
+        const std::string at = Child(pointer, key);
+        if (ReadValue(json[key], FieldTraits<T>::Type(), _c, at, value) &&
+            (!range || CheckRange(value, *range, key, _c, at))) {
             FieldTraits<T>::Apply(value, out, ResolveContext{});
         } else {
             _ok = false;

@@ -1,6 +1,7 @@
 // Reads designer values from JSON, checked against the registered field types.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -437,6 +438,7 @@ bool ReadValue(const Json& json, const FieldType& type, const Context& c, const 
         case FieldKind::Quaternion:
         case FieldKind::Color:
             out.kind = ContentValue::Kind::Floats;
+            out.integer = type.kind == FieldKind::Vector2 ? 2 : type.kind == FieldKind::Vector3 ? 3 : 4;
             return ReadFloats(json, type.kind, c, pointer, out.floats);
         case FieldKind::Array:
             if (!json.is_array()) return WrongType(c, pointer, "an array", json);
@@ -523,6 +525,54 @@ bool ReadValue(const Json& json, const FieldType& type, const Context& c, const 
     return false;
 }
 
+namespace {
+
+std::string NumberText(double value) {
+    char text[32];
+    const bool whole = std::fabs(value) < 1e15 && value == std::trunc(value);
+    std::snprintf(text, sizeof text, whole ? "%.0f" : "%.9g", value);
+    return text;
+}
+
+bool Within(double number, const ValueRange& range) {
+    return number >= range.min && number <= range.max;  // false for NaN too
+}
+
+// Whether every number of value lies in range; otherwise outside is the first that does not.
+bool Within(const ContentValue& value, const ValueRange& range, double& outside) {
+    auto check = [&](double number) {
+        outside = number;
+        return Within(number, range);
+    };
+    switch (value.kind) {
+        case ContentValue::Kind::Int:
+            return check(static_cast<double>(value.integer));
+        case ContentValue::Kind::Float:
+            return check(value.number);
+        case ContentValue::Kind::Floats:
+            for (int64_t i = 0; i < value.integer && i < static_cast<int64_t>(value.floats.size()); ++i)
+                if (!check(value.floats[static_cast<size_t>(i)])) return false;
+            return true;
+        case ContentValue::Kind::List:
+            for (const ContentValue& item : value.items)
+                if (!Within(item, range, outside)) return false;
+            return true;
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+bool CheckRange(const ContentValue& value, const ValueRange& range, const std::string& name, const Context& c,
+                const std::string& pointer) {
+    double outside = 0.0;
+    if (Within(value, range, outside)) return true;
+    return Fail(c, pointer,
+                "the value " + NumberText(outside) + " is outside the range of " + name + " (" +
+                    NumberText(range.min) + " to " + NumberText(range.max) + ")");
+}
+
 bool ReadFields(const Json& object, const TypeInfo& type, const Context& c, const std::string& pointer,
                 std::vector<TemplateFieldValue>& out, std::initializer_list<const char*> skip) {
     bool ok = true;
@@ -537,7 +587,9 @@ bool ReadFields(const Json& object, const TypeInfo& type, const Context& c, cons
             continue;
         }
         TemplateFieldValue field{index, {}};
-        if (ReadValue(value, *type.fields[static_cast<size_t>(index)].type, c, at, field.value)) {
+        const FieldInfo& info = type.fields[static_cast<size_t>(index)];
+        if (ReadValue(value, *info.type, c, at, field.value) &&
+            (!info.range || CheckRange(field.value, *info.range, info.name, c, at))) {
             out.push_back(std::move(field));
         } else {
             ok = false;

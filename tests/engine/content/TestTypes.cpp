@@ -18,9 +18,11 @@ void RegisterTestTypes() {
     registry.Record<Stage>("Stage")
         .Field("duration", &Stage::duration)
         .Field("bees", &Stage::bees)
+        .Range(0, 1000)
         .Field("notes", &Stage::notes);
     registry.Configuration<Settings>("Settings")
         .Field("capacity", &Settings::capacity)
+        .Range(1, 100000)
         .Field("flavour", &Settings::flavour)
         .Field("prices", &Settings::prices)
         .Field("limits", &Settings::limits)

@@ -52,6 +52,31 @@ TEST_F(TypeRegistryTest, RejectsReservedDuplicateAndTakenNames) {
     RegisterTestTypes();
 }
 
+TEST_F(TypeRegistryTest, ARangeBelongsToTheFieldJustRegisteredAndIsInherited) {
+    Engine::CaptureLogSink log;
+    struct Base : Engine::Behaviour {
+        int type = 0;
+        int count = 0;
+    };
+    struct Derived : Base {
+        float speed = 0;
+    };
+    TypeRegistry::Global().Component<Base>("RangeBase").Field("count", &Base::count).Range(0, 9);
+    TypeRegistry::Global()
+        .Component<Derived>("RangeDerived")
+        .Inherit<Base>()
+        .Field("speed", &Derived::speed)
+        .Range(5, 1)                    // min above max: refused
+        .Field("type", &Derived::type)  // a reserved key: refused, so the next range has no field
+        .Range(0, 1);
+    const Engine::TypeInfo* derived = TypeRegistry::Global().Find("RangeDerived");
+    ASSERT_NE(derived, nullptr);
+    ASSERT_TRUE(derived->FindField("count")->range.has_value());
+    EXPECT_EQ(derived->FindField("count")->range->max, 9);
+    EXPECT_FALSE(derived->FindField("speed")->range.has_value());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "range ignored"), 2);
+}
+
 TEST_F(TypeRegistryTest, EventListCallsRegisteredMethodsWithStoredOrInvokedArgument) {
     auto* go = Engine::GameObject::Create("Hive");
     auto* counter = go->AddComponent<Counter>();
