@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -24,19 +23,6 @@ namespace fs = std::filesystem;
 namespace Bus = Brisklet::Tavoro::Common::EventBus;
 using Brisklet::SDK::LocalAnalyticsFile;
 using Brisklet::Tavoro::Common::LevelStartEvent;
-
-// Every line of the file, and whether each is a whole JSON object.
-std::vector<std::string> Lines(const fs::path& file, bool& allWhole) {
-    std::vector<std::string> lines;
-    const std::string text = PrefsTest::ReadFile(file);
-    allWhole = text.empty() || text.back() == '\n';
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        allWhole = allWhole && nlohmann::json::parse(line, nullptr, false).is_object();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 class AnalyticsFileTest : public HoneyTest::SdkFixture {};
 
@@ -72,17 +58,18 @@ TEST_F(LocalAnalyticsFileTest, ALineTornByACrashIsCutOffBeforeTheNextAppend) {
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "torn line"));
 }
 
+// A kill lands inside a write of several pages often enough (about one kill in ten here) to tear its last
+// line; the next append must cut it off.
 TEST_F(LocalAnalyticsFileTest, KillsDuringAppendsNeverLeaveABrokenLineInTheFile) {
     const std::string file = File().string();
-    const std::string batch = [] {
-        std::string lines;
-        for (int i = 0; i < 40; ++i)
-            lines += R"({"event":"progression","status":"start","progression":"level_001"})"
-                     "\n";
-        return lines;
-    }();
+    const std::string line = R"({"event":"progression","status":"start","progression":"level_001"})";
+    const std::string marker = R"({"event":"session_start"})";
+    std::string batch;
+    for (int i = 0; i < 200; ++i) batch += line + "\n";
     std::mt19937 rng(7);
+    int torn = 0;
     for (int round = 0; round < 60; ++round) {
+        fs::remove(File());
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -90,18 +77,22 @@ TEST_F(LocalAnalyticsFileTest, KillsDuringAppendsNeverLeaveABrokenLineInTheFile)
             for (std::string error;;) LocalAnalyticsFile(file).Append(batch, error);
         }
         std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(200, 5000)(rng)));
+            std::chrono::microseconds(std::uniform_int_distribution<int>(200, 2000)(rng)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
+        const std::string killed = PrefsTest::ReadFile(File());
+        torn += !killed.empty() && killed.back() != '\n';
         std::string error;
         Engine::Log::SetConsoleEnabled(false);
-        ASSERT_TRUE(LocalAnalyticsFile(file).Append("{\"event\":\"session_start\"}\n", error)) << error;
+        ASSERT_TRUE(LocalAnalyticsFile(file).Append(marker + "\n", error)) << error;
         Engine::Log::SetConsoleEnabled(true);
-        bool allWhole = false;
-        Lines(File(), allWhole);
-        ASSERT_TRUE(allWhole) << "round " << round;
-        if (fs::file_size(File()) > (1u << 20)) fs::remove(File());
+        std::istringstream in(PrefsTest::ReadFile(File()));
+        int lines = 0;
+        for (std::string read; std::getline(in, read); ++lines)
+            ASSERT_TRUE(read == line || read == marker)
+                << "round " << round << " line " << lines << ": " << read;
     }
+    EXPECT_GT(torn, 0);  // some kills did tear a line
 }
 
 TEST_F(LocalAnalyticsFileTest, TheFileIsPrivateAndAppendedThroughALinkOnlyToAFileOfTheUser) {
