@@ -112,9 +112,9 @@ bool PrefsStore::Writable() const {
 // replaced at the next save) or, failing that, stays untouched with saving off.
 void PrefsStore::KeepAside(const std::string& reason, const std::string* text) {
     _content = {};
-    const std::string what = "PrefsStore: " + _path + " cannot be read (" + reason + ")";
+    const std::string what = _path + " cannot be read (" + reason + ")";
     if (!Writable()) {
-        Log::Warning(what + "; left as it is");
+        Log::Warning("PrefsStore: " + what + "; left as it is");
         return;
     }
     const bool throughLink = _target != _path;
@@ -123,21 +123,21 @@ void PrefsStore::KeepAside(const std::string& reason, const std::string* text) {
                            : text       ? PrefsBackups::CopyAside(_target, *text, kept, error)
                                         : false;
     if (!keptAside) return TurnSavingOff(what + " and could not be kept aside (" + error + ")");
-    Log::Warning(what + "; kept it as " + kept + " and starting empty");
+    Log::Warning("PrefsStore: " + what + "; kept it as " + kept + " and starting empty");
     if (throughLink) MarkChanged();
 }
 
 // Some entries are damaged: the file as it was goes to a backup and the next save writes the rest.
 void PrefsStore::KeepCopyAside(const std::string& text, const std::string& reason) {
-    const std::string what = "PrefsStore: " + _path + ": " + reason;
+    const std::string what = _path + ": " + reason;
     if (!Writable()) {
-        Log::Warning(what);
+        Log::Warning("PrefsStore: " + what);
         return;
     }
     std::string kept, error;
     if (!PrefsBackups::CopyAside(_target, text, kept, error))
         return TurnSavingOff(what + ", and the file could not be kept aside (" + error + ")");
-    Log::Warning(what + "; the file as it was is kept as " + kept);
+    Log::Warning("PrefsStore: " + what + "; the file as it was is kept as " + kept);
     MarkChanged();
 }
 
