@@ -1,5 +1,6 @@
-// The game's own honey, loaded from assets/: the source template's fluid refills a hole dug in a
-// resting pool, and every level's source pours into its pool without losing a drop.
+// The game's own honey, loaded from assets/: the source template's pre-filled column slumps slowly
+// into a puddle, its fluid refills a hole dug in a resting pool, and every level's source pours
+// into its pool without losing a drop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -71,6 +72,34 @@ Span SurfaceOver(const Engine::Fluid::Solver& fluid, float radius) {
         }
     }
     return span;
+}
+
+/// Height of the highest particle's top above the ground.
+float Top(const Engine::Fluid::Solver& fluid) {
+    float top = 0.0f;
+    for (int i = 0; i < fluid.ParticleCount(); ++i)
+        top = std::max(top, fluid.Position(i).y + fluid.Settings().particleRadius);
+    return top;
+}
+
+TEST_F(HoneyContent, PrefilledColumnSlumpsSlowlyIntoAPuddle) {
+    Engine::GameObject* honey = Spawn("Prefabs/HoneySource");
+    ASSERT_NE(honey, nullptr);
+    auto* hive = honey->GetComponentInChildren<Engine::FluidEmitter>();
+    hive->Actor()->SetRate(0.0f);  // only the column the level starts with
+    const Engine::Fluid::Solver& fluid = honey->GetComponent<Engine::FluidSolver>()->Simulation();
+    const float diameter = 2.0f * fluid.Settings().particleRadius;
+
+    // The column of 0.9 m drops to a mound at once, then the mound sinks slowly (thick): half a second
+    // in it stands over two particle diameters, at 1.2 s still over 1.3. Yet it is a liquid: by 3 s it
+    // has levelled out to a puddle one particle deep.
+    StepSeconds(0.5f);
+    ASSERT_EQ(fluid.ParticleCount(), hive->settings.prefill);
+    EXPECT_GT(Top(fluid), 2.0f * diameter);
+    StepSeconds(0.7f);
+    EXPECT_GT(Top(fluid), 1.3f * diameter);
+    StepSeconds(1.8f);
+    EXPECT_LT(Top(fluid), 1.1f * diameter);
 }
 
 TEST_F(HoneyContent, HoleDugInARestingPoolRefillsWithinTwoSeconds) {
