@@ -95,6 +95,16 @@ TEST_F(CoinTest, PurchasesSubtractTheirPriceAndOnlyCapacityLogs) {
     EXPECT_EQ(Shown(), "40");
 }
 
+TEST_F(CoinTest, AnUpgradePutBackOnANewCharacterAtPriceZeroChargesNothing) {
+    SetCoins(100);
+    Bus::EventBus<ChangedCapacityEvent>::Emit(nullptr, ChangedCapacityEvent(0));
+    Bus::EventBus<ChangedSpeedEvent>::Emit(nullptr, ChangedSpeedEvent(0));
+    Bus::EventBus<ChangedSizeEvent>::Emit(nullptr, ChangedSizeEvent(0));
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_TRUE(events.Take().empty()) << "no change to announce";
+    EXPECT_EQ(log.Count(LogLevel::Information, "Change money exists."), 0);
+}
+
 TEST_F(CoinTest, NextLevelZeroesTheBalanceWithoutAChangeEvent) {
     SetCoins(75);
     Step();

@@ -10,6 +10,7 @@
 #include "game/events/UpgradeAreaExitTriggeredEvent.h"
 #include "game/events/UpgradeAreaTriggeredEvent.h"
 #include "game/events/UpgradeCanvasClosedEvent.h"
+#include "game/prefs/PrefsEntries.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace {
@@ -88,6 +89,10 @@ TEST_F(GameCanvasTest, EachKindSellsFourTimesAtDoublingPricesThenNoMore) {
         EXPECT_EQ(kind.text->text, "160") << e;
         EXPECT_EQ(kind.image->color, Grey) << e;
     }
+    using Brisklet::Game::PrefsEntries;
+    EXPECT_EQ(PrefsEntries::CapacityUpgradeCount.Value(), 4) << "each purchase is stored";
+    EXPECT_EQ(PrefsEntries::SpeedUpgradeCount.Value(), 4);
+    EXPECT_EQ(PrefsEntries::SizeUpgradeCount.Value(), 4);
 }
 
 TEST_F(GameCanvasTest, TheSizeButtonLocksForPointTwoOneSecondsOnEveryClick) {

@@ -12,6 +12,7 @@
 #include "engine/ui/UiTypes.h"
 #include "framework/flow/FlowTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/prefs/PrefsEntries.h"
 #include "game/screens/GameCanvas.h"
 #include "game/screens/ScreenTypes.h"
 #include "tests/game/support/GameFixture.h"
@@ -57,6 +58,30 @@ TEST_F(ScreenContentTest, ContentWiredBuyButtonsBuyAtTheTemplatePrices) {
     EXPECT_EQ(game->speedText->text, "60");
     EXPECT_EQ(game->sizeText->text, "90");
     EXPECT_FALSE(game->sizeButton->interactable());
+}
+
+TEST_F(ScreenContentTest, ANewGameScreenStartsFromTheStoredPurchases) {
+    PrefsEntries::CapacityUpgradeCount.SetValue(2);
+    PrefsEntries::SpeedUpgradeCount.SetValue(9);  // more than can be sold: sold out
+    auto* prefab = Engine::AssetDatabase::Global().LoadAsset<Engine::Prefab>("Prefabs/GameScreen");
+    ASSERT_NE(prefab, nullptr);
+    Engine::Instantiate(*prefab);
+    Step();
+    GameCanvas* game = Brisklet::Tavoro::Common::Menu<GameCanvas>::Instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->capacityClickCount, 2);
+    EXPECT_EQ(game->speedClickCount, 4);
+    EXPECT_EQ(game->sizeClickCount, 0);
+    EXPECT_EQ(game->capacityText->text, "90") << "10, times the template's factor 3 twice";
+    EXPECT_EQ(game->speedText->text, "1620");
+    EXPECT_EQ(game->sizeText->text, "30");
+    game->upgradePanel->SetActive(true);
+    SetCoins(1000);
+    Click(*game->speedImage->GetComponent<Engine::Button>());
+    EXPECT_EQ(game->speedText->text, "1620") << "nothing more to sell";
+    Click(*game->capacityImage->GetComponent<Engine::Button>());
+    EXPECT_EQ(game->capacityText->text, "270");
+    EXPECT_EQ(PrefsEntries::CapacityUpgradeCount.Value(), 3);
 }
 
 TEST_F(ScreenContentTest, EveryComponentOffersItsDesignerFields) {
