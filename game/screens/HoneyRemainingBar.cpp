@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/fluid/FluidEmitter.h"
 #include "engine/ui/Image.h"
-#include "game/vacuum/Emitter.h"
 
 namespace Brisklet::Game {
 
@@ -19,8 +18,7 @@ void HoneyRemainingBar::RegisterType(Engine::TypeRegistry& registry) {
 Engine::FluidEmitter* HoneyRemainingBar::Source() {
     if (Engine::FluidEmitter* source = _source.get()) return source;
     _total = 0;
-    const Emitter* marker = Engine::GameObject::FindObjectOfType<Emitter>();
-    Engine::FluidEmitter* found = marker ? marker->GetComponent<Engine::FluidEmitter>() : nullptr;
+    Engine::FluidEmitter* found = Engine::GameObject::FindObjectOfType<Engine::FluidEmitter>();
     _source = found;
     return found;
 }

@@ -8,7 +8,6 @@
 #include "engine/fluid/FluidSolver.h"
 #include "engine/ui/Image.h"
 #include "game/screens/HoneyRemainingBar.h"
-#include "game/vacuum/Emitter.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace {
@@ -29,7 +28,6 @@ protected:
     /// A level's source: a hive of capacity particles, prefill of them laid at start, pouring at rate.
     Engine::FluidEmitter* AddSource(int capacity, int prefill, float rate) {
         Engine::GameObject* go = Engine::GameObject::Create("Source", nullptr, false);
-        go->AddComponent<Emitter>();
         auto* source = go->AddComponent<Engine::FluidEmitter>();
         source->settings.capacity = capacity;
         source->settings.prefill = prefill;
