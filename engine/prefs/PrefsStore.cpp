@@ -69,7 +69,7 @@ void PrefsStore::Prepare(const PathCheck& check) {
     else if (_lock->State() == PrefsLock::Result::Busy)
         TurnSavingOff(_path + " is in use by another game process");
     else
-        TurnSavingOff(_lock->Error());
+        TurnSavingOff("the folder of " + _path + " does not let it be saved (" + _lock->Error() + ")");
     if (check.kind == PathCheck::Kind::Regular && !check.ownedByUser)
         TurnSavingOff(_path + " belongs to another user");
 }
