@@ -159,8 +159,9 @@ void BalanceRun::Finish(const Attempt& attempt, int status) {
         Fail(attempt, "played level " + std::to_string(outcome.level) + " instead");
         return;
     }
-    std::printf("level %d, attempt %d: %s in %.1f s, coins %d, stings %d\n", outcome.level, attempt.number,
-                outcome.won ? "won" : "lost", outcome.seconds, outcome.coins, outcome.stings);
+    std::printf("level %d, attempt %d: %s in %.1f s, coins %d, stings %d, dollars %d/%d\n", outcome.level,
+                attempt.number, outcome.won ? "won" : "lost", outcome.seconds, outcome.coins, outcome.stings,
+                outcome.dollarsCollected, outcome.dollarsSpawned);
     std::fflush(stdout);
     _table.Add(outcome);
     if (_levelCount < 0) {
