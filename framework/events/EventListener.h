@@ -13,6 +13,8 @@
 // compares by: the function the call reaches after virtual dispatch and the object
 // that function receives. So a listener built through a base method and one built
 // through its override compare equal on the same target: both call the override.
+// So build a listener while its target is whole: inside a base class's destructor a
+// virtual method resolves to the base's version, and the removal would miss.
 // (Linking with identical-code folding would merge methods with the same body.)
 #include <cstddef>
 #include <cstdint>
