@@ -48,7 +48,6 @@ constexpr float PickupPatience = 1.5f;       // seconds beside a pickup that sta
 constexpr float GiveUpTime = 20.0f;          // seconds a given-up pickup is ignored
 constexpr float CasualAlarmDistance = 3.5f;  // the casual bot turns on a chaser only this close
 constexpr float CasualPickupReach = 2.0f;    // it eats only what lies this close to its way
-constexpr float CasualPassingDistance = 9.0f;  // it detours to the upgrade pad this far off its way
 constexpr float CasualCarefulDistance = 4.0f;  // nearer targets than this get a steadier thumb
 constexpr float CasualWanderRadians = 0.45f;   // the most its thumb strays (about 25 degrees)
 
@@ -75,14 +74,6 @@ float FlatDistance(Vector3 a, Vector3 b) {
 
 bool Swallowed(const Landmark& chaser) {
     return chaser.transform().localScale().x < SwallowedScale;
-}
-
-// Flat distance from p to the segment a-b.
-float DistanceToWay(Vector3 p, Vector3 a, Vector3 b) {
-    const Vector3 way = Flat(b - a);
-    const float length = way.SqrMagnitude();
-    const float t = length > 0.0f ? std::clamp(Vector3::Dot(Flat(p - a), way) / length, 0.0f, 1.0f) : 0.0f;
-    return FlatDistance(p, a + way * t);
 }
 
 float Amount(const Engine::TextLabel* label) {
@@ -248,7 +239,7 @@ void AutoplayBot::ChooseErrand(Vector3 body, bool full, const Surroundings& seen
                 _errandSince = now;
                 break;
             }
-            if (now - _errandSince >= SellWait) AfterSale(body, seen);
+            if (now - _errandSince >= SellWait) AfterSale(seen);
             break;
         }
         case Errand::Upgrade:
@@ -259,7 +250,7 @@ void AutoplayBot::ChooseErrand(Vector3 body, bool full, const Surroundings& seen
     }
 }
 
-void AutoplayBot::AfterSale(Vector3 body, const Surroundings& seen) {
+void AutoplayBot::AfterSale(const Surroundings& seen) {
     const auto* game = Tavoro::Common::Menu<GameCanvas>::Instance();
     const auto* coins = Engine::GameObject::FindObjectOfType<CoinText>();
     bool affordable = false;
@@ -269,10 +260,7 @@ void AutoplayBot::AfterSale(Vector3 body, const Surroundings& seen) {
                      (game->speedClickCount < 4 && balance >= Amount(game->speedText.get())) ||
                      (game->sizeClickCount < 4 && balance >= Amount(game->sizeText.get()));
     }
-    bool go = affordable && seen.upgradePad;
-    Vector3 honey;
-    if (go && Casual() && NearestHoney(body, honey))
-        go = DistanceToWay(seen.upgradePad->transform().position(), body, honey) < CasualPassingDistance;
+    const bool go = affordable && seen.upgradePad;
     _errand = go ? Errand::Upgrade : Errand::Honey;
     _errandSince = Engine::Time::unscaledTime();
 }

@@ -6,8 +6,9 @@
 // the stairs when bees close in after a sting (or turns the vacuum on a lone bee), and taps the win
 // or try-again button. It never writes game state. It knows hazards, pickups, pads and safe places
 // by their Landmark marks, not by the game's types. The casual skill plays like a first-time player:
-// it acts on what it saw a moment ago, its thumb wanders, it flees bees instead of taking them on,
-// never shelters, eats only what lies on its way and buys the cheapest upgrade when it passes the pad.
+// it notices a near chaser or a full backpack a moment late, its thumb wanders, it turns the vacuum on
+// a chaser only when it is close, eats only what lies on its way, and after a sale buys just the
+// cheapest upgrade it can afford.
 //
 //   AutoplayBot bot(BotSkill::Casual);
 //   while (running) { bot.Drive(); runtime.Step(dt); }
@@ -79,7 +80,7 @@ private:
     bool TapButton(const Engine::Button& button);
     bool TapWhenReady(const Engine::Button* button);
     void ChooseErrand(Engine::Vector3 body, bool full, const Surroundings& seen);
-    void AfterSale(Engine::Vector3 body, const Surroundings& seen);
+    void AfterSale(const Surroundings& seen);
     bool BuyAnUpgrade();
     bool NearestHoney(Engine::Vector3 from, Engine::Vector3& nearest) const;
     Surroundings LookAround(Engine::Vector3 body, const Engine::Transform& character);
