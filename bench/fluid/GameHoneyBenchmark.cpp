@@ -13,6 +13,7 @@
 #include "engine/content/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/fluid/FluidEmitter.h"
 #include "engine/fluid/FluidSolver.h"
 
 namespace {
@@ -36,6 +37,7 @@ void GameHoneyPouring(benchmark::State& state) {
             return;
         }
         solver->Simulation().SetThreadCount(static_cast<int>(state.range(0)));
+        honey->GetComponentInChildren<Engine::FluidEmitter>()->Actor()->SetPouring(true);  // as play starts
         for (int warm = 0; warm < 50; ++warm) solver->StepSimulation(kFixedStep);
         double particleSteps = 0.0, seconds = 0.0;
         for (auto _ : state) {

@@ -95,7 +95,7 @@ void Emitter::Emit(float dt) {
             FillBox(_position + _settings.volumeCentre, Quaternion::Identity(),
                     std::min(_settings.prefill, Capacity()), _settings.initialVelocity);
     }
-    if (_settings.shape == EmitterShape::Nozzle && Pouring(dt)) Pour(dt, forward, velocity);
+    if (_settings.shape == EmitterShape::Nozzle && _pouring && Pouring(dt)) Pour(dt, forward, velocity);
 }
 
 bool Emitter::Pouring(float dt) {

@@ -32,6 +32,9 @@ public:
     /// Pauses or resumes emission (a volume fills on the first step it is emitting).
     void SetEmitting(bool emitting) { _emitting = emitting; }
     bool IsEmitting() const { return _emitting; }
+    /// Holds or releases a nozzle's stream; its pre-filled block is laid either way.
+    void SetPouring(bool pouring) { _pouring = pouring; }
+    bool IsPouring() const { return _pouring; }
     /// The owner given at creation, never read by the fluid.
     const void* Owner() const { return _owner; }
 
@@ -81,6 +84,7 @@ private:
     float _accumulator = 0.0f;
     float _pourClock = 0.0f;  ///< seconds into the current pour and rest
     bool _emitting = true;
+    bool _pouring = true;
     bool _filled = false;
 };
 

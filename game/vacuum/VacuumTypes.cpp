@@ -4,6 +4,7 @@
 #include "game/vacuum/Emitter.h"
 #include "game/vacuum/HoneyBackPackController.h"
 #include "game/vacuum/ParticleKiller.h"
+#include "game/vacuum/PourOnLevelStart.h"
 
 namespace Brisklet::Game {
 
@@ -15,6 +16,7 @@ void RegisterVacuumTypes(Engine::TypeRegistry& registry) {
     ParticleKiller::RegisterType(registry);
     HoneyBackPackController::RegisterType(registry);
     Emitter::RegisterType(registry);
+    PourOnLevelStart::RegisterType(registry);
 }
 
 }  // namespace Brisklet::Game

@@ -17,10 +17,13 @@
 #include "engine/core/Transform.h"
 #include "engine/fluid/FluidEmitter.h"
 #include "engine/fluid/FluidSolver.h"
+#include "framework/events/EventBus.h"
+#include "framework/events/LevelStartEvent.h"
 #include "tests/framework/events/BusFixture.h"
 
 namespace {
 
+namespace Bus = Brisklet::Tavoro::Common::EventBus;
 using Engine::Vector3;
 
 constexpr float kStep = 0.02f;
@@ -86,7 +89,7 @@ TEST_F(HoneyContent, PrefilledColumnSlumpsSlowlyIntoAPuddle) {
     Engine::GameObject* honey = Spawn("Prefabs/HoneySource");
     ASSERT_NE(honey, nullptr);
     auto* hive = honey->GetComponentInChildren<Engine::FluidEmitter>();
-    hive->Actor()->SetRate(0.0f);  // only the column the level starts with
+    // Play never starts here, so the hive holds its stream: only the column the level starts with.
     const Engine::Fluid::Solver& fluid = honey->GetComponent<Engine::FluidSolver>()->Simulation();
     const float diameter = 2.0f * fluid.Settings().particleRadius;
 
@@ -160,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelHoney, ::testing::ValuesIn(LevelPaths(
                              return level.param.substr(level.param.find('/') + 1);
                          });
 
-// The level is loaded but not played: nobody vacuums, so every particle of the budget must end up in
-// the pool. The pool's walls stand 1.7 m from its middle and 0.45 m high.
+// The level is loaded and its play started, but nobody vacuums: every particle of the budget must end
+// up in the pool. The pool's walls stand 1.7 m from its middle and 0.45 m high.
 TEST_P(LevelHoney, SourcePoursItsWholeBudgetIntoThePoolAndNoneLeavesIt) {
     constexpr float kInner = 1.7f, kWallTop = 0.45f, kSettle = 3.0f, kLongestPour = 90.0f;
     Engine::GameObject* level = Spawn(GetParam());
@@ -181,6 +184,14 @@ TEST_P(LevelHoney, SourcePoursItsWholeBudgetIntoThePoolAndNoneLeavesIt) {
         }
         return -1;
     };
+
+    // Behind the start screen only the pre-filled honey lies in the pool; the hive waits for play.
+    StepSeconds(1.0f);
+    const int laid = source->ActiveCount();
+    EXPECT_LE(laid, source->settings.prefill);
+    EXPECT_EQ(source->Actor()->PendingCount(), budget - laid);
+    Bus::EventBus<Brisklet::Tavoro::Common::LevelStartEvent>::Emit(
+        nullptr, Brisklet::Tavoro::Common::LevelStartEvent(0, 0));
 
     float poured = 0.0f;
     for (; poured < kLongestPour && source->Actor()->PendingCount() > 0; poured += kStep) {
