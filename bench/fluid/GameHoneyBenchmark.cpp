@@ -15,13 +15,29 @@
 #include "engine/core/Runtime.h"
 #include "engine/fluid/FluidEmitter.h"
 #include "engine/fluid/FluidSolver.h"
+#include "framework/events/EventBusConfigModule.h"
+#include "framework/modules/ModuleRegistry.h"
 
 namespace {
 
 constexpr float kFixedStep = 1.0f / 50.0f;
 
+/// The source listens on the event bus for the start of play, so the bus is configured as at boot,
+/// once for the whole process.
+void ConfigureEventBus() {
+    namespace Common = Brisklet::Tavoro::Common;
+    static const auto busConfig = Common::EventBus::EventBusConfigModule::Create({.logEmit = false});
+    static const auto modules = [] {
+        auto registry = Engine::DataAsset::Create<Common::ModuleManagement::ModuleRegistry>();
+        registry->modules = {busConfig.get()};
+        registry->Bootstrap();
+        return registry;
+    }();
+}
+
 void GameHoneyPouring(benchmark::State& state) {
     HoneyVac::RegisterAllContentTypes();
+    ConfigureEventBus();
     Engine::AssetDatabase& assets = Engine::AssetDatabase::Global();
     if (!assets.Open(std::string(HONEY_SOURCE_DIR) + "/assets")) {
         state.SkipWithError("assets/ did not open");
