@@ -8,8 +8,8 @@
 #include "game/events/ChangedCapacityEvent.h"
 #include "game/events/ChangedSizeEvent.h"
 #include "game/events/ChangedSpeedEvent.h"
-#include "game/prefs/PrefsEntries.h"
 #include "game/events/ListenerSwitch.h"
+#include "game/prefs/PrefsEntries.h"
 
 namespace Brisklet::Game {
 
@@ -17,7 +17,8 @@ namespace {
 
 constexpr int MaxPurchaseIndex = 3;  // a kind whose click count is above this is sold out
 constexpr float SizeButtonLockTime = 0.21f;
-constexpr Engine::Color Unaffordable{0.5f, 0.5f, 0.5f, 1.0f};
+// Light enough that the dark price reads on it at 4.5:1 or better.
+constexpr Engine::Color Unaffordable{0.8f, 0.8f, 0.8f, 1.0f};
 
 bool CanPurchase(int price, int clickCount) {
     return PrefsEntries::Coin.Value() >= price && clickCount <= MaxPurchaseIndex;
@@ -43,18 +44,20 @@ void GameCanvas::RegisterType(Engine::TypeRegistry& registry) {
         .Field("speedImage", &GameCanvas::speedImage)
         .Field("sizeImage", &GameCanvas::sizeImage)
         .Field("sizeButton", &GameCanvas::sizeButton)
+        .Field("capacityCountText", &GameCanvas::capacityCountText)
+        .Field("speedCountText", &GameCanvas::speedCountText)
+        .Field("sizeCountText", &GameCanvas::sizeCountText)
         .Method("PlayerChangeCapacityButton", &GameCanvas::PlayerChangeCapacityButton)
         .Method("PlayerChangeSpeedButton", &GameCanvas::PlayerChangeSpeedButton)
         .Method("PlayerChangeSizeButton", &GameCanvas::PlayerChangeSizeButton);
 }
 
 void GameCanvas::PlayerChangeCapacityButton() {
-    Buy<ChangedCapacityEvent>(capacityButtonPrice, capacityClickCount, *capacityText,
-                              PrefsEntries::CapacityUpgradeCount);
+    Buy<ChangedCapacityEvent>(capacityButtonPrice, capacityClickCount, PrefsEntries::CapacityUpgradeCount);
 }
 
 void GameCanvas::PlayerChangeSpeedButton() {
-    Buy<ChangedSpeedEvent>(speedButtonPrice, speedClickCount, *speedText, PrefsEntries::SpeedUpgradeCount);
+    Buy<ChangedSpeedEvent>(speedButtonPrice, speedClickCount, PrefsEntries::SpeedUpgradeCount);
 }
 
 void GameCanvas::PlayerChangeSizeButton() {
@@ -62,17 +65,35 @@ void GameCanvas::PlayerChangeSizeButton() {
     sizeButton->SetInteractable(false);
     _sizeButtonLocked = true;
     StartRoutine(WaitAndActiveButton(SizeButtonLockTime, sizeButton));
-    Buy<ChangedSizeEvent>(sizeButtonPrice, sizeClickCount, *sizeText, PrefsEntries::SizeUpgradeCount);
+    Buy<ChangedSizeEvent>(sizeButtonPrice, sizeClickCount, PrefsEntries::SizeUpgradeCount);
 }
 
 template <class TEvent>
-void GameCanvas::Buy(int& price, int& clickCount, Engine::TextLabel& text, const StoredCount& stored) {
+void GameCanvas::Buy(int& price, int& clickCount, const StoredCount& stored) {
     if (!CanPurchase(price, clickCount)) return;
     Tavoro::Common::EventBus::EventBus<TEvent>::Emit(this, TEvent(price));
     price *= priceButtonAmount;
-    text.text = std::to_string(price);
     ++clickCount;
     stored.SetValue(clickCount);
+    ShowCards();
+}
+
+bool GameCanvas::CanBuyAnything() const {
+    return CanPurchase(capacityButtonPrice, capacityClickCount) ||
+           CanPurchase(speedButtonPrice, speedClickCount) || CanPurchase(sizeButtonPrice, sizeClickCount);
+}
+
+void GameCanvas::ShowCard(int price, int clickCount, Engine::TextLabel& priceText,
+                          Engine::TextLabel* countText) const {
+    const bool soldOut = clickCount > MaxPurchaseIndex;
+    priceText.text = soldOut ? "MAX" : std::to_string(price);
+    if (countText) countText->text = std::to_string(clickCount) + "/" + std::to_string(MaxPurchaseIndex + 1);
+}
+
+void GameCanvas::ShowCards() const {
+    ShowCard(capacityButtonPrice, capacityClickCount, *capacityText, capacityCountText.get());
+    ShowCard(speedButtonPrice, speedClickCount, *speedText, speedCountText.get());
+    ShowCard(sizeButtonPrice, sizeClickCount, *sizeText, sizeCountText.get());
 }
 
 void GameCanvas::RestorePurchases(int& price, int& clickCount, const StoredCount& stored) const {
@@ -95,9 +116,7 @@ void GameCanvas::Start() {
     RestorePurchases(capacityButtonPrice, capacityClickCount, PrefsEntries::CapacityUpgradeCount);
     RestorePurchases(speedButtonPrice, speedClickCount, PrefsEntries::SpeedUpgradeCount);
     RestorePurchases(sizeButtonPrice, sizeClickCount, PrefsEntries::SizeUpgradeCount);
-    capacityText->text = std::to_string(capacityButtonPrice);
-    speedText->text = std::to_string(speedButtonPrice);
-    sizeText->text = std::to_string(sizeButtonPrice);
+    ShowCards();
 }
 
 void GameCanvas::Update() {

@@ -4,7 +4,9 @@
 // emits one Changed...Event with the price paid; the coin manager subtracts it and the player, the
 // vacuum and the cameras apply the upgrade. While the screen is open, the upgrade panel follows the
 // player in and out of the upgrade area and every frame each button image is grey when its kind cannot
-// be bought and white otherwise. The size button locks itself for 0.21 s on every click it takes.
+// be bought and white otherwise. Each button shows its price ("MAX" once sold out) and, when given a
+// count label, the purchases made ("2/4"). The size button locks itself for 0.21 s on every click it
+// takes.
 // The purchase counts are stored (PrefsEntries): a new game screen starts from them, its prices
 // multiplied once per purchase, so a restart keeps what was paid for.
 //
@@ -40,10 +42,13 @@ public:
     Engine::Ref<Engine::Image> speedImage;         ///< speed button image, tinted by affordability
     Engine::Ref<Engine::Image> sizeImage;          ///< size button image, tinted by affordability
     Engine::Ref<Engine::Button> sizeButton;        ///< the size buy button, locked briefly after each click
-    bool isActiveCanvas = false;                   ///< true from enable to disable
-    int capacityClickCount = 0;                    ///< capacity purchases made so far
-    int speedClickCount = 0;                       ///< speed purchases made so far
-    int sizeClickCount = 0;                        ///< size purchases made so far
+    Engine::Ref<Engine::TextLabel> capacityCountText;  ///< "bought/4" on the capacity button (optional)
+    Engine::Ref<Engine::TextLabel> speedCountText;     ///< "bought/4" on the speed button (optional)
+    Engine::Ref<Engine::TextLabel> sizeCountText;      ///< "bought/4" on the size button (optional)
+    bool isActiveCanvas = false;                       ///< true from enable to disable
+    int capacityClickCount = 0;                        ///< capacity purchases made so far
+    int speedClickCount = 0;                           ///< speed purchases made so far
+    int sizeClickCount = 0;                            ///< size purchases made so far
 
     /// Buys a capacity upgrade when the balance covers its price and fewer than four were bought.
     void PlayerChangeCapacityButton();
@@ -52,6 +57,9 @@ public:
     /// Locks the size button for 0.21 s (if it is interactable), then buys a size upgrade under the same
     /// rule.
     void PlayerChangeSizeButton();
+
+    /// Whether the balance covers the next purchase of some kind that is not sold out.
+    bool CanBuyAnything() const;
 
     /// Registers the menu, its fields and the three buy actions with the type registry.
     static void RegisterType(Engine::TypeRegistry& registry);
@@ -66,7 +74,10 @@ public:
 private:
     using StoredCount = Tavoro::Common::PrefsUtils::PrefsEntryInt;
     template <class TEvent>
-    void Buy(int& price, int& clickCount, Engine::TextLabel& text, const StoredCount& stored);
+    void Buy(int& price, int& clickCount, const StoredCount& stored);
+    void ShowCard(int price, int clickCount, Engine::TextLabel& priceText,
+                  Engine::TextLabel* countText) const;
+    void ShowCards() const;
     void RestorePurchases(int& price, int& clickCount, const StoredCount& stored) const;
     Engine::Routine WaitAndActiveButton(float waitTime, Engine::Ref<Engine::Button> btn);
     void Listen(bool add);

@@ -3,9 +3,11 @@
 namespace Brisklet::Game {
 
 void GroundFollowingCanvas::Update() {
-    const Engine::Vector3 followed = target->position();
+    const Engine::Transform* followed = target.get();
+    if (!followed) return;  // content without a target: the canvas stays where it was placed
+    const Engine::Vector3 at = followed->position();
     Engine::Transform& self = transform();
-    self.SetPosition({followed.x, self.position().y, followed.z});
+    self.SetPosition({at.x, self.position().y, at.z});
 }
 
 void GroundFollowingCanvas::Grow(Engine::GameObject& panel) const {

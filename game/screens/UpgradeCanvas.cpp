@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "game/events/ListenerSwitch.h"
+#include "game/screens/GameCanvas.h"
 
 namespace Brisklet::Game {
 
@@ -30,12 +31,25 @@ void UpgradeCanvas::Listen(bool add) {
     ListenerSwitch::Toggle<SellAreaTriggeredEvent, &UpgradeCanvas::OnSellAreaTriggered>(this, add);
 }
 
+void UpgradeCanvas::Update() {
+    GroundFollowingCanvas::Update();
+    if (_upgradeOffered) ShowUpgradePanel();
+}
+
+void UpgradeCanvas::ShowUpgradePanel() const {
+    const GameCanvas* shop = Tavoro::Common::Menu<GameCanvas>::Instance();
+    const bool shown = _upgradeOffered && (!shop || shop->CanBuyAnything());
+    if (upgradePanel->activeSelf() != shown) upgradePanel->SetActive(shown);
+}
+
 void UpgradeCanvas::OnUpgradeCanvasOpened(Engine::Object*, const UpgradeCanvasOpenedEvent&) {
-    upgradePanel->SetActive(true);
+    _upgradeOffered = true;
+    ShowUpgradePanel();
 }
 
 void UpgradeCanvas::OnUpgradeCanvasClosed(Engine::Object*, const UpgradeCanvasClosedEvent&) {
-    upgradePanel->SetActive(false);
+    _upgradeOffered = false;
+    ShowUpgradePanel();
 }
 
 void UpgradeCanvas::OnChangedSize(Engine::Object*, const ChangedSizeEvent&) {

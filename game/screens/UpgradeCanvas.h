@@ -1,7 +1,8 @@
 #pragma once
-// The world canvas with the upgrade panel and a second sell panel. The upgrade panel shows when the
-// player walks out of the sell area and hides when the player leaves the upgrade area; the sell panel
-// shows when the backpack is full and hides when the player enters the sell area. Size upgrades grow
+// The world canvas with the upgrade panel and a second sell panel. The upgrade panel is offered when
+// the player walks out of the sell area until the player leaves the upgrade area, and shows while it
+// is offered and the game screen's shop has something affordable (always, without a game screen); the sell
+// panel shows when the backpack is full and hides when the player enters the sell area. Size upgrades grow
 // the upgrade panel only.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -28,6 +29,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// Follows the target and shows the upgrade panel while it is offered and worth a visit.
+    void Update() override;
 
 private:
     void Listen(bool add);
@@ -36,6 +39,9 @@ private:
     void OnChangedSize(Engine::Object* sender, const ChangedSizeEvent& e);
     void OnFull(Engine::Object* sender, const FullEvent& e);
     void OnSellAreaTriggered(Engine::Object* sender, const SellAreaTriggeredEvent& e);
+    void ShowUpgradePanel() const;
+
+    bool _upgradeOffered = false;
 };
 
 }  // namespace Brisklet::Game

@@ -2,6 +2,9 @@
 // the four-purchase limit, the size button's 0.21 s lock, the tint and the upgrade panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "framework/events/EventBus.h"
 #include "game/economy/UpgradeArea.h"
 #include "game/events/ChangedCapacityEvent.h"
@@ -11,6 +14,7 @@
 #include "game/events/UpgradeAreaTriggeredEvent.h"
 #include "game/events/UpgradeCanvasClosedEvent.h"
 #include "game/prefs/PrefsEntries.h"
+#include "game/screens/UpgradeCanvas.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace {
@@ -18,7 +22,7 @@ namespace {
 using namespace Brisklet::Game;
 using GameTest::Lines;
 
-constexpr Engine::Color Grey{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr Engine::Color Grey{0.8f, 0.8f, 0.8f, 1.0f};
 constexpr Engine::Color White = Engine::Color::White();
 
 class GameCanvasTest : public GameTest::ScreenFixture {
@@ -66,18 +70,23 @@ TEST_F(GameCanvasTest, EachKindSellsFourTimesAtDoublingPricesThenNoMore) {
         Engine::Ref<Engine::TextLabel> text;
         Engine::Ref<Engine::Image> image;
         const char* event;
+        Engine::Ref<Engine::TextLabel>* count;
     };
-    for (const Kind& kind : {Kind{capacityButton, &gameCanvas->capacityButtonPrice, gameCanvas->capacityText,
-                                  gameCanvas->capacityImage, "ChangedCapacityEvent CapacityButtonPrice: "},
-                             Kind{speedButton, &gameCanvas->speedButtonPrice, gameCanvas->speedText,
-                                  gameCanvas->speedImage, "ChangedSpeedEvent SpeedButtonPrice: "},
-                             Kind{sizeButton, &gameCanvas->sizeButtonPrice, gameCanvas->sizeText,
-                                  gameCanvas->sizeImage, "ChangedSizeEvent SizeButtonPrice: "}}) {
+    for (const Kind& kind :
+         {Kind{capacityButton, &gameCanvas->capacityButtonPrice, gameCanvas->capacityText,
+               gameCanvas->capacityImage,
+               "ChangedCapacityEvent CapacityButtonPrice: ", &gameCanvas->capacityCountText},
+          Kind{speedButton, &gameCanvas->speedButtonPrice, gameCanvas->speedText, gameCanvas->speedImage,
+               "ChangedSpeedEvent SpeedButtonPrice: ", &gameCanvas->speedCountText},
+          Kind{sizeButton, &gameCanvas->sizeButtonPrice, gameCanvas->sizeText, gameCanvas->sizeImage,
+               "ChangedSizeEvent SizeButtonPrice: ", &gameCanvas->sizeCountText}}) {
         *kind.price = 10;
         SetCoins(150);
+        *kind.count = Engine::GameObject::Create("Count")->AddComponent<Engine::TextLabel>();
         for (int purchase = 0; purchase < 5; ++purchase) {
             Click(*kind.button);
             StepSeconds(0.3f);
+            EXPECT_EQ((*kind.count)->text, std::to_string(std::min(purchase + 1, 4)) + "/4") << kind.event;
         }
         const std::string e = kind.event;
         EXPECT_EQ(events.Take(), (Lines{e + "10", e + "20", e + "40", e + "80"})) << e;
@@ -86,7 +95,7 @@ TEST_F(GameCanvasTest, EachKindSellsFourTimesAtDoublingPricesThenNoMore) {
         Click(*kind.button);
         EXPECT_TRUE(events.Take().empty()) << e;
         EXPECT_EQ(Coins(), 1000) << e;
-        EXPECT_EQ(kind.text->text, "160") << e;
+        EXPECT_EQ(kind.text->text, "MAX") << e;
         EXPECT_EQ(kind.image->color, Grey) << e;
     }
     using Brisklet::Game::PrefsEntries;
@@ -158,6 +167,32 @@ TEST_F(GameCanvasTest, TheUpgradePanelFollowsTheAreaWhileTheScreenIsOpen) {
     Brisklet::Tavoro::Common::Menu<WinCanvas>::Open();
     area->GetTrigger(0, nullptr, nullptr, nullptr);
     EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST_F(GameCanvasTest, TheUpgradePromptOverTheCharacterShowsOnlyWhileSomethingIsAffordable) {
+    auto* prompt = Engine::GameObject::Create("UpgradeCanvas")->AddComponent<UpgradeCanvas>();
+    prompt->upgradePanel = Engine::GameObject::Create("Upgrade");
+    prompt->sellPanel = Engine::GameObject::Create("Full");
+    prompt->upgradePanel->SetActive(false);
+    auto offer = [] {
+        Brisklet::Tavoro::Common::EventBus::EventBus<UpgradeCanvasOpenedEvent>::Emit(nullptr, {});
+    };
+    struct Case {
+        const char* name;
+        int coins;
+        bool shown;
+    };
+    for (const Case& c : {Case{"short of every price", 99, false}, Case{"one price covered", 100, true},
+                          Case{"spent again", 0, false}}) {
+        SetCoins(c.coins);
+        offer();
+        Step();
+        EXPECT_EQ(prompt->upgradePanel->activeSelf(), c.shown) << c.name;
+    }
+    SetCoins(100);
+    Brisklet::Tavoro::Common::EventBus::EventBus<UpgradeCanvasClosedEvent>::Emit(nullptr, {});
+    Step();
+    EXPECT_FALSE(prompt->upgradePanel->activeSelf()) << "leaving the upgrade pad ends the offer";
 }
 
 }  // namespace

@@ -73,12 +73,13 @@ TEST_F(ScreenContentTest, ANewGameScreenStartsFromTheStoredPurchases) {
     EXPECT_EQ(game->speedClickCount, 4);
     EXPECT_EQ(game->sizeClickCount, 0);
     EXPECT_EQ(game->capacityText->text, "90") << "10, times the template's factor 3 twice";
-    EXPECT_EQ(game->speedText->text, "1620");
+    EXPECT_EQ(game->speedText->text, "MAX");
     EXPECT_EQ(game->sizeText->text, "30");
     game->upgradePanel->SetActive(true);
     SetCoins(1000);
     Click(*game->speedImage->GetComponent<Engine::Button>());
-    EXPECT_EQ(game->speedText->text, "1620") << "nothing more to sell";
+    EXPECT_EQ(game->speedText->text, "MAX") << "nothing more to sell";
+    EXPECT_EQ(game->speedClickCount, 4);
     Click(*game->capacityImage->GetComponent<Engine::Button>());
     EXPECT_EQ(game->capacityText->text, "270");
     EXPECT_EQ(PrefsEntries::CapacityUpgradeCount.Value(), 3);

@@ -141,6 +141,7 @@ TEST_F(WorldCanvasTest, BothFollowTheTargetOnTheGroundPlane) {
 
 TEST_F(WorldCanvasTest, PanelsShowAndHideThroughTheSellCycle) {
     using Shows = std::vector<bool>;
+    SetCoins(1000);  // the upgrade prompt shows only when the shop has something affordable
     Emit<FullEvent>();
     EXPECT_EQ(Shown(), (Shows{false, false, true}));
     Emit<SellCanvasOpenedEvent>();
