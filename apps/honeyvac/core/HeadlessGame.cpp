@@ -79,7 +79,8 @@ bool HeadlessGame::Boot(const AppSettings& settings, Engine::Runtime& runtime, b
     if (!settings.prefsPath.empty()) Engine::Preferences::SetFilePath(settings.prefsPath);
     if (Engine::Preferences::PathRefused()) return false;  // the store said why
     // After the prefs file is chosen: the sound settings are read from it.
-    Brisklet::Game::GameAudio::Boot({.openDevice = openSound});
+    // Without a sound card nothing renders the mixer: the sounds need not be made.
+    Brisklet::Game::GameAudio::Boot({.openDevice = openSound, .synthesise = openSound});
     Engine::AssetDatabase& assets = Engine::AssetDatabase::Global();
     if (!assets.Open(settings.assetsPath))
         std::fprintf(stderr, "honeyvac: the content in %s has errors (see above)\n",
