@@ -251,8 +251,13 @@ TEST_F(GameEndToEnd, ABotThatStandsStillIsStungToDeathAndTryAgainReplaysTheLevel
 }
 
 TEST_F(GameEndToEnd, WinningTheLastLevelSwitchesTheLoaderToRandomOrder) {
-    // Levels 1 to 5 won before: the bot plays level 6 until it wins it.
-    StoreProgress(4);
+    // Every level but the last won before: the bot plays the last one until it wins it.
+    const std::string database = ReadFile(std::string(HONEY_SOURCE_DIR) + "/assets/Modules/PrefabLevelDatabase.asset.json");
+    int levels = 0;
+    for (auto at = database.find("Levels/Level"); at != std::string::npos; at = database.find("Levels/Level", at + 1))
+        ++levels;
+    ASSERT_GE(levels, 2) << database;
+    StoreProgress(levels - 2);
 
     Probe probe;
     AppSettings settings = Headless(8);
@@ -266,13 +271,13 @@ TEST_F(GameEndToEnd, WinningTheLastLevelSwitchesTheLoaderToRandomOrder) {
     const std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(exitCode, 0) << out;
 
-    EXPECT_NE(out.find("level 6: won"), std::string::npos) << out;
+    EXPECT_NE(out.find("level " + std::to_string(levels) + ": won"), std::string::npos) << out;
     ASSERT_GE(probe.loads.size(), 2u) << out;
-    EXPECT_EQ(probe.loads.front().levelIndex, 5);
+    EXPECT_EQ(probe.loads.front().levelIndex, levels - 1);
     const Probe::Load& after = probe.loads.back();
-    EXPECT_EQ(after.virtualIndex, 6) << "the count of levels played on goes past the database";
+    EXPECT_EQ(after.virtualIndex, levels) << "the count of levels played on goes past the database";
     EXPECT_GE(after.levelIndex, 0);
-    EXPECT_LT(after.levelIndex, 6);
+    EXPECT_LT(after.levelIndex, levels);
     Engine::Preferences::SetFilePath(prefs.string());
     EXPECT_TRUE(Engine::Preferences::HasKey(Keys::DidCompleteAtLeastOnce)) << ReadFile(prefs);
 }
