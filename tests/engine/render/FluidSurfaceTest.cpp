@@ -211,6 +211,16 @@ TEST_F(FluidSurfaceTest, SceneInFrontOfTheSurfaceHidesIt) {
     EXPECT_TRUE(IsHoneyColoured(shot.GetPixel(middle.x0, middle.y0)));
 }
 
+// Drops at and behind the eye (a stream passing the camera) neither hide the pool nor smear over the sky.
+TEST_F(FluidSurfaceTest, DropsAtTheEyeLeaveTheRestOfTheFrameAlone) {
+    std::vector<Vector4> spheres = RestingPool();
+    spheres.push_back({0.0f, 6.0f, -5.0f, Radius});
+    spheres.push_back({0.0f, 6.5f, -6.0f, Radius});
+    Render(spheres, true);
+    EXPECT_GE(HoneyShare(PoolRect()), 0.97);
+    EXPECT_EQ(CountNear(Sky, 0, 0, ShotWidth, 20, 0.02f), ShotWidth * 20);
+}
+
 // The same shader source serves an OpenGL ES 3 context (what WebGL 2 offers) with an ES header.
 TEST_F(FluidSurfaceTest, ShadersBuildAsGlslEs300) {
     EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
