@@ -1,6 +1,6 @@
 #pragma once
 // The runtime's drawing service: in the render phase of every frame it draws the loaded scenes from the
-// main camera (meshes, blob shadows, every enabled fluid solver's particles, playing particle effects),
+// main camera (meshes, blob shadows, every enabled fluid solver's honey as a surface, playing particle effects),
 // then the UI canvases, into an offscreen frame the size of the context's drawable, and presents it.
 // Development builds draw the ImGui panels (ImGuiLayer) last; the panels run in BeforeUpdate.
 // Until a context is attached it draws nothing, so headless runs never touch GL.
@@ -28,7 +28,7 @@ class UiPass;
 
 class FrameRenderer : public RuntimeService {
 public:
-    /// The colour fluid particles are drawn in.
+    /// The colour of the fluid (the honey's surface, or its particles where it falls back to spheres).
     static inline const Color HoneyColor{1.0f, 0.68f, 0.08f, 1.0f};
     /// The colour particle effects are drawn in.
     static inline const Color EffectColor{1.0f, 0.95f, 0.8f, 1.0f};
