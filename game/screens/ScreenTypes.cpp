@@ -14,6 +14,7 @@
 #include "game/screens/SellCanvas.h"
 #include "game/screens/SettingsPanel.h"
 #include "game/screens/SettingsToggle.h"
+#include "game/screens/StingFlash.h"
 #include "game/screens/UpgradeCanvas.h"
 #include "game/screens/WinCanvas.h"
 
@@ -36,6 +37,7 @@ void RegisterScreenTypes(Engine::TypeRegistry& registry) {
     LevelNumberText::RegisterType(registry);
     CoinGainPopup::RegisterType(registry);
     HoneyRemainingBar::RegisterType(registry);
+    StingFlash::RegisterType(registry);
 }
 
 }  // namespace Brisklet::Game

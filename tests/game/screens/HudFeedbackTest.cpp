@@ -1,14 +1,19 @@
-// What the screens tell the player on the way: the level number and the "+N" of collected dollars.
+// What the screens tell the player on the way: the level number, the "+N" of collected dollars and
+// the red edge flash of a sting.
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/events/EventBus.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
 #include "framework/events/LevelStartEvent.h"
 #include "game/events/DollarCollectedEvent.h"
+#include "game/events/PlayerTriggerBeeEvent.h"
 #include "game/screens/CoinGainPopup.h"
 #include "game/screens/LevelNumberText.h"
+#include "game/screens/StingFlash.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace {
@@ -122,6 +127,31 @@ TEST_F(HudFeedbackTest, DollarsWhileThePopupIsUpAddUpAndStartItsRiseAgain) {
     popup->gameObject().SetActive(true);
     Collect(10);
     EXPECT_EQ(popup->popupText->text, "+10") << "hiding with its object drops the amount";
+}
+
+TEST_F(HudFeedbackTest, AStingFlashesTheEdgeRedAndItFadesEvenWhenTheGameStops) {
+    Engine::GameObject* object = Engine::GameObject::Create("StingFlash", &screen->transform(), false);
+    auto* bands = object->AddComponent<Engine::CanvasGroup>();
+    bands->alpha = 0.0f;
+    auto* flash = object->AddComponent<StingFlash>();
+    flash->group = bands;
+    flash->duration = 0.4f;
+    object->SetActive(true);
+    Step();
+    EXPECT_EQ(bands->alpha, 0.0f);
+    Bus::EventBus<PlayerTriggerBeeEvent>::Emit(nullptr,
+                                               PlayerTriggerBeeEvent(1.0f, nullptr, nullptr, nullptr));
+    EXPECT_EQ(bands->alpha, 1.0f);
+    Engine::Time::SetTimeScale(0.0f);  // a fatal sting stops the game: the flash goes on in real time
+    StepSeconds(0.2f);
+    EXPECT_NEAR(bands->alpha, 0.5f, 0.1f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(bands->alpha, 0.0f);
+    Engine::Time::SetTimeScale(1.0f);
+    Bus::EventBus<PlayerTriggerBeeEvent>::Emit(nullptr,
+                                               PlayerTriggerBeeEvent(1.0f, nullptr, nullptr, nullptr));
+    object->SetActive(false);
+    EXPECT_EQ(bands->alpha, 0.0f) << "a closed screen leaves no red behind";
 }
 
 }  // namespace
