@@ -38,8 +38,7 @@ void BeeSpawnManager::Update() {
     if (!_isActive || stages.empty()) return;
     const int lastStage = static_cast<int>(stages.size()) - 1;
     const float playTime = Engine::Time::time() - _startedAt;
-    while (_currentStageIndex < lastStage && stages[_currentStageIndex].Time < playTime)
-        ++_currentStageIndex;
+    while (_currentStageIndex < lastStage && stages[_currentStageIndex].Time < playTime) ++_currentStageIndex;
     _cdTimer -= Engine::Time::deltaTime();
     if (_cdTimer <= 0.0f) {
         SpawnBee();
@@ -60,13 +59,17 @@ void BeeSpawnManager::SpawnBee() {
     Bus::EventBus<SpawnBeeEvent>::Emit(this, SpawnBeeEvent(created, targetTransform.get()));
 }
 
-void BeeSpawnManager::OnLevelStart(Engine::Object*, const LevelStartEvent&) { Activate(); }
+void BeeSpawnManager::OnLevelStart(Engine::Object*, const LevelStartEvent&) {
+    Activate();
+}
 
 void BeeSpawnManager::OnDieState(Engine::Object*, const DieStateEvent&) { _isActive = false; }
 
 void BeeSpawnManager::OnStairTrigger(Engine::Object*, const StairTriggerEvent&) { _isActive = false; }
 
-void BeeSpawnManager::OnStairExitTrigger(Engine::Object*, const StairTriggerExitEvent&) { Activate(); }
+void BeeSpawnManager::OnStairExitTrigger(Engine::Object*, const StairTriggerExitEvent&) {
+    Activate();
+}
 
 void BeeSpawnManager::Activate() {
     _isActive = true;

@@ -25,7 +25,7 @@ class BeeSpawnManager final : public Engine::Behaviour {
 public:
     /// One row of the stage table.
     struct ChallengeStage {
-        float Time = 0.0f;      ///< seconds of play (game time since the level's start) this stage lasts until
+        float Time = 0.0f;  ///< seconds of play (game time since the level's start) this stage lasts until
         float Cooldown = 1.0f;  ///< seconds between two spawns while this stage is current
     };
 

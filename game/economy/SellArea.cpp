@@ -6,11 +6,11 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventBus.h"
 #include "game/events/DollarSpawnedEvent.h"
+#include "game/events/ListenerSwitch.h"
 #include "game/events/SellAreaTriggerExitEvent.h"
 #include "game/events/SellAreaTriggeredEvent.h"
 #include "game/events/SellPanelClosedEvent.h"
 #include "game/events/UpgradeCanvasOpenedEvent.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/interaction/IMoneyInteactable.h"
 
 namespace Brisklet::Game {
@@ -113,8 +113,12 @@ void SellArea::OnCollectedBee(Engine::Object*, const CollectedBeeEvent& e) {
     totalHoneyPrice = e.CollectedBeeAmount / BeesPerDollar;
 }
 
-void SellArea::OnWinState(Engine::Object*, const WinStateEvent&) { PayOutstandingDollars(); }
+void SellArea::OnWinState(Engine::Object*, const WinStateEvent&) {
+    PayOutstandingDollars();
+}
 
-void SellArea::OnDieState(Engine::Object*, const DieStateEvent&) { PayOutstandingDollars(); }
+void SellArea::OnDieState(Engine::Object*, const DieStateEvent&) {
+    PayOutstandingDollars();
+}
 
 }  // namespace Brisklet::Game

@@ -20,6 +20,7 @@
 #include "game/events/DieStateEvent.h"
 #include "game/events/EatenFoodEvent.h"
 #include "game/events/FullEvent.h"
+#include "game/events/ListenerSwitch.h"
 #include "game/events/SellAreaTriggerExitEvent.h"
 #include "game/events/SellAreaTriggeredEvent.h"
 #include "game/events/StairTriggerEvent.h"
@@ -27,7 +28,6 @@
 #include "game/interaction/IFoodInteractable.h"
 #include "game/interaction/IMoneyInteactable.h"
 #include "game/interaction/IPlayerInteractable.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/prefs/PrefsEntries.h"
 #include "game/vacuum/ParticleKiller.h"
 

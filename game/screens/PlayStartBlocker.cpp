@@ -35,6 +35,8 @@ bool PlayStartBlocker::PressStartsPlay() {
     return !events || !UnderBlocker(events->Raycast(Engine::Input::mousePosition()));
 }
 
-void PlayStartBlocker::SwallowPressThisFrame() { swallowedFrame = Engine::Time::frameCount(); }
+void PlayStartBlocker::SwallowPressThisFrame() {
+    swallowedFrame = Engine::Time::frameCount();
+}
 
 }  // namespace Brisklet::Game

@@ -5,8 +5,8 @@
 // and a teleport that does not send back a character standing on its arrival pad.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -252,9 +252,11 @@ TEST_F(GameEndToEnd, ABotThatStandsStillIsStungToDeathAndTryAgainReplaysTheLevel
 
 TEST_F(GameEndToEnd, WinningTheLastLevelSwitchesTheLoaderToRandomOrder) {
     // Every level but the last won before: the bot plays the last one until it wins it.
-    const std::string database = ReadFile(std::string(HONEY_SOURCE_DIR) + "/assets/Modules/PrefabLevelDatabase.asset.json");
+    const std::string database =
+        ReadFile(std::string(HONEY_SOURCE_DIR) + "/assets/Modules/PrefabLevelDatabase.asset.json");
     int levels = 0;
-    for (auto at = database.find("Levels/Level"); at != std::string::npos; at = database.find("Levels/Level", at + 1))
+    for (auto at = database.find("Levels/Level"); at != std::string::npos;
+         at = database.find("Levels/Level", at + 1))
         ++levels;
     ASSERT_GE(levels, 2) << database;
     StoreProgress(levels - 2);
@@ -325,11 +327,12 @@ struct UpgradeProbe {
         last = player;
         shopOpen = false;
         using Brisklet::Game::PrefsEntries;
-        characters.push_back({player->playerCapacityMaxAmount, player->moveSpeed(), player->playerFoodMaxAmount,
-                              vacuum->honeyMaxCapacity, shop->capacityClickCount, shop->speedClickCount,
-                              shop->sizeClickCount, PrefsEntries::CapacityUpgradeCount.Value(),
-                              PrefsEntries::SpeedUpgradeCount.Value(), PrefsEntries::SizeUpgradeCount.Value(),
-                              shop->capacityText->text + " " + shop->speedText->text + " " + shop->sizeText->text});
+        characters.push_back(
+            {player->playerCapacityMaxAmount, player->moveSpeed(), player->playerFoodMaxAmount,
+             vacuum->honeyMaxCapacity, shop->capacityClickCount, shop->speedClickCount, shop->sizeClickCount,
+             PrefsEntries::CapacityUpgradeCount.Value(), PrefsEntries::SpeedUpgradeCount.Value(),
+             PrefsEntries::SizeUpgradeCount.Value(),
+             shop->capacityText->text + " " + shop->speedText->text + " " + shop->sizeText->text});
     }
 };
 
@@ -369,7 +372,8 @@ TEST_F(GameEndToEnd, UpgradesBoughtOnOneLevelComeWithTheNextLevelsCharacter) {
     ASSERT_EQ(exitCode, 0) << out;
     ASSERT_EQ(probe.characters.size(), 2u) << out;
     const UpgradeProbe::Character& fresh = probe.characters[0];
-    EXPECT_EQ(fresh.capacityCount + fresh.speedCount + fresh.sizeCount, 0) << "a fresh start sold nothing yet";
+    EXPECT_EQ(fresh.capacityCount + fresh.speedCount + fresh.sizeCount, 0)
+        << "a fresh start sold nothing yet";
     ExpectUpgradedAsTheShopSold(fresh);
     const UpgradeProbe::Character& next = probe.characters[1];
     EXPECT_GE(next.capacityCount, 1);
@@ -394,7 +398,8 @@ TEST_F(GameEndToEnd, AfterARestartTheStoredUpgradesSetThePricesAndComeWithTheCha
     EXPECT_EQ(first.speedCount, 1);
     EXPECT_EQ(first.sizeCount, 3);
     ExpectUpgradedAsTheShopSold(first);
-    EXPECT_EQ(first.prices, "80 40 240") << "the game scene's first prices 20, 20 and 30, doubled per purchase";
+    EXPECT_EQ(first.prices, "80 40 240")
+        << "the game scene's first prices 20, 20 and 30, doubled per purchase";
 }
 
 TEST_F(GameEndToEnd, BeeStagesCountFromEachLevelsStartNotFromStartUp) {
@@ -411,7 +416,8 @@ TEST_F(GameEndToEnd, BeeStagesCountFromEachLevelsStartNotFromStartUp) {
     for (size_t level = 1; level < probe.plays.size(); ++level) {
         const Probe::Play& played = probe.plays[level];
         ASSERT_GE(played.stages.size(), 2u);
-        EXPECT_GT(played.startedAt, played.stages[0].Time) << "started after the first stage's end in game time";
+        EXPECT_GT(played.startedAt, played.stages[0].Time)
+            << "started after the first stage's end in game time";
         const auto& spawns = played.spawns;
         for (size_t i = 1; i < spawns.size() && spawns[i - 1] < played.stages[0].Time - 0.5f; ++i, ++checked)
             EXPECT_GE(spawns[i] - spawns[i - 1], played.stages[0].Cooldown - 0.05f)
@@ -444,7 +450,8 @@ TEST_F(GameEndToEnd, ACharacterStandingOnTheArrivalPadIsNotSentBack) {
     const std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(exitCode, 0) << out;
     ASSERT_TRUE(placed) << out;
-    EXPECT_EQ(probe.teleportTimes.size(), 1u) << "one trip in the 10 s after the character stepped on the entry";
+    EXPECT_EQ(probe.teleportTimes.size(), 1u)
+        << "one trip in the 10 s after the character stepped on the entry";
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST_F(LogRoutingTest, AReleaseBuildWritesInformationToTheDataFolderAndKeepsWarn
     Play(false, folder.string());
     const std::string again = ReadFile(path);
     EXPECT_EQ(again.find("Comes from dollar added"), again.rfind("Comes from dollar added"))
-        << "each run starts the file afresh\n" << again;
+        << "each run starts the file afresh\n"
+        << again;
 }
 
 TEST_F(LogRoutingTest, ADevelopmentBuildOrAnUnwritableFolderKeepsEveryLineOnStandardError) {
