@@ -120,8 +120,8 @@ void main() {
 )";
 
 /// The surface's shading, over the scene: normals from the smoothed depth, a golden body deepening with the
-/// thickness (light absorbed per colour channel), wrapped sun light, a broad soft highlight, a warm rim
-/// towards grazing angles and a darker band where the thin edge turns down to the floor. Writes the surface's depth.
+/// thickness (light absorbed per colour channel), wrapped sun light, a soft highlight, a warm rim towards
+/// grazing angles and a darker band where the thin edge turns down to the floor. Writes the surface's depth.
 inline constexpr const char* CompositeFragment = R"(
 uniform sampler2D uDepth;
 uniform sampler2D uThickness;
@@ -170,7 +170,8 @@ void main() {
     lit /= max(1.0, max(lit.r, max(lit.g, lit.b)));  // brighter stays golden: no clipping towards yellow
     float highlight = pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 16.0);
     float rim = pow(1.0 - max(dot(normal, toEye), 0.0), 3.0) * (0.5 + 0.5 * normal.y);
-    lit += mix(uLightColor.rgb, uColor.rgb, 0.3) * (0.3 * highlight) + mix(uColor.rgb, vec3(1.0), 0.4) * (0.2 * rim);
+    lit += mix(uLightColor.rgb, uColor.rgb, 0.3) * (0.3 * highlight);
+    lit += mix(uColor.rgb, vec3(1.0), 0.4) * (0.2 * rim);
     float side = smoothstep(0.1, 0.4, 1.0 - normal.y);
     float thin = 1.0 - smoothstep(0.8, 2.0, layers);
     lit *= 1.0 - 0.4 * side * thin;
