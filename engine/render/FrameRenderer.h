@@ -1,8 +1,7 @@
 #pragma once
 // The runtime's drawing service: in the render phase of every frame it draws the loaded scenes from the
 // main camera (meshes, blob shadows, every enabled fluid solver's honey as a surface, playing particle
-// effects), then the UI canvases, into an offscreen frame the size of the context's drawable, and presents
-// it.
+// effects), then the UI canvases, into an offscreen frame the size of the context's drawable, and shows it.
 // Development builds draw the ImGui panels (ImGuiLayer) last; the panels run in BeforeUpdate.
 // Until a context is attached it draws nothing, so headless runs never touch GL.
 //
