@@ -69,9 +69,16 @@ CalledMethod Resolve(M method, C* target) {
     const std::uintptr_t slot = raw.ptr - 1;
 #endif
     const auto* self = reinterpret_cast<const std::byte*>(target) + adjust;
-    if (!isVirtual || target == nullptr) return {raw.ptr, self};
-    const auto* vtable = *reinterpret_cast<const std::byte* const*>(self);
-    return {*reinterpret_cast<const std::uintptr_t*>(vtable + slot), self};
+    // Only a class with virtual methods has a vtable to read (and only its methods can be virtual).
+    if constexpr (std::is_polymorphic_v<C>) {
+        if (isVirtual && target != nullptr) {
+            const auto* vtable = *reinterpret_cast<const std::byte* const*>(self);
+            return {*reinterpret_cast<const std::uintptr_t*>(vtable + slot), self};
+        }
+    }
+    static_cast<void>(isVirtual);
+    static_cast<void>(slot);
+    return {raw.ptr, self};
 }
 }  // namespace ListenerDetail
 
