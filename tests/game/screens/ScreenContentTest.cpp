@@ -38,14 +38,18 @@ protected:
         GameFixture::TearDown();
         Engine::AssetDatabase::Global().Close();
     }
+    /// The fixture's game screen template, after its first frame; nullptr when it did not load.
+    GameCanvas* InstantiateGameScreen() {
+        auto* prefab = Engine::AssetDatabase::Global().LoadAsset<Engine::Prefab>("Prefabs/GameScreen");
+        if (!prefab) return nullptr;
+        Engine::Instantiate(*prefab);
+        Step();
+        return Brisklet::Tavoro::Common::Menu<GameCanvas>::Instance();
+    }
 };
 
 TEST_F(ScreenContentTest, ContentWiredBuyButtonsBuyAtTheTemplatePrices) {
-    auto* prefab = Engine::AssetDatabase::Global().LoadAsset<Engine::Prefab>("Prefabs/GameScreen");
-    ASSERT_NE(prefab, nullptr);
-    Engine::Instantiate(*prefab);
-    Step();
-    GameCanvas* game = Brisklet::Tavoro::Common::Menu<GameCanvas>::Instance();
+    GameCanvas* game = InstantiateGameScreen();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->speedText->text, "20");
     game->upgradePanel->SetActive(true);
@@ -63,11 +67,7 @@ TEST_F(ScreenContentTest, ContentWiredBuyButtonsBuyAtTheTemplatePrices) {
 TEST_F(ScreenContentTest, ANewGameScreenStartsFromTheStoredPurchases) {
     PrefsEntries::CapacityUpgradeCount.SetValue(2);
     PrefsEntries::SpeedUpgradeCount.SetValue(9);  // more than can be sold: sold out
-    auto* prefab = Engine::AssetDatabase::Global().LoadAsset<Engine::Prefab>("Prefabs/GameScreen");
-    ASSERT_NE(prefab, nullptr);
-    Engine::Instantiate(*prefab);
-    Step();
-    GameCanvas* game = Brisklet::Tavoro::Common::Menu<GameCanvas>::Instance();
+    GameCanvas* game = InstantiateGameScreen();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->capacityClickCount, 2);
     EXPECT_EQ(game->speedClickCount, 4);
