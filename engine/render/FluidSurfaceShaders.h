@@ -79,7 +79,7 @@ void main() {
 
 /// One direction of the depth-aware smoothing: a Gaussian over a width of uWorldRadius metres on screen,
 /// where samples further than a few uDepthFalloff in depth (another layer, the background) weigh nothing.
-/// Empty texels (depth 0) stay empty, but for pinholes between two filled neighbours, which close.
+/// Empty texels (depth 0) stay empty, but for narrow gaps between two stretches of one layer, which close.
 inline constexpr const char* SmoothFragment = R"(
 uniform sampler2D uDepth;
 uniform vec2 uDirection;
@@ -89,14 +89,19 @@ uniform float uPixelsPerMetre;
 out vec4 fragDepth;
 const int Taps = 10;
 const float MaxRadiusPixels = 20.0;
+const int GapTexels = 3;  // the widest gap between two stretches of one layer that closes
 void main() {
     vec2 texel = 1.0 / vec2(textureSize(uDepth, 0));
     float depth = texture(uDepth, gl_FragCoord.xy * texel).r;
     if (depth <= 0.0) {
-        float ahead = texture(uDepth, (gl_FragCoord.xy + uDirection) * texel).r;
-        float behind = texture(uDepth, (gl_FragCoord.xy - uDirection) * texel).r;
-        bool pinhole = ahead > 0.0 && behind > 0.0 && abs(ahead - behind) < uDepthFalloff;
-        fragDepth = vec4(pinhole ? 0.5 * (ahead + behind) : 0.0, 0.0, 0.0, 1.0);
+        float filled = 0.0;
+        for (int gap = GapTexels; gap >= 1; --gap) {
+            float ahead = texture(uDepth, (gl_FragCoord.xy + uDirection * float(gap)) * texel).r;
+            float behind = texture(uDepth, (gl_FragCoord.xy - uDirection * float(gap)) * texel).r;
+            bool oneLayer = ahead > 0.0 && behind > 0.0 && abs(ahead - behind) < uDepthFalloff;
+            if (oneLayer) filled = 0.5 * (ahead + behind);
+        }
+        fragDepth = vec4(filled, 0.0, 0.0, 1.0);
         return;
     }
     float radius = min(uWorldRadius * uPixelsPerMetre / depth, MaxRadiusPixels);
