@@ -197,8 +197,12 @@ TEST_P(LevelHoney, SourcePoursItsWholeBudgetIntoThePoolAndNoneLeavesIt) {
     for (; poured < kLongestPour && source->Actor()->PendingCount() > 0; poured += kStep) {
         runtime.Step();
         ASSERT_EQ(source->RemainingCount(), budget) << "at " << poured << " s";
-        const int out = escaped();
-        ASSERT_LT(out, 0) << "particle " << out << " out of the pool after " << poured << " s";
+        if (const int out = escaped(); out >= 0) {
+            const Vector3 p = pool->InverseTransformPoint(solver->Simulation().Position(out));
+            FAIL() << "a particle left the pool after " << poured << " s, at (" << p.x << ", " << p.y << ", "
+                   << p.z << ") in the pool's frame (walls at +-" << kInner
+                   << "); is the hive over the pool?";
+        }
     }
     EXPECT_EQ(source->Actor()->PendingCount(), 0) << "still pouring after " << kLongestPour << " s";
     StepSeconds(kSettle);
