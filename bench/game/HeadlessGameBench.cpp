@@ -10,6 +10,8 @@
 // cores the process may use):
 //   taskset -c 0 build/release/bench/game/bench_game
 //   taskset -c 0,1 build/release/bench/game/bench_game
+// With --extra-objects N, N empty objects join level 1's scene as it loads, so the window shows
+// what a crowded scene costs the frame (nothing, when no per-frame code walks the scene).
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "apps/honeyvac/core/HeadlessGame.h"
@@ -68,6 +71,7 @@ struct Recorder {
     double firstFrameMs = -1.0;
     double bootMs = 0.0;
     double longestBootFrameMs = 0.0;
+    int extraObjects = 0;
     Engine::Ref<Brisklet::Game::Player> player;
     float loadedAt = 0.0f;
     std::vector<double> window;
@@ -87,6 +91,7 @@ struct Recorder {
                 if (!first) longestBootFrameMs = std::max(longestBootFrameMs, ms);
                 if (!current) return;
                 bootMs = std::chrono::duration<double, std::milli>(now - start).count();
+                for (int i = 0; i < extraObjects; ++i) Engine::GameObject::Create("Extra");
                 player = current;
                 loadedAt = Engine::Time::time();
                 phase = Phase::Level1;
@@ -131,13 +136,15 @@ void PrintFluid(const FluidReading& from, const FluidReading& to) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "honeyvac_bench_game";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     setenv("HONEY_DATA_DIR", folder.c_str(), 1);
 
     Recorder recorder;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "--extra-objects") recorder.extraObjects = std::atoi(argv[i + 1]);
     recorder.window.reserve(static_cast<size_t>(WindowSeconds * FramesPerSecond) + 16);
     recorder.change.reserve(1024);
     HoneyVac::AppSettings settings;
@@ -156,7 +163,8 @@ int main() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double frameBudgetMs = 1000.0 / FramesPerSecond;
-    std::printf("headless game with the autoplay, %zu frames at %d fps\n", window.size(), FramesPerSecond);
+    std::printf("headless game with the autoplay, %zu frames at %d fps, %d extra objects\n", window.size(),
+                FramesPerSecond, recorder.extraObjects);
     std::printf("boot to the first frame        %.1f ms\n", recorder.firstFrameMs);
     std::printf("boot to level 1's first frame  %.1f ms, longest frame %.3f ms\n", recorder.bootMs,
                 recorder.longestBootFrameMs);
