@@ -1,4 +1,4 @@
-// The soak program: `soak_game [--levels N] [--sample-every N] [--seed N]`.
+// The soak program: `soak_game [--levels N] [--sample-every N] [--seed N] [--quick]`.
 // `./honey soak` runs its full form; CTest runs a bounded one.
 #include <cstdio>
 #include <string_view>
@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
             ok = ok && HoneyVac::ParseNumber(value, settings.levels) && settings.levels > 0;
         } else if (flag == "--sample-every") {
             ok = ok && HoneyVac::ParseNumber(value, settings.sampleEvery) && settings.sampleEvery > 0;
+        } else if (flag == "--quick") {
+            settings.quick = true;
+            ok = true;
+            --i;  // takes no value
         } else if (flag == "--seed") {
             ok = ok && HoneyVac::ParseNumber(value, settings.seed);
         } else {
@@ -34,7 +38,7 @@ int main(int argc, char** argv) {
         if (!ok) {
             std::fprintf(stderr,
                          "soak_game: bad flag or value at '%s'\n"
-                         "usage: soak_game [--levels N (300)] [--sample-every N (25)] [--seed N]\n",
+                         "usage: soak_game [--levels N (300)] [--sample-every N (25)] [--seed N] [--quick]\n",
                          argv[i]);
             return 2;
         }

@@ -195,6 +195,7 @@ bool SoakRun::Check(int exitCode, int errors) const {
     if (errors > 0) fail(std::to_string(errors) + " errors were logged");
     if (_ended < _settings.levels) fail("only " + std::to_string(_ended) + " levels ended");
     if (_won == 0) fail("no level was won");
+    if (_settings.quick) return passed;
     if (_won == _ended) fail("no level was lost");
     if (_retries == 0) fail("no lost level was retried");
     if (!_randomMode) fail("the loader never went on in random order");

@@ -5,7 +5,8 @@
 // memory; it fails on a stuck bot, an error in the log, a run without wins, losses, retries or random
 // mode, a level played fewer than twice, or the last memory sample more than 10% away from the
 // second (the first one still grows with caches that fill once). Leaks are the sanitizer build's
-// part: its leak check runs at exit.
+// part: its leak check runs at exit. A quick soak (a few levels) checks only that its levels end,
+// some of them won, with no error logged.
 //
 //   SoakRun soak({.levels = 300});
 //   return soak.Run();   // 0 when all checks pass
@@ -30,6 +31,7 @@ struct SoakSettings {
     int sampleEvery = 25;                               ///< levels between two memory samples
     uint64_t seed = 1;                                  ///< seeds the engine's random source
     std::string assetsPath = DefaultContentFolder();    ///< the content folder
+    bool quick = false;  ///< a few levels: no loss, retry, random-order, per-level or memory checks
 };
 
 class SoakRun {
