@@ -17,6 +17,7 @@
 #include "game/screens/StingFlash.h"
 #include "game/screens/UpgradeCanvas.h"
 #include "game/screens/WinCanvas.h"
+#include "game/screens/WinConfetti.h"
 
 namespace Brisklet::Game {
 
@@ -38,6 +39,7 @@ void RegisterScreenTypes(Engine::TypeRegistry& registry) {
     CoinGainPopup::RegisterType(registry);
     HoneyRemainingBar::RegisterType(registry);
     StingFlash::RegisterType(registry);
+    WinConfetti::RegisterType(registry);
 }
 
 }  // namespace Brisklet::Game

@@ -1,6 +1,7 @@
 #pragma once
-// Closes a lost level: plays the player's death (animator speed 1, "isDie" on, rigid body kinematic),
-// records the loss with the progression manager and opens the die screen 3 s of game time later.
+// Closes a lost level: plays the player's death (animator speed 1, "isDie" on, rigid body kinematic,
+// and the character topples onto its side over fallSeconds), records the loss with the progression
+// manager and opens the die screen 3 s of game time later.
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

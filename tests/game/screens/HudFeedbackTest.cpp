@@ -1,6 +1,8 @@
 // What the screens tell the player on the way: the level number, the "+N" of collected dollars and
-// the red edge flash of a sting.
+// the red edge flash of a sting and the confetti of a win.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,9 +13,11 @@
 #include "framework/events/LevelStartEvent.h"
 #include "game/events/DollarCollectedEvent.h"
 #include "game/events/PlayerTriggerBeeEvent.h"
+#include "game/events/WinStateEvent.h"
 #include "game/screens/CoinGainPopup.h"
 #include "game/screens/LevelNumberText.h"
 #include "game/screens/StingFlash.h"
+#include "game/screens/WinConfetti.h"
 #include "tests/game/support/GameFixture.h"
 
 namespace {
@@ -152,6 +156,37 @@ TEST_F(HudFeedbackTest, AStingFlashesTheEdgeRedAndItFadesEvenWhenTheGameStops) {
                                                PlayerTriggerBeeEvent(1.0f, nullptr, nullptr, nullptr));
     object->SetActive(false);
     EXPECT_EQ(bands->alpha, 0.0f) << "a closed screen leaves no red behind";
+}
+
+TEST_F(HudFeedbackTest, AWinThrowsConfettiUpThatFallsAndIsGoneAfterItsDuration) {
+    Engine::GameObject* object = Engine::GameObject::Create("Confetti", &screen->transform(), false);
+    auto* confetti = object->AddComponent<WinConfetti>();
+    confetti->pieces = 12;
+    confetti->duration = 1.0f;
+    object->SetActive(true);
+    ASSERT_EQ(object->transform().childCount(), 12);
+    auto piece = [&](int i) {
+        return object->transform().GetChild(i)->GetComponent<Engine::RectTransform>();
+    };
+    auto shownPieces = [&] {
+        int shown = 0;
+        for (int i = 0; i < 12; ++i) shown += piece(i)->gameObject().activeSelf();
+        return shown;
+    };
+    EXPECT_EQ(shownPieces(), 0);
+    Bus::EventBus<WinStateEvent>::Emit(nullptr, WinStateEvent{});
+    EXPECT_EQ(shownPieces(), 12);
+    StepSeconds(0.2f);
+    float highest = 0.0f;
+    for (int i = 0; i < 12; ++i) highest = std::max(highest, piece(i)->anchoredPosition.y);
+    EXPECT_GT(highest, 100.0f) << "thrown up";
+    StepSeconds(0.6f);
+    float lowest = 0.0f;
+    for (int i = 0; i < 12; ++i) lowest = std::min(lowest, piece(i)->anchoredPosition.y);
+    EXPECT_LT(lowest, 0.0f) << "falling back";
+    StepSeconds(0.3f);
+    EXPECT_EQ(shownPieces(), 0);
+    EXPECT_FALSE(confetti->IsBursting());
 }
 
 }  // namespace

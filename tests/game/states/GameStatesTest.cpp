@@ -135,6 +135,17 @@ TEST_F(GameStatesTest, AWinRecordsOnceAndOpensTheWinScreenAndALaterDeathChangesN
     EXPECT_FALSE(animator->GetBool("isDie"));
 }
 
+TEST_F(GameStatesTest, AWinCelebratesForItsTimeBeforeTheWinScreenOpens) {
+    win->celebrationSeconds = 1.2f;
+    StartPlaying();
+    Emit<WinStateEvent>();
+    EXPECT_EQ(events.Take(), (Lines{Won})) << "recorded at once";
+    StepSeconds(1.1f);
+    EXPECT_EQ(OpenScreen(), nullptr);
+    StepSeconds(0.2f);
+    EXPECT_EQ(OpenScreen(), winCanvas);
+}
+
 TEST_F(GameStatesTest, DeathPlaysAtOnceAndTheDieScreenOpensThreeSecondsLater) {
     StartPlaying();
     Emit<DieStateEvent>();
@@ -143,7 +154,11 @@ TEST_F(GameStatesTest, DeathPlaysAtOnceAndTheDieScreenOpensThreeSecondsLater) {
     EXPECT_TRUE(animator->GetBool("isDie"));
     EXPECT_TRUE(body->isKinematic());
     EXPECT_EQ(events.Take(), (Lines{Lost}));
-    StepSeconds(2.9f);
+    StepSeconds(0.7f);
+    const Engine::Vector3 up = die->player->transform().rotation() * Engine::Vector3::Up();
+    EXPECT_LT(Engine::Vector3::Dot(up, Engine::Vector3::Up()), 0.2f) << "the character has toppled over";
+    EXPECT_GT(die->player->transform().position().y, 0.3f) << "resting on the ground, not in it";
+    StepSeconds(2.2f);
     EXPECT_EQ(OpenScreen(), nullptr);
     StepSeconds(0.2f);
     EXPECT_EQ(OpenScreen(), dieCanvas);

@@ -1,0 +1,103 @@
+#include "game/screens/WinConfetti.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Scalar.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/events/ListenerSwitch.h"
+
+namespace Brisklet::Game {
+
+namespace {
+
+constexpr std::array<Engine::Color, 5> Colors{{{0.96f, 0.77f, 0.09f, 1.0f},
+                                               {0.91f, 0.25f, 0.17f, 1.0f},
+                                               {0.18f, 0.5f, 0.82f, 1.0f},
+                                               {0.25f, 0.64f, 0.3f, 1.0f},
+                                               {1.0f, 1.0f, 1.0f, 1.0f}}};
+constexpr float PieceSize = 34.0f;
+
+// A fixed spread for piece i of n, so every burst looks the same and tests can rely on it.
+float Spread(int i, int salt) {
+    const auto h = static_cast<uint32_t>(i * 2654435761u + static_cast<uint32_t>(salt) * 40503u);
+    return static_cast<float>((h >> 8) & 0xffff) / 65535.0f;
+}
+
+}  // namespace
+
+void WinConfetti::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<WinConfetti>("WinConfetti")
+        .Field("pieces", &WinConfetti::pieces)
+        .Field("duration", &WinConfetti::duration)
+        .Field("speed", &WinConfetti::speed)
+        .Field("gravity", &WinConfetti::gravity);
+}
+
+void WinConfetti::Awake() {
+    const int count = std::clamp(pieces, 0, 200);
+    _pieces.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Engine::GameObject* object =
+            Engine::GameObject::Create("Confetti" + std::to_string(i), &transform(), false);
+        Piece& piece = _pieces[static_cast<size_t>(i)];
+        auto* rect = object->AddComponent<Engine::RectTransform>();
+        piece.rect = rect;
+        rect->sizeDelta = {PieceSize, PieceSize * (0.5f + Spread(i, 3))};
+        auto* image = object->AddComponent<Engine::Image>();
+        image->color = Colors[static_cast<size_t>(i) % Colors.size()];
+        image->raycastTarget = false;
+        const float angle = (20.0f + 140.0f * Spread(i, 1)) * Engine::Scalar::Deg2Rad;  // upwards, fanned out
+        const float launch = speed * (0.45f + 0.55f * Spread(i, 2));
+        piece.velocity = {std::cos(angle) * launch, std::sin(angle) * launch};
+        piece.spin = (Spread(i, 4) - 0.5f) * 1440.0f;
+    }
+}
+
+void WinConfetti::OnEnable() {
+    ListenerSwitch::Toggle<WinStateEvent, &WinConfetti::OnWin>(this, true);
+}
+
+void WinConfetti::OnDisable() {
+    ListenerSwitch::Toggle<WinStateEvent, &WinConfetti::OnWin>(this, false);
+    _burstAt = -1.0f;
+    Show(false);
+}
+
+void WinConfetti::OnWin(Engine::Object*, const WinStateEvent&) {
+    _burstAt = Engine::Time::unscaledTime();
+    Show(true);
+    Update();
+}
+
+void WinConfetti::Show(bool shown) {
+    for (const Piece& piece : _pieces)
+        if (Engine::RectTransform* rect = piece.rect.get()) rect->gameObject().SetActive(shown);
+}
+
+void WinConfetti::Update() {
+    if (_burstAt < 0.0f) return;
+    const float t = Engine::Time::unscaledTime() - _burstAt;
+    if (t >= duration) {
+        _burstAt = -1.0f;
+        Show(false);
+        return;
+    }
+    const float fade = std::clamp(2.0f * (1.0f - t / std::max(duration, 1e-3f)), 0.0f, 1.0f);
+    for (const Piece& piece : _pieces) {
+        Engine::RectTransform* rect = piece.rect.get();
+        if (!rect) continue;
+        rect->anchoredPosition = {piece.velocity.x * t * 0.6f, piece.velocity.y * t - 0.5f * gravity * t * t};
+        rect->transform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, piece.spin * t));
+        if (auto* image = rect->GetComponent<Engine::Image>()) image->color.a = fade;
+    }
+}
+
+}  // namespace Brisklet::Game
