@@ -2,6 +2,10 @@
 # `cmake --install` lays out, under /usr, with the runtime libraries from Debian as dependencies.
 include(cmake/BuildVersion.cmake)
 honey_describe_version(HONEY_PACKAGE_VERSION "${PROJECT_SOURCE_DIR}" "${PROJECT_VERSION}")
+# The configure-time version above stands until cpack reads the one the executable was built with.
+set(HONEY_VERSION_SOURCE "${PROJECT_BINARY_DIR}/apps/honeyvac/core/BuildVersion.cpp")
+configure_file(cmake/CPackVersion.cmake.in "${PROJECT_BINARY_DIR}/CPackVersion.cmake" @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackVersion.cmake")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME honeyvac)
