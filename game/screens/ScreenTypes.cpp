@@ -10,6 +10,7 @@
 #include "game/screens/MainCanvas.h"
 #include "game/screens/MainScreenOnLevelLoad.h"
 #include "game/screens/OnboardingHand.h"
+#include "game/screens/PadHint.h"
 #include "game/screens/PlayStartBlocker.h"
 #include "game/screens/SellCanvas.h"
 #include "game/screens/SettingsPanel.h"
@@ -40,6 +41,7 @@ void RegisterScreenTypes(Engine::TypeRegistry& registry) {
     HoneyRemainingBar::RegisterType(registry);
     StingFlash::RegisterType(registry);
     WinConfetti::RegisterType(registry);
+    PadHint::RegisterType(registry);
 }
 
 }  // namespace Brisklet::Game
