@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/JsonLimits.h"
 
 namespace Engine {
 
@@ -91,10 +94,13 @@ bool ReadEntry(const std::string& key, const Json& entry, PrefsContent& content)
 PrefsContent PrefsFormat::Parse(std::string_view text, std::vector<std::string>& badEntries) {
     Json root;
     try {
-        root = Json::parse(text);
+        root = Engine::ParseWithinNestingLimit<Json>(text, true);
     } catch (const Json::exception& e) {
         throw std::runtime_error(e.what());
     }
+    if (root.is_discarded())
+        throw std::runtime_error("arrays and objects nested deeper than " + std::to_string(MaxJsonNesting) +
+                                 " levels");
     // Compared as JSON values: a version that is no number in int range is never cast to one.
     if (!root.is_object() || root["version"] != kFormatVersion || !root["values"].is_object())
         throw std::runtime_error("not a prefs file of version " + std::to_string(kFormatVersion));

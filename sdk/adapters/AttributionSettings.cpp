@@ -5,8 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
-#include "sdk/adapters/LimitedJson.h"
 #include "sdk/adapters/UserFolders.h"
 
 namespace Brisklet::SDK {
@@ -16,7 +16,7 @@ namespace {
 nlohmann::json ReadConfig(const std::string& path) {
     if (!std::filesystem::exists(path)) return nlohmann::json::object();
     std::ifstream file(path);
-    nlohmann::json config = ParseLimitedJson(file);
+    nlohmann::json config = Engine::ParseWithinNestingLimit<nlohmann::json>(file);
     if (config.is_object()) return config;
     Engine::Log::Warning("AttributionSettings: " + path + " is not a JSON object; it is ignored");
     return nlohmann::json::object();

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
-#include "sdk/adapters/LimitedJson.h"
 #include "sdk/adapters/UserFolders.h"
 
 namespace Brisklet::SDK {
@@ -68,7 +68,7 @@ void LocalAttributionSdk::Answer(IConversionDataReceiver& receiver) {
         return;
     }
     std::ifstream file(source);
-    const nlohmann::json data = ParseLimitedJson(file);
+    const nlohmann::json data = Engine::ParseWithinNestingLimit<nlohmann::json>(file);
     if (!data.is_object()) {
         receiver.OnConversionDataFail(source.string() + " does not hold a JSON object");
         return;

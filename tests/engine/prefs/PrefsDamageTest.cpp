@@ -1,7 +1,7 @@
 // Damaged preferences files: what parses is kept, what does not is kept aside as it was, each damaged
 // file under its own bounded name, never written over when it cannot be kept aside; what the store
 // does not know is written back unchanged; files beyond the size limit are not loaded; a store that
-// holds no change writes nothing.
+// holds no change writes nothing; nesting past the JSON limit is damage too.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -146,6 +146,19 @@ TEST_F(PrefsDamageTest, AFileBeyondTheSizeLimitIsKeptAsideUnreadAndNoSaveGrowsPa
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "a preferences file may hold"));
     EXPECT_EQ(ReadFile(), saved);
+}
+
+TEST_F(PrefsDamageTest, AFieldNestedBeyondTheJsonLimitIsADamagedFileNotADeepRecursion) {
+    const int depth = 200000;  // inside the size limit, far past what a recursive copy or dump survives
+    const std::string deep = R"({"version": 1, "values": {"Coin": {"int": 7}}, "extra": )" +
+                             std::string(depth, '[') + std::string(depth, ']') + "}";
+    WriteFile(deep);
+    Engine::CaptureLogSink capture;
+    Engine::PrefsStore store(path);
+    EXPECT_FALSE(store.HasKey("Coin"));
+    EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "nested deeper than"));
+    ASSERT_EQ(Backups(), std::vector<std::string>{"prefs.json.corrupt-1"});
+    EXPECT_EQ(PrefsTest::ReadFile(path + ".corrupt-1"), deep);
 }
 
 TEST_F(PrefsDamageTest, AStoreWithoutChangesWritesNothing) {
