@@ -99,7 +99,9 @@ void ReportEndState(benchmark::State& state, const Solver& solver, Vector3 tankH
 void Run(benchmark::State& state, const Scenario& scenario) {
     SolverSettings settings = scenario.settings;
     const auto threads = static_cast<int>(state.range(0));
-    settings.threadCount = threads > 0 ? threads : threads == 0 ? AllThreads() : 0;  // 0: the solver's default
+    settings.threadCount = threads > 0    ? threads
+                           : threads == 0 ? AllThreads()
+                                          : 0;  // 0: the solver's default
     Solver solver(settings);
     AddTank(solver, {0, 0, 0}, scenario.tankHalf);
     solver.AddEmitter(scenario.block)->SetPose(scenario.blockCentre, Quaternion::Identity());

@@ -118,7 +118,8 @@ struct Recorder {
 
     void Window(double ms) {
         const float inLevel = Engine::Time::time() - loadedAt;
-        if (inLevel < WindowStartSeconds || inLevel >= WindowStartSeconds + WindowSeconds || honeyGone) return;
+        if (inLevel < WindowStartSeconds || inLevel >= WindowStartSeconds + WindowSeconds || honeyGone)
+            return;
         const FluidReading fluid = ReadFluid();
         if (window.empty()) fluidStart = fluid;
         honeyGone = fluid.particles == 0;
@@ -168,8 +169,8 @@ int main(int argc, char** argv) {
     std::printf("boot to the first frame        %.1f ms\n", recorder.firstFrameMs);
     std::printf("boot to level 1's first frame  %.1f ms, longest frame %.3f ms\n", recorder.bootMs,
                 recorder.longestBootFrameMs);
-    std::printf("play: %.0f s of level 1 from %.0f s after its load\n", window.size() / double(FramesPerSecond),
-                WindowStartSeconds);
+    std::printf("play: %.0f s of level 1 from %.0f s after its load\n",
+                window.size() / double(FramesPerSecond), WindowStartSeconds);
     std::printf("  frame time median   %.3f ms\n", Percentile(window, 0.5));
     std::printf("  frame time p99      %.3f ms\n", Percentile(window, 0.99));
     std::printf("  frame time max      %.3f ms\n", Percentile(window, 1.0));

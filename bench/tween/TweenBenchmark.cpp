@@ -101,8 +101,8 @@ void StepTweens(benchmark::State& state, Make make) {
         Engine::TweenManager::Get().Shutdown();  // kills the previous round's tweens
         for (int i = 0; i < TweenCount; ++i) {
             make(i).SetEase(Engine::Ease::InOutQuad);
-            flat[i] = {{0.0f}, {static_cast<float>(i)}, 0.0f, Duration, &flatValues[i], 1, Engine::Ease::InOutQuad,
-                       true};
+            flat[i] = {{0.0f}, {static_cast<float>(i)}, 0.0f, Duration, &flatValues[i],
+                       1,      Engine::Ease::InOutQuad, true};
         }
         runtime.Step();  // tweens made between frames start with the first frame
         HoneyTest::AllocationCounter counter;
@@ -187,12 +187,14 @@ void TweenChurn(benchmark::State& state) {
                     break;
                 case 1: {
                     float* v = &floats[slot];
-                    t = Engine::Tweens::To<float>([v] { return *v; }, [v](float x) { *v = x; }, 2.0f, duration);
+                    t = Engine::Tweens::To<float>([v] { return *v; }, [v](float x) { *v = x; }, 2.0f,
+                                                  duration);
                     break;
                 }
                 default: {
                     Engine::Vector3* v = &vectors[slot];
-                    t = Engine::Tweens::To<Engine::Vector3>([v] { return *v; }, [v](Engine::Vector3 x) { *v = x; },
+                    t = Engine::Tweens::To<Engine::Vector3>([v] { return *v; },
+                                                            [v](Engine::Vector3 x) { *v = x; },
                                                             Engine::Vector3(1.0f, 2.0f, 3.0f), duration);
                 }
             }
@@ -206,7 +208,8 @@ void TweenChurn(benchmark::State& state) {
             const Engine::Ease ease = flatPlan.NextEase();
             float* out = &flatOut[static_cast<size_t>(slot) * 3];
             const uint8_t components = n % 3 == 2 ? 3 : 1;
-            flat[slot] = {{out[0], out[1], out[2]}, {1.0f, 2.0f, 3.0f}, 0.0f, duration, out, components, ease, true};
+            flat[slot] = {
+                {out[0], out[1], out[2]}, {1.0f, 2.0f, 3.0f}, 0.0f, duration, out, components, ease, true};
             flatLive.push_back(slot);
         };
         int started = 0;
