@@ -8,13 +8,14 @@ namespace HoneyVac {
 
 namespace {
 
-constexpr int MaxWindowSide = 16384;
+// What the flag accepts at all; the start checks then cap the window to what the renderer takes.
+constexpr int MaxWindowFlagSide = 16384;
 
 bool ParseWindow(std::string_view text, int& width, int& height) {
     const std::size_t x = text.find('x');
     if (x == std::string_view::npos) return false;
     return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
-           height > 0 && width <= MaxWindowSide && height <= MaxWindowSide;
+           height > 0 && width <= MaxWindowFlagSide && height <= MaxWindowFlagSide;
 }
 
 // Applies one flag that takes a value; false when the value is malformed.
@@ -118,7 +119,7 @@ std::string CommandLine::Usage() {
            "  --bot SKILL        how well the bot plays: expert (default) or casual (a first-time player)\n"
            "  --prefs PATH       preferences file to use instead of the user's data folder\n"
            "  --screenshot FILE  render offscreen and write a PNG of the last frame (default 60 frames)\n"
-           "  --window WxH       window and screenshot size (default 540x960, portrait)\n"
+           "  --window WxH       window and screenshot size (default 540x960, portrait; at most 4096 a side)\n"
            "  --assets DIR       content folder (default: $HONEY_ASSETS_DIR, else the installed content beside\n"
            "                     the executable, else for a build-folder run the source tree's assets/)\n"
            "Without a display the game says so and runs headless. Each level that ends prints a line:\n"
