@@ -27,8 +27,13 @@ constexpr float PieceSize = 34.0f;
 
 // A fixed spread for piece i of n, so every burst looks the same and tests can rely on it.
 float Spread(int i, int salt) {
-    const auto h = static_cast<uint32_t>(i * 2654435761u + static_cast<uint32_t>(salt) * 40503u);
-    return static_cast<float>((h >> 8) & 0xffff) / 65535.0f;
+    uint32_t h = static_cast<uint32_t>(i) * 0x9e3779b9u ^ static_cast<uint32_t>(salt) * 0x85ebca6bu;
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xffff) / 65535.0f;
 }
 
 }  // namespace
@@ -94,7 +99,7 @@ void WinConfetti::Update() {
     for (const Piece& piece : _pieces) {
         Engine::RectTransform* rect = piece.rect.get();
         if (!rect) continue;
-        rect->anchoredPosition = {piece.velocity.x * t * 0.6f, piece.velocity.y * t - 0.5f * gravity * t * t};
+        rect->anchoredPosition = {piece.velocity.x * t, piece.velocity.y * t - 0.5f * gravity * t * t};
         rect->transform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, piece.spin * t));
         if (auto* image = rect->GetComponent<Engine::Image>()) image->color.a = fade;
     }
