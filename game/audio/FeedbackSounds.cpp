@@ -1,10 +1,7 @@
 #include "game/audio/FeedbackSounds.h"
 
-#include <algorithm>
-#include <initializer_list>
-#include <utility>
-
 #include "engine/audio/Synth.h"
+#include "game/audio/ToneSequence.h"
 
 namespace Brisklet::Game::FeedbackSounds {
 
@@ -17,16 +14,6 @@ using Engine::ToneSettings;
 using Engine::Waveform;
 
 constexpr Envelope Pluck{.attack = 0.002f, .decay = 0.06f, .sustain = 0.0f, .release = 0.03f};
-
-// Mixes tones, each at its start time in seconds, into one buffer normalised to peak.
-SoundBuffer Layered(int rate, std::initializer_list<std::pair<ToneSettings, float>> tones, float peak) {
-    float length = 0.0f;
-    for (const auto& [tone, at] : tones) length = std::max(length, at + tone.envelope.Length(tone.held));
-    SoundBuffer out(rate, length + 0.01f);
-    for (const auto& [tone, at] : tones) out.MixIn(Synth::Tone(tone, rate), out.SampleAt(at));
-    out.Normalize(peak);
-    return out;
-}
 
 ToneSettings Chime(int midi, float held, Waveform waveform) {
     return {.waveform = waveform,
@@ -47,12 +34,12 @@ SoundBuffer Sell(int rate) {
                              .lowPass = 5000.0f,
                              .highPass = 900.0f,
                              .seed = 11};
-    return Layered(rate,
-                   {{clack, 0.0f},
-                    {Chime(93, 0.05f, Waveform::Square), 0.04f},
-                    {Chime(100, 0.3f, Waveform::Square), 0.1f},
-                    {Chime(105, 0.3f, Waveform::Sine), 0.1f}},
-                   0.45f);
+    return Sequence(rate,
+                    {{clack, 0.0f},
+                     {Chime(93, 0.05f, Waveform::Square), 0.04f},
+                     {Chime(100, 0.3f, Waveform::Square), 0.1f},
+                     {Chime(105, 0.3f, Waveform::Sine), 0.1f}},
+                    0.45f);
 }
 
 SoundBuffer BeeBuzz(int rate) {
@@ -71,18 +58,18 @@ SoundBuffer BeeBuzz(int rate) {
 }
 
 SoundBuffer CatchBee(int rate) {
-    return Layered(rate,
-                   {{{.waveform = Waveform::Triangle,
-                      .frequency = 260.0f,
-                      .endFrequency = 1300.0f,
-                      .held = 0.12f,
-                      .envelope = {.attack = 0.01f, .decay = 0.1f, .sustain = 0.4f, .release = 0.05f},
-                      .amplitude = 0.5f,
-                      .noise = 0.3f,
-                      .lowPass = 4000.0f,
-                      .seed = 13},
-                     0.0f}},
-                   0.45f);
+    return Sequence(rate,
+                    {{{.waveform = Waveform::Triangle,
+                       .frequency = 260.0f,
+                       .endFrequency = 1300.0f,
+                       .held = 0.12f,
+                       .envelope = {.attack = 0.01f, .decay = 0.1f, .sustain = 0.4f, .release = 0.05f},
+                       .amplitude = 0.5f,
+                       .noise = 0.3f,
+                       .lowPass = 4000.0f,
+                       .seed = 13},
+                      0.0f}},
+                    0.45f);
 }
 
 SoundBuffer Eat(int rate) {
@@ -94,29 +81,29 @@ SoundBuffer Eat(int rate) {
                              .noise = 0.35f,
                              .lowPass = 1800.0f,
                              .seed = 17};
-    return Layered(rate, {{chomp, 0.0f}, {chomp, 0.11f}}, 0.45f);
+    return Sequence(rate, {{chomp, 0.0f}, {chomp, 0.11f}}, 0.45f);
 }
 
 SoundBuffer Teleport(int rate) {
-    return Layered(rate,
-                   {{{.frequency = 380.0f,
-                      .endFrequency = 1900.0f,
-                      .held = 0.22f,
-                      .envelope = {.attack = 0.02f, .decay = 0.1f, .sustain = 0.6f, .release = 0.12f},
-                      .amplitude = 0.5f},
-                     0.0f},
-                    {{.held = 0.22f,
-                      .envelope = {.attack = 0.05f, .decay = 0.1f, .sustain = 0.5f, .release = 0.1f},
-                      .amplitude = 0.25f,
-                      .noise = 1.0f,
-                      .highPass = 2500.0f,
-                      .seed = 19},
-                     0.0f}},
-                   0.45f);
+    return Sequence(rate,
+                    {{{.frequency = 380.0f,
+                       .endFrequency = 1900.0f,
+                       .held = 0.22f,
+                       .envelope = {.attack = 0.02f, .decay = 0.1f, .sustain = 0.6f, .release = 0.12f},
+                       .amplitude = 0.5f},
+                      0.0f},
+                     {{.held = 0.22f,
+                       .envelope = {.attack = 0.05f, .decay = 0.1f, .sustain = 0.5f, .release = 0.1f},
+                       .amplitude = 0.25f,
+                       .noise = 1.0f,
+                       .highPass = 2500.0f,
+                       .seed = 19},
+                      0.0f}},
+                    0.45f);
 }
 
 SoundBuffer Full(int rate) {
-    return Layered(
+    return Sequence(
         rate, {{Chime(84, 0.08f, Waveform::Triangle), 0.0f}, {Chime(79, 0.3f, Waveform::Triangle), 0.13f}},
         0.5f);
 }
@@ -129,7 +116,7 @@ SoundBuffer LowHealth(int rate) {
         .envelope = {.attack = 0.004f, .decay = 0.09f, .sustain = 0.0f, .release = 0.05f},
         .amplitude = 0.5f,
         .lowPass = 600.0f};
-    return Layered(rate, {{thump, 0.0f}, {thump, 0.2f}}, 0.35f);
+    return Sequence(rate, {{thump, 0.0f}, {thump, 0.2f}}, 0.35f);
 }
 
 }  // namespace Brisklet::Game::FeedbackSounds

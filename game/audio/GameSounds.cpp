@@ -1,12 +1,12 @@
 #include "game/audio/GameSounds.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
 #include "engine/audio/Synth.h"
 #include "game/audio/FeedbackSounds.h"
 #include "game/audio/MusicLoop.h"
+#include "game/audio/ToneSequence.h"
 
 namespace Brisklet::Game {
 
@@ -16,21 +16,6 @@ using Engine::SoundBuffer;
 using Engine::Synth;
 using Engine::ToneSettings;
 using Engine::Waveform;
-
-// One note of a jingle: its tone and when it starts.
-struct Note {
-    ToneSettings tone;
-    float at;
-};
-
-SoundBuffer Sequence(int rate, std::initializer_list<Note> notes, float peak) {
-    float length = 0.0f;
-    for (const Note& n : notes) length = std::max(length, n.at + n.tone.envelope.Length(n.tone.held));
-    SoundBuffer out(rate, length + 0.01f);
-    for (const Note& n : notes) out.MixIn(Synth::Tone(n.tone, rate), out.SampleAt(n.at));
-    out.Normalize(peak);
-    return out;
-}
 
 // A short bright note for jingles.
 ToneSettings Bell(int midi, float held, Waveform waveform = Waveform::Triangle) {

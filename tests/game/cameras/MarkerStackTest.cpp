@@ -8,23 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera/CameraBrain.h"
-#include "engine/camera/CameraTypes.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/flow/FlowTypes.h"
 #include "game/cameras/BarFollowPlayer.h"
-#include "game/cameras/CameraFollowTarget.h"
-#include "game/cameras/GameCameraTypes.h"
-#include "game/events/CameraChangedEvent.h"
 #include "game/events/ChangedSizeEvent.h"
 #include "game/hazards/HazardTypes.h"
 #include "game/screens/GroundFollowingCanvas.h"
 #include "game/screens/ScreenTypes.h"
-#include "tests/game/GameplayFixture.h"
+#include "tests/game/cameras/CameraRigFixture.h"
 #include "tests/game/cameras/CameraView.h"
 
 namespace {
@@ -50,24 +44,14 @@ struct ScreenRect {
     }
 };
 
-class MarkerStackTest : public GameplayTest::GameplayFixture {
+class MarkerStackTest : public CameraTest::CameraRigFixture {
 protected:
     void SetUp() override {
-        GameplayFixture::SetUp();
-        Engine::AssetDatabase::Global().Close();
-        ASSERT_TRUE(Engine::AssetDatabase::Global().Open(std::string(HONEY_SOURCE_DIR) + "/assets"));
-        Engine::RegisterCameraTypes(registry());
+        CameraRigFixture::SetUp();
         Engine::RegisterUiTypes(registry());
         Brisklet::Tavoro::Common::RegisterFlowTypes(registry());
-        RegisterGameCameraTypes(registry());
         RegisterHazardTypes(registry());
         RegisterScreenTypes(registry());
-        hero = &Engine::GameObject::Create("Hero")->transform();
-        hero->SetPosition({0, 0, -5});
-        brain = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::CameraBrain>();
-        Engine::GameObject* cameras = Spawn("Prefabs/Cameras");
-        ASSERT_NE(cameras, nullptr);
-        cameras->GetComponentInChildren<CameraFollowTarget>()->target = hero;
         for (const char* path : {"Prefabs/HealthBar", "Prefabs/UpgradeCanvas", "Prefabs/SellCanvas"}) {
             Engine::GameObject* markers = Spawn(path);
             ASSERT_NE(markers, nullptr) << path;
@@ -77,9 +61,7 @@ protected:
         bar->GetComponent<BarFollowPlayer>()->player = &hero->gameObject();
         for (Engine::GameObject* canvas : {markerRoots[1], markerRoots[2]})
             canvas->GetComponent<GroundFollowingCanvas>()->target = hero;
-        runtime.StepFrames(3);
-        GameplayTest::Bus::EventBus<CameraChangedEvent>::Emit(nullptr, CameraChangedEvent{});
-        runtime.StepSeconds(3.5f);
+        SwitchToPlay();
         ASSERT_FALSE(brain->IsBlending());
     }
 
@@ -116,8 +98,6 @@ protected:
         return body;
     }
 
-    Engine::Transform* hero = nullptr;
-    Engine::CameraBrain* brain = nullptr;
     std::vector<Engine::GameObject*> markerRoots;
 };
 

@@ -8,16 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/camera/CameraBrain.h"
-#include "engine/camera/CameraTypes.h"
-#include "engine/camera/VirtualCamera.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/math/Scalar.h"
-#include "game/cameras/CameraFollowTarget.h"
-#include "game/cameras/GameCameraTypes.h"
-#include "game/events/CameraChangedEvent.h"
-#include "tests/game/GameplayFixture.h"
+#include "tests/game/cameras/CameraRigFixture.h"
 #include "tests/game/cameras/CameraView.h"
 
 namespace {
@@ -27,32 +19,7 @@ using CameraTest::ScreenPoint;
 using CameraTest::View;
 using Engine::Vector3;
 
-class PlayCameraWalkTest : public GameplayTest::GameplayFixture {
-protected:
-    void SetUp() override {
-        GameplayFixture::SetUp();
-        Engine::AssetDatabase::Global().Close();
-        ASSERT_TRUE(Engine::AssetDatabase::Global().Open(std::string(HONEY_SOURCE_DIR) + "/assets"));
-        Engine::RegisterCameraTypes(registry());
-        RegisterGameCameraTypes(registry());
-        hero = &Engine::GameObject::Create("Hero")->transform();
-        hero->SetPosition(Start);
-        brain = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::CameraBrain>();
-        brain->defaultBlend = 1.0f;  // as the game scene sets it
-        Engine::GameObject* cameras = Spawn("Prefabs/Cameras");
-        ASSERT_NE(cameras, nullptr);
-        follow = cameras->GetComponentInChildren<CameraFollowTarget>();
-        ASSERT_NE(follow, nullptr);
-        follow->target = hero;  // what the level base's override sets
-        play = cameras->transform().Find("Play")->gameObject().GetComponent<Engine::VirtualCamera>();
-    }
-
-    static constexpr Vector3 Start{0, 0, -5};
-    Engine::Transform* hero = nullptr;
-    Engine::CameraBrain* brain = nullptr;
-    CameraFollowTarget* follow = nullptr;
-    Engine::VirtualCamera* play = nullptr;
-};
+class PlayCameraWalkTest : public CameraTest::CameraRigFixture {};
 
 TEST_F(PlayCameraWalkTest, TheOpeningViewShowsThePoolAndBothPadsWhole) {
     runtime.StepSeconds(1.2f);  // the opening camera goes live and the first blend ends
@@ -71,9 +38,7 @@ TEST_F(PlayCameraWalkTest, TheOpeningViewShowsThePoolAndBothPadsWhole) {
 }
 
 TEST_F(PlayCameraWalkTest, AWalkAcrossTheMeadowKeepsTheHeadingTheCharacterAndTheGround) {
-    runtime.StepFrames(3);
-    GameplayTest::Bus::EventBus<CameraChangedEvent>::Emit(nullptr, CameraChangedEvent{});
-    runtime.StepSeconds(2.2f);  // the switch's wait and the blend
+    SwitchToPlay();
     ASSERT_TRUE(play->IsLive());
     ASSERT_FALSE(brain->IsBlending());
 
