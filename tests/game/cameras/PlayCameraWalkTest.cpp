@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/math/Scalar.h"
@@ -80,6 +81,8 @@ TEST_F(PlayCameraWalkTest, AWalkAcrossTheMeadowKeepsTheHeadingTheCharacterAndThe
     ASSERT_GT(centredFrames, frames / 4);
     EXPECT_GE(lowMiddle, centredFrames * 9 / 10) << lowMiddle << " of " << centredFrames;
     RecordProperty("max_background_share", std::to_string(maxEmpty));
+    RecordProperty("max_turn_per_frame_deg", std::to_string(maxTurn));
+    RecordProperty("max_heading_deg", std::to_string(maxHeading));
 }
 
 }  // namespace
