@@ -9,6 +9,7 @@
 #include "game/cameras/FollowMoneyTransform.h"
 #include "game/cameras/FollowPlayer.h"
 #include "game/cameras/FullFollowPlayer.h"
+#include "game/cameras/OpeningFraming.h"
 #include "game/cameras/StingFeedback.h"
 #include "game/cameras/VirtualCameraSwitcher.h"
 
@@ -28,6 +29,7 @@ void RegisterGameCameraTypes(Engine::TypeRegistry& registry) {
     registry.Component<Camera>("Camera").Field("vcam", &Camera::vcam);
     StingFeedback::RegisterType(registry);
     CameraFollowTarget::RegisterType(registry);
+    OpeningFraming::RegisterType(registry);
 }
 
 }  // namespace Brisklet::Game

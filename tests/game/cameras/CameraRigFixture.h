@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "game/cameras/CameraFollowTarget.h"
 #include "game/cameras/GameCameraTypes.h"
+#include "game/cameras/OpeningFraming.h"
 #include "game/events/CameraChangedEvent.h"
 #include "tests/game/GameplayFixture.h"
 
@@ -33,6 +34,9 @@ protected:
         ASSERT_NE(follow, nullptr);
         follow->target = hero;  // what the level base's override sets
         play = cameras->transform().Find("Play")->gameObject().GetComponent<Engine::VirtualCamera>();
+        opening =
+            cameras->transform().Find("Opening")->gameObject().GetComponent<Brisklet::Game::OpeningFraming>();
+        ASSERT_NE(opening, nullptr);
     }
 
     /// The first touch, then the switch's wait and the blend to the play camera.
@@ -47,6 +51,7 @@ protected:
     Engine::CameraBrain* brain = nullptr;
     Brisklet::Game::CameraFollowTarget* follow = nullptr;
     Engine::VirtualCamera* play = nullptr;
+    Brisklet::Game::OpeningFraming* opening = nullptr;
 };
 
 }  // namespace CameraTest

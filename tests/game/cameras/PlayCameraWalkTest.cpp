@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/math/Scalar.h"
@@ -22,20 +23,40 @@ using Engine::Vector3;
 
 class PlayCameraWalkTest : public CameraTest::CameraRigFixture {};
 
-TEST_F(PlayCameraWalkTest, TheOpeningViewShowsThePoolAndBothPadsWhole) {
-    runtime.StepSeconds(1.2f);  // the opening camera goes live and the first blend ends
-    ASSERT_EQ(brain->ActiveVirtualCamera()->gameObject().name(), "Opening");
-    ASSERT_FALSE(brain->IsBlending());
-    const View view(brain->ShownPose());
-    // The corners of the pool (3.8 m wide) and of the pads (2.5 m), where the level base puts them.
-    const Vector3 pool{0, 0, 5}, sell{-6, 0, -6}, upgrade{6, 0, -6};
-    for (auto [centre, half] : {std::pair{pool, 1.9f}, std::pair{sell, 1.25f}, std::pair{upgrade, 1.25f}})
-        for (float dx : {-half, half})
-            for (float dz : {-half, half}) {
-                const ScreenPoint p = view.Project(centre + Vector3(dx, 0, dz));
-                EXPECT_TRUE(p.OnScreen()) << centre.x << "," << centre.z << " corner " << dx << "," << dz
-                                          << " at " << p.x << "," << p.y;
-            }
+TEST_F(PlayCameraWalkTest, TheOpeningViewShowsThePoolAndBothPadsWholeWhereverTheLevelPutsThem) {
+    struct Layout {
+        const char* name;
+        Vector3 pool;
+        float poolHalfWidth;
+        Vector3 sell, upgrade;
+    };
+    // The pool is 3.8 m square (a trough is stretched to 6 m), the pads 2.5 m.
+    for (const Layout& layout : {Layout{"level base", {0, 0, 5}, 1.9f, {-6, 0, -6}, {6, 0, -6}},
+                                 Layout{"pads far out", {4, 0, 5.5f}, 1.9f, {-9, 0, -8}, {8, 0, -8}},
+                                 Layout{"a long trough", {-1, 0, 6}, 3.0f, {-7, 0, -6}, {4, 0, -7}}}) {
+        SCOPED_TRACE(layout.name);
+        std::vector<Engine::Ref<Engine::Transform>> subjects;
+        for (Vector3 at : {layout.pool, layout.sell, layout.upgrade}) {
+            Engine::Transform* subject = &Engine::GameObject::Create("Subject")->transform();
+            subject->SetPosition(at);
+            subjects.emplace_back(subject);
+        }
+        opening->subjects = subjects;
+        opening->Frame(CameraTest::Aspect);
+        runtime.StepSeconds(1.2f);  // the opening camera is live, any first blend over
+        ASSERT_EQ(brain->ActiveVirtualCamera()->gameObject().name(), "Opening");
+        ASSERT_FALSE(brain->IsBlending());
+        const View view(brain->ShownPose());
+        for (auto [centre, halfX, halfZ] :
+             {std::tuple{layout.pool, layout.poolHalfWidth, 1.9f}, std::tuple{layout.sell, 1.25f, 1.25f},
+              std::tuple{layout.upgrade, 1.25f, 1.25f}})
+            for (float dx : {-halfX, halfX})
+                for (float dz : {-halfZ, halfZ}) {
+                    const ScreenPoint p = view.Project(centre + Vector3(dx, 0, dz));
+                    EXPECT_TRUE(p.OnScreen()) << centre.x << "," << centre.z << " corner " << dx << "," << dz
+                                              << " at " << p.x << "," << p.y;
+                }
+    }
 }
 
 TEST_F(PlayCameraWalkTest, AWalkAcrossTheMeadowKeepsTheHeadingTheCharacterAndTheGround) {
