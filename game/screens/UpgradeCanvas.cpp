@@ -38,7 +38,9 @@ void UpgradeCanvas::Update() {
 
 void UpgradeCanvas::ShowUpgradePanel() const {
     const GameCanvas* shop = Tavoro::Common::Menu<GameCanvas>::Instance();
-    const bool shown = _upgradeOffered && (!shop || shop->CanBuyAnything());
+    // Once the shop itself is open the prompt has done its work; it would only crowd the cards.
+    const bool shopOpen = shop && shop->upgradePanel && shop->upgradePanel->activeInHierarchy();
+    const bool shown = _upgradeOffered && !shopOpen && (!shop || shop->CanBuyAnything());
     if (upgradePanel->activeSelf() != shown) upgradePanel->SetActive(shown);
 }
 

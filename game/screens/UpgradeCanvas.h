@@ -1,7 +1,8 @@
 #pragma once
 // The world canvas with the upgrade panel and a second sell panel. The upgrade panel is offered when
 // the player walks out of the sell area until the player leaves the upgrade area, and shows while it
-// is offered and the game screen's shop has something affordable (always, without a game screen); the sell
+// is offered and the game screen's shop has something affordable and is not open (always, without a
+// game screen); the sell
 // panel shows when the backpack is full and hides when the player enters the sell area. Size upgrades grow
 // the upgrade panel only.
 #include "engine/core/GameObject.h"

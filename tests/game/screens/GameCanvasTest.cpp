@@ -174,6 +174,7 @@ TEST_F(GameCanvasTest, TheUpgradePromptOverTheCharacterShowsOnlyWhileSomethingIs
     prompt->upgradePanel = Engine::GameObject::Create("Upgrade");
     prompt->sellPanel = Engine::GameObject::Create("Full");
     prompt->upgradePanel->SetActive(false);
+    gameCanvas->upgradePanel->SetActive(false);  // the character is not on the upgrade pad
     auto offer = [] {
         Brisklet::Tavoro::Common::EventBus::EventBus<UpgradeCanvasOpenedEvent>::Emit(nullptr, {});
     };
@@ -190,6 +191,13 @@ TEST_F(GameCanvasTest, TheUpgradePromptOverTheCharacterShowsOnlyWhileSomethingIs
         EXPECT_EQ(prompt->upgradePanel->activeSelf(), c.shown) << c.name;
     }
     SetCoins(100);
+    offer();
+    gameCanvas->upgradePanel->SetActive(true);
+    Step();
+    EXPECT_FALSE(prompt->upgradePanel->activeSelf()) << "the shop is open: the prompt has done its work";
+    gameCanvas->upgradePanel->SetActive(false);
+    Step();
+    EXPECT_TRUE(prompt->upgradePanel->activeSelf());
     Brisklet::Tavoro::Common::EventBus::EventBus<UpgradeCanvasClosedEvent>::Emit(nullptr, {});
     Step();
     EXPECT_FALSE(prompt->upgradePanel->activeSelf()) << "leaving the upgrade pad ends the offer";
