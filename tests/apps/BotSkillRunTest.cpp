@@ -1,5 +1,5 @@
-// The casual bot against the expert in the real game: the same attempts of the first two levels
-// (both with bees), each in a process of its own through the balance run, must show the casual bot
+// The casual bot against the expert in the real game: the same attempts of the first three levels
+// (all with bees), each in a process of its own through the balance run, must show the casual bot
 // measurably worse, by fewer wins or a clearly longer time to win.
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ Record Play(const std::string& bot) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const GameProcessResult run =
-        RunGame("--balance 4 --levels 2 --bot " + bot + " --prefs " + (folder / "prefs.json").string(),
+        RunGame("--balance 4 --levels 3 --bot " + bot + " --prefs " + (folder / "prefs.json").string(),
                 "env -u DISPLAY -u WAYLAND_DISPLAY HONEY_DATA_DIR=" + folder.string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     Record record;
@@ -54,8 +54,8 @@ Record Play(const std::string& bot) {
 TEST(BotSkillRunTest, TheCasualBotWinsLessOrClearlySlowerThanTheExpertOnTheSameAttempts) {
     const Record expert = Play("expert");
     const Record casual = Play("casual");
-    ASSERT_EQ(expert.attempts, 8);
-    ASSERT_EQ(casual.attempts, 8);
+    ASSERT_EQ(expert.attempts, 12);
+    ASSERT_EQ(casual.attempts, 12);
     ASSERT_GT(expert.wins, 0) << "the expert wins the first levels";
     const bool fewerWins = casual.wins < expert.wins;
     const bool slower = casual.wins > 0 && casual.MeanWinSeconds() > 1.15f * expert.MeanWinSeconds();
