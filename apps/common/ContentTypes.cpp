@@ -17,7 +17,7 @@
 #include "framework/tweening/TweeningTypes.h"
 #include "framework/utility/UtilityTypes.h"
 #include "game/audio/AudioTypes.h"
-#include "game/autoplay/AutoplayTypes.h"
+#include "game/autoplay/Landmark.h"
 #include "game/bees/BeeTypes.h"
 #include "game/cameras/GameCameraTypes.h"
 #include "game/economy/EconomyTypes.h"
@@ -60,7 +60,7 @@ void RegisterGameLayer(Engine::TypeRegistry& registry) {
     namespace Game = Brisklet::Game;
     Game::RegisterVacuumTypes(registry);
     Game::RegisterAudioTypes(registry);
-    Game::Autoplay::RegisterAutoplayTypes(registry);
+    Game::Autoplay::Landmark::RegisterType(registry);
     Game::RegisterPlayerTypes(registry);
     Game::RegisterBeeTypes(registry);
     Game::RegisterHazardTypes(registry);
