@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrefsStore.h"
@@ -17,7 +19,10 @@ namespace {
 class PrefsEntryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        path = (fs::temp_directory_path() / "honey_framework_prefs.json").string();
+        // One file per test process: CTest runs this fixture's tests side by side, and a store
+        // holds its file's lock for as long as it is open.
+        path = (fs::temp_directory_path() / ("honey_framework_prefs_" + std::to_string(::getpid()) + ".json"))
+                   .string();
         fs::remove(path);
         Engine::Preferences::SetFilePath(path);
     }
