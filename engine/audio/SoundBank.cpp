@@ -6,12 +6,14 @@ namespace Engine {
 
 SoundBank::SoundBank(int sampleRate, std::vector<Maker> makers)
     : _sampleRate(sampleRate), _makers(std::move(makers)), _slots(new Slot[_makers.size()]) {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
     _worker = std::thread([this] { MakeInBackground(); });
+#endif
 }
 
 SoundBank::~SoundBank() {
     _stopping.store(true, std::memory_order_relaxed);
-    _worker.join();
+    if (_worker.joinable()) _worker.join();
 }
 
 const SoundBuffer& SoundBank::Get(size_t index) const {

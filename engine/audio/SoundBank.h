@@ -1,8 +1,8 @@
 #pragma once
 // Sounds synthesised off the main thread: a list of makers, each run once, in list order on a
 // background thread that starts with the bank, or on the caller's thread when a sound is asked
-// for before the background thread reached it. Construction costs a thread start, not the
-// synthesis, so boot does not wait for the whole bank.
+// for before the background thread reached it (a web build without threads makes each there).
+// Construction costs a thread start, not the synthesis, so boot does not wait for the whole bank.
 //
 //   Engine::SoundBank bank(48000, {&MakeCoin, &MakeMusic});
 //   mixer.Play(bank.Get(0));   // made by now, or made (or waited for) here

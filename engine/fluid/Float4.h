@@ -54,19 +54,18 @@ inline Int4 SplatInt(int s) {
 
 /// Four quads (x, y, z, w) read at quads + 4 * index[0] .. index[3], turned into one vector per component.
 inline void GatherQuads(const float* quads, const int* index, Float4& x, Float4& y, Float4& z, Float4& w) {
-    using Lanes = int __attribute__((vector_size(16)));
     Float4 a = Load4(quads + 4 * static_cast<size_t>(index[0])),
            b = Load4(quads + 4 * static_cast<size_t>(index[1]));
     Float4 c = Load4(quads + 4 * static_cast<size_t>(index[2])),
            d = Load4(quads + 4 * static_cast<size_t>(index[3]));
-    Float4 abLow = __builtin_shuffle(a, b, Lanes{0, 4, 1, 5}),
-           cdLow = __builtin_shuffle(c, d, Lanes{0, 4, 1, 5});
-    Float4 abHigh = __builtin_shuffle(a, b, Lanes{2, 6, 3, 7}),
-           cdHigh = __builtin_shuffle(c, d, Lanes{2, 6, 3, 7});
-    x = __builtin_shuffle(abLow, cdLow, Lanes{0, 1, 4, 5});
-    y = __builtin_shuffle(abLow, cdLow, Lanes{2, 3, 6, 7});
-    z = __builtin_shuffle(abHigh, cdHigh, Lanes{0, 1, 4, 5});
-    w = __builtin_shuffle(abHigh, cdHigh, Lanes{2, 3, 6, 7});
+    Float4 abLow = __builtin_shufflevector(a, b, 0, 4, 1, 5),
+           cdLow = __builtin_shufflevector(c, d, 0, 4, 1, 5);
+    Float4 abHigh = __builtin_shufflevector(a, b, 2, 6, 3, 7),
+           cdHigh = __builtin_shufflevector(c, d, 2, 6, 3, 7);
+    x = __builtin_shufflevector(abLow, cdLow, 0, 1, 4, 5);
+    y = __builtin_shufflevector(abLow, cdLow, 2, 3, 6, 7);
+    z = __builtin_shufflevector(abHigh, cdHigh, 0, 1, 4, 5);
+    w = __builtin_shufflevector(abHigh, cdHigh, 2, 3, 6, 7);
 }
 
 /// The same value in every lane.

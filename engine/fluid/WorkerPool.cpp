@@ -14,10 +14,20 @@ constexpr std::uint64_t kChunkMask = 0xFFFFFFFFull;
 std::uint32_t Generation(std::uint64_t next) {
     return static_cast<std::uint32_t>(next >> 32);
 }
+
+// Threads of a pool asked for threadCount (0: the default), the caller included.
+int PoolThreads(int threadCount) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    (void)threadCount;
+    return 1;  // a web build without threads: the caller is the whole team, whatever the content asks
+#else
+    return threadCount > 0 ? threadCount : WorkerPool::DefaultThreadCount();
+#endif
+}
 }  // namespace
 
 WorkerPool::WorkerPool(int threadCount)
-    : _shares(static_cast<size_t>(threadCount > 0 ? threadCount : DefaultThreadCount())),
+    : _shares(static_cast<size_t>(PoolThreads(threadCount))),
       _teamLimit(static_cast<int>(_shares.size())) {
     int total = static_cast<int>(_shares.size());
     _threads.reserve(static_cast<size_t>(total - 1));
@@ -32,13 +42,17 @@ WorkerPool::~WorkerPool() {
 }
 
 int WorkerPool::DefaultThreadCount() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    const int cores = 1;  // a web build without threads: the caller is the whole team
+#else
     // The cores this process may run on (taskset, cgroups), not the machine's: more threads than
     // that only wait for each other.
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
-    int cores = sched_getaffinity(0, sizeof(allowed), &allowed) == 0
-                    ? CPU_COUNT(&allowed)
-                    : static_cast<int>(std::thread::hardware_concurrency());
+    const int cores = sched_getaffinity(0, sizeof(allowed), &allowed) == 0
+                          ? CPU_COUNT(&allowed)
+                          : static_cast<int>(std::thread::hardware_concurrency());
+#endif
     return std::clamp(cores, 1, kMaxDefaultThreads);
 }
 

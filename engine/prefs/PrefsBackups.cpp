@@ -50,12 +50,26 @@ long MakeRoom(const std::string& target) {
     return numbers.empty() ? 1 : numbers.back() + 1;
 }
 
+// Renames from to `to` unless `to` exists (EEXIST then), in one step where the system can.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system has one process: nothing can create `to` between the two calls.
+    if (::access(to.c_str(), F_OK) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
+#else
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#endif
+}
+
 }  // namespace
 
 bool PrefsBackups::MoveAside(const std::string& target, std::string& kept, std::string& error) {
     for (long number = MakeRoom(target);; ++number) {
         kept = Name(target, number);
-        if (::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (RenameNoReplace(target, kept) == 0) return true;
         if (errno == EEXIST) continue;  // made by another process meanwhile
         error = PrivateFiles::ErrnoText("cannot rename it to " + kept);
         return false;

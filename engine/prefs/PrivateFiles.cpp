@@ -68,6 +68,9 @@ bool PrivateFiles::CreateFolder(const std::string& folder, std::string& error) {
     for (const auto& part : std::filesystem::path(folder)) {
         partial /= part;
         if (::mkdir(partial.c_str(), FolderMode) == 0 || errno == EEXIST) continue;
+        // Some file systems (the browser's) refuse "/" with another error than EEXIST.
+        struct stat info {};
+        if (::stat(partial.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
         error = ErrnoText("cannot create the folder " + partial.string());
         return false;
     }

@@ -1,6 +1,6 @@
 #include "framework/tweening/Snapshot.h"
 
-#include <bit>
+#include <cstring>
 #include <iomanip>
 #include <sstream>
 #include <stdexcept>
@@ -35,7 +35,9 @@ Vector3 ReadScale(const Engine::Transform& t, TransformSpace space) {
 
 /// Bits of a float that agree with float equality (0 and -0 alike).
 uint32_t Bits(float f) {
-    return f == 0.0f ? 0u : std::bit_cast<uint32_t>(f);
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return f == 0.0f ? 0u : bits;
 }
 
 uint32_t Hash(const float* values, int count) {

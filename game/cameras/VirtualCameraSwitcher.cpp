@@ -26,7 +26,7 @@ void VirtualCameraSwitcher::OnCameraChanged(Engine::Object*, const CameraChanged
 
 Engine::Routine VirtualCameraSwitcher::SwitchPriority(float seconds) {
     const int64_t startFrame = Engine::Time::frameCount();
-    co_await Engine::WaitForSeconds(seconds);
+    co_await Engine::WaitForSeconds{seconds};
     // A wait that is already over resumes in the same frame; the switch belongs to a later one.
     if (Engine::Time::frameCount() == startFrame) co_await Engine::NextFrame();
     Engine::VirtualCamera* first = vcam1.get();

@@ -69,7 +69,7 @@ bool TeleportArea::CharacterOnTarget() {
 }
 
 Engine::Routine TeleportArea::WaitAndTeleport(float waitTime) {
-    co_await Engine::WaitForSeconds(waitTime);
+    co_await Engine::WaitForSeconds{waitTime};
     Engine::Transform* player = _playerTransform.get();
     Engine::GameObject* target = Target();
     if (!player || !target) co_return;
@@ -78,7 +78,7 @@ Engine::Routine TeleportArea::WaitAndTeleport(float waitTime) {
 }
 
 Engine::Routine TeleportArea::WaitAndColliderOpen(float waitTime) {
-    co_await Engine::WaitForSeconds(waitTime);
+    co_await Engine::WaitForSeconds{waitTime};
     // Enabled under a character still standing on it, the pad would report a new touch and send it back.
     co_await Engine::WaitUntil{[this] { return !CharacterOnTarget(); }};
     if (Engine::GameObject* target = Target())
