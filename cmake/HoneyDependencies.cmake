@@ -1,4 +1,8 @@
 # Third-party libraries, all from Debian packages (see the install list in ./honey).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/HoneyWebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(nlohmann_json 3.10 CONFIG REQUIRED)

@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "apps/honeyvac/core/BalanceRun.h"
 #include "apps/honeyvac/core/HeadlessGame.h"
 #include "apps/honeyvac/core/LevelReport.h"
 #include "apps/honeyvac/core/RunLimits.h"
-#include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/PlatformEvents.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/OffscreenContext.h"
@@ -27,9 +28,47 @@ namespace {
 
 using namespace Engine;
 
+// What the windowed loop owns; in the browser it outlives RunWindowed.
+struct WindowedGame {
+    WindowedGame(const AppSettings& appSettings, std::unique_ptr<Window> gameWindow)
+        : settings(appSettings),
+          window(std::move(gameWindow)),
+          runtime(HeadlessGame::RuntimeSettingsFor(settings, false)),
+          report(stdout, settings.onLevelEnd),
+          limits(settings),
+          bot(settings.bot, settings.botIdlesInPlay) {}
+
+    // One frame: false once the run's limits are reached.
+    bool Step() {
+        if (!limits.KeepRunning(frame, report)) return false;
+        ++frame;
+        events.Pump();
+        if (settings.autoplay) bot.Drive();
+        const uint64_t now = SDL_GetPerformanceCounter();
+        runtime.Step(static_cast<float>(static_cast<double>(now - last) / ticksPerSecond));
+        last = now;
+        return true;
+    }
+
+    const AppSettings settings;
+    std::unique_ptr<Window> window;
+    Runtime runtime;
+    PlatformEvents events;
+    LevelReport report;
+    RunLimits limits;
+    Brisklet::Game::Autoplay::AutoplayBot bot;
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = 0;
+    int frame = 0;
+};
+
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#else
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
            std::getenv("SDL_VIDEODRIVER") != nullptr;
+#endif
 }
 
 }  // namespace
@@ -54,30 +93,15 @@ int App::RunWindowed() {
         // twice is harmless.
         return HeadlessGame(_settings).Run();
     }
-    Runtime runtime(HeadlessGame::RuntimeSettingsFor(_settings, false));
-    PlatformEvents events;
-    events.SetWindowSizes(window->Size(), window->DrawableSize());
-    Screen::SetDpi(window->Dpi());
-    if (!runtime.Service<FrameRenderer>().Attach(*window) || !HeadlessGame::Boot(_settings, runtime, true))
+    auto game = std::make_shared<WindowedGame>(_settings, std::move(window));
+    game->events.SetWindowSizes(game->window->Size(), game->window->DrawableSize());
+    Screen::SetDpi(game->window->Dpi());
+    if (!game->runtime.Service<FrameRenderer>().Attach(*game->window) ||
+        !HeadlessGame::Boot(game->settings, game->runtime, true))
         return 1;
-    LevelReport report(stdout, _settings.onLevelEnd);
-    RunLimits limits(_settings);
-    Brisklet::Game::Autoplay::AutoplayBot bot(_settings.bot, _settings.botIdlesInPlay);
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    uint64_t last = SDL_GetPerformanceCounter();
-    for (int frame = 0; limits.KeepRunning(frame, report); ++frame) {
-        events.Pump();
-        if (_settings.autoplay) bot.Drive();
-        const uint64_t now = SDL_GetPerformanceCounter();
-        runtime.Step(static_cast<float>(static_cast<double>(now - last) / ticksPerSecond));
-        last = now;
-        if (const int fps = Application::targetFrameRate(); fps > 0) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-            const double left = 1.0 / fps - spent;
-            if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
-        }
-    }
-    return limits.ExitCode();
+    game->last = SDL_GetPerformanceCounter();
+    MainLoop::Run([game] { return game->Step(); });
+    return game->limits.ExitCode();
 }
 
 int App::RunScreenshot() {

@@ -28,6 +28,12 @@ const char* GraphicsContext::RendererName() {
 }
 
 std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height) {
+#ifdef __EMSCRIPTEN__
+    // A page has no surfaceless display: its canvas is the one WebGL context.
+    (void)width;
+    (void)height;
+    return Fail("an offscreen context in the browser");
+#else
     EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY) return Fail("eglGetPlatformDisplay (surfaceless)");
     EGLint major = 0, minor = 0;
@@ -71,6 +77,7 @@ std::unique_ptr<OffscreenContext> OffscreenContext::Create(int width, int height
     result->_height = height;
     result->MakeCurrent();
     return result;
+#endif
 }
 
 OffscreenContext::~OffscreenContext() {

@@ -3,8 +3,13 @@
 
 namespace Engine::ShaderSources {
 
-/// First line of every shader.
+/// First lines of every shader: GLSL 3.30 core, or GLSL ES 3.00 with high precision for WebGL 2.
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* Version =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+#else
 inline constexpr const char* Version = "#version 330 core\n";
+#endif
 
 /// Uniforms and the shading function of lit colour materials: sun, sky-tinted ambient and a soft highlight.
 inline constexpr const char* LitFunctions = R"(
