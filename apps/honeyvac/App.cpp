@@ -34,13 +34,12 @@ struct WindowedGame {
         : settings(appSettings),
           window(std::move(gameWindow)),
           runtime(HeadlessGame::RuntimeSettingsFor(settings, false)),
-          report(stdout, settings.onLevelEnd),
           limits(settings),
           bot(settings.bot, settings.botIdlesInPlay) {}
 
     // One frame: false once the run's limits are reached.
     bool Step() {
-        if (!limits.KeepRunning(frame, report)) return false;
+        if (!limits.KeepRunning(frame, *report)) return false;
         ++frame;
         events.Pump();
         if (settings.autoplay) bot.Drive();
@@ -54,7 +53,7 @@ struct WindowedGame {
     std::unique_ptr<Window> window;
     Runtime runtime;
     PlatformEvents events;
-    LevelReport report;
+    std::unique_ptr<LevelReport> report;  // made after boot, which starts the events it listens to
     RunLimits limits;
     Brisklet::Game::Autoplay::AutoplayBot bot;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -99,6 +98,7 @@ int App::RunWindowed() {
     if (!game->runtime.Service<FrameRenderer>().Attach(*game->window) ||
         !HeadlessGame::Boot(game->settings, game->runtime, true))
         return 1;
+    game->report = std::make_unique<LevelReport>(stdout, game->settings.onLevelEnd);
     game->last = SDL_GetPerformanceCounter();
     MainLoop::Run([game] { return game->Step(); });
     return game->limits.ExitCode();

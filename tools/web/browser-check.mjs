@@ -1,0 +1,89 @@
+// Opens the web game in headless Chromium (software WebGL) as a 540x960 touch phone, prints the page's
+// console, and waits for a console line matching the expected text; then saves a screenshot of the
+// page. Exit status 0 when the line came, 1 on a timeout or a page error.
+//
+//   node --experimental-websocket tools/web/browser-check.mjs URL EXPECTED SCREENSHOT.png [SECONDS]
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+const [url, expected, screenshot, seconds = '240'] = process.argv.slice(2);
+if (!url || !expected || !screenshot) {
+  console.error('usage: browser-check.mjs URL EXPECTED SCREENSHOT.png [SECONDS]');
+  process.exit(2);
+}
+const profile = mkdtempSync(join(tmpdir(), 'honeyvac-chromium-'));
+const browser = spawn('chromium', [
+  '--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+  '--autoplay-policy=no-user-gesture-required', '--window-size=540,960', `--user-data-dir=${profile}`,
+  '--remote-debugging-port=0', 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
+
+function finish(status, why) {
+  console.log(`browser-check: ${why}`);
+  browser.on('exit', () => {
+    rmSync(profile, { recursive: true, force: true });
+    process.exit(status);
+  });
+  browser.kill();
+}
+
+// The browser prints its DevTools address on standard error.
+const address = await new Promise((resolve) => {
+  let text = '';
+  browser.stderr.on('data', (chunk) => {
+    text += chunk;
+    const found = text.match(/DevTools listening on (ws:\/\/\S+)/);
+    if (found) resolve(found[1]);
+  });
+});
+
+const socket = new WebSocket(address);
+await new Promise((resolve) => socket.addEventListener('open', resolve));
+let nextId = 1;
+const pending = new Map();
+const listeners = [];
+socket.addEventListener('message', (event) => {
+  const message = JSON.parse(event.data);
+  if (message.id && pending.has(message.id)) {
+    pending.get(message.id)(message);
+    pending.delete(message.id);
+  } else {
+    for (const listener of listeners) listener(message);
+  }
+});
+function send(method, params = {}, sessionId = undefined) {
+  const id = nextId++;
+  socket.send(JSON.stringify({ id, method, params, sessionId }));
+  return new Promise((resolve) => pending.set(id, resolve));
+}
+
+const { result: { targetId } } = await send('Target.createTarget', { url: 'about:blank' });
+const { result: { sessionId } } = await send('Target.attachToTarget', { targetId, flatten: true });
+const page = (method, params) => send(method, params, sessionId);
+const timer = setTimeout(() => shootAndFinish(1, `no console line with "${expected}" in ${seconds} s`),
+  Number(seconds) * 1000);
+
+async function shootAndFinish(status, why) {
+  clearTimeout(timer);
+  const shot = await page('Page.captureScreenshot', { format: 'png' });
+  writeFileSync(screenshot, Buffer.from(shot.result.data, 'base64'));
+  finish(status, `${why}; screenshot in ${screenshot}`);
+}
+
+listeners.push((message) => {
+  if (message.sessionId !== sessionId) return;
+  if (message.method === 'Runtime.consoleAPICalled') {
+    const text = message.params.args.map((arg) => arg.value ?? arg.description ?? '').join(' ');
+    console.log(text);
+    if (text.includes(expected)) shootAndFinish(0, `saw "${expected}"`);
+  } else if (message.method === 'Runtime.exceptionThrown') {
+    console.log(`page error: ${message.params.exceptionDetails.exception?.description ?? message.params.exceptionDetails.text}`);
+    shootAndFinish(1, 'the page threw');
+  }
+});
+await page('Runtime.enable');
+await page('Page.enable');
+await page('Emulation.setDeviceMetricsOverride', { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
+await page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+await page('Page.navigate', { url });
