@@ -1,16 +1,19 @@
 // Opens the web game in headless Chromium (software WebGL) as a 540x960 touch phone, prints the page's
-// console, and waits for a console line matching the expected text; then saves a screenshot of the
-// page. Exit status 0 when the line came, 1 on a timeout or a page error.
+// console, and waits for a console line containing EXPECTED; with AFTER_RELOAD it then waits two
+// seconds (the page stores its data every second), reloads the page and waits for a line containing
+// that. Then it saves a screenshot of the page. Exit status 0 when the lines came, 1 on a timeout or
+// a page error.
 //
-//   node --experimental-websocket tools/web/browser-check.mjs URL EXPECTED SCREENSHOT.png [SECONDS]
+//   node --experimental-websocket tools/web/browser-check.mjs URL EXPECTED SCREENSHOT.png [SECONDS [AFTER_RELOAD]]
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-const [url, expected, screenshot, seconds = '240'] = process.argv.slice(2);
-if (!url || !expected || !screenshot) {
-  console.error('usage: browser-check.mjs URL EXPECTED SCREENSHOT.png [SECONDS]');
+const [url, first, screenshot, seconds = '240', afterReload] = process.argv.slice(2);
+const expectations = afterReload ? [first, afterReload] : [first];
+if (!url || !first || !screenshot) {
+  console.error('usage: browser-check.mjs URL EXPECTED SCREENSHOT.png [SECONDS [AFTER_RELOAD]]');
   process.exit(2);
 }
 const profile = mkdtempSync(join(tmpdir(), 'honeyvac-chromium-'));
@@ -61,7 +64,7 @@ function send(method, params = {}, sessionId = undefined) {
 const { result: { targetId } } = await send('Target.createTarget', { url: 'about:blank' });
 const { result: { sessionId } } = await send('Target.attachToTarget', { targetId, flatten: true });
 const page = (method, params) => send(method, params, sessionId);
-const timer = setTimeout(() => shootAndFinish(1, `no console line with "${expected}" in ${seconds} s`),
+const timer = setTimeout(() => shootAndFinish(1, `no console line with "${expectations[0]}" in ${seconds} s`),
   Number(seconds) * 1000);
 
 async function shootAndFinish(status, why) {
@@ -76,7 +79,13 @@ listeners.push((message) => {
   if (message.method === 'Runtime.consoleAPICalled') {
     const text = message.params.args.map((arg) => arg.value ?? arg.description ?? '').join(' ');
     console.log(text);
-    if (text.includes(expected)) shootAndFinish(0, `saw "${expected}"`);
+    if (!expectations.length || !text.includes(expectations[0])) return;
+    const seen = expectations.shift();
+    if (!expectations.length) {
+      shootAndFinish(0, `saw "${seen}"`);
+    } else {
+      setTimeout(() => page('Page.reload', { ignoreCache: true }), 2000);
+    }
   } else if (message.method === 'Runtime.exceptionThrown') {
     console.log(`page error: ${message.params.exceptionDetails.exception?.description ?? message.params.exceptionDetails.text}`);
     shootAndFinish(1, 'the page threw');
