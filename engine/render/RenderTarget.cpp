@@ -48,6 +48,9 @@ void RenderTarget::Allocate() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, format.internalFormat, _width, _height, 0, format.format, format.type,
                  nullptr);
+    // Left bound, the texture would be sampled while drawing into it by a shader that never set its
+    // own (WebGL refuses such draws).
+    glBindTexture(GL_TEXTURE_2D, 0);
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colour, 0);
