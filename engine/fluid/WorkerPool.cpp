@@ -27,8 +27,7 @@ int PoolThreads(int threadCount) {
 }  // namespace
 
 WorkerPool::WorkerPool(int threadCount)
-    : _shares(static_cast<size_t>(PoolThreads(threadCount))),
-      _teamLimit(static_cast<int>(_shares.size())) {
+    : _shares(static_cast<size_t>(PoolThreads(threadCount))), _teamLimit(static_cast<int>(_shares.size())) {
     int total = static_cast<int>(_shares.size());
     _threads.reserve(static_cast<size_t>(total - 1));
     for (int i = 1; i < total; ++i) _threads.emplace_back([this, i] { WorkerLoop(i); });
