@@ -1,14 +1,15 @@
 // Opens the web game in headless Chromium (software WebGL) as a 540x960 touch phone, prints the page's
 // console, and waits for a console line containing EXPECTED; with AFTER_RELOAD it then waits two
 // seconds (the page stores its data every second), reloads the page and waits for a line containing
-// that. Then it saves a screenshot of the page. Exit status 0 when the lines came, 1 on a timeout or
-// a page error.
+// that. Then it saves a screenshot of the page. Exit status 0 when the lines came and the screenshot
+// is a picture (at least 16 colours: no blank or one-colour page), 1 otherwise or on a page error.
 //
 //   node --experimental-websocket tools/web/browser-check.mjs URL EXPECTED SCREENSHOT.png [SECONDS [AFTER_RELOAD]]
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { inflateSync } from 'node:zlib';
 
 const [url, first, screenshot, seconds = '240', afterReload] = process.argv.slice(2);
 const expectations = afterReload ? [first, afterReload] : [first];
@@ -67,10 +68,47 @@ const page = (method, params) => send(method, params, sessionId);
 const timer = setTimeout(() => shootAndFinish(1, `no console line with "${expectations[0]}" in ${seconds} s`),
   Number(seconds) * 1000);
 
+// Distinct colours of an 8-bit RGB or RGBA PNG (what Chromium writes), counted up to `limit`.
+function countColours(png, limit) {
+  const width = png.readUInt32BE(16), height = png.readUInt32BE(20);
+  const channels = png[25] === 6 ? 4 : 3;
+  const chunks = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const data = inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  let previous = new Uint8Array(stride);
+  const colours = new Set();
+  for (let y = 0; y < height && colours.size < limit; ++y) {
+    const filter = data[y * (stride + 1)];
+    const row = Uint8Array.from(data.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const left = i >= channels ? row[i - channels] : 0, up = previous[i];
+      const upLeft = i >= channels ? previous[i - channels] : 0;
+      const p = left + up - upLeft, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+      const predictor = [0, left, up, (left + up) >> 1,
+        pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft][filter];
+      row[i] = (row[i] + predictor) & 0xff;
+    }
+    for (let i = 0; i < stride; i += channels) colours.add((row[i] << 16) | (row[i + 1] << 8) | row[i + 2]);
+    previous = row;
+  }
+  return colours.size;
+}
+
 async function shootAndFinish(status, why) {
   clearTimeout(timer);
   const shot = await page('Page.captureScreenshot', { format: 'png' });
-  writeFileSync(screenshot, Buffer.from(shot.result.data, 'base64'));
+  const png = Buffer.from(shot.result.data, 'base64');
+  writeFileSync(screenshot, png);
+  const colours = countColours(png, 16);
+  if (colours < 16) {
+    status = 1;
+    why += `, but the screenshot has only ${colours} colours`;
+  }
   finish(status, `${why}; screenshot in ${screenshot}`);
 }
 
