@@ -3,6 +3,8 @@
 // seconds (the page stores its data every second), reloads the page and waits for a line containing
 // that. Then it saves a screenshot of the page. Exit status 0 when the lines came and the screenshot
 // is a picture (at least 16 colours: no blank or one-colour page), 1 otherwise or on a page error.
+// Last it prints the page's frame times (animation frame to animation frame) since the first frame.
+// HONEY_CPU_THROTTLE=N slows the browser's CPU N times (4: a stand-in for a mid-range phone).
 //
 //   node --experimental-websocket tools/web/browser-check.mjs URL EXPECTED SCREENSHOT.png [SECONDS [AFTER_RELOAD]]
 import { spawn } from 'node:child_process';
@@ -99,8 +101,21 @@ function countColours(png, limit) {
   return colours.size;
 }
 
+// Median and 99th percentile of the page's frame times, and when its first frame came.
+async function frameTimes() {
+  const { result: { result } } = await page('Runtime.evaluate', { returnByValue: true, expression: `(() => {
+    const times = [...window.honeyFrameTimes].sort((a, b) => a - b);
+    const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))] ?? 0;
+    return { frames: times.length, median: at(0.5), p99: at(0.99), first: window.honeyFirstFrame ?? 0 };
+  })()` });
+  const t = result.value;
+  return `${t.frames} frames: median ${t.median.toFixed(1)} ms, p99 ${t.p99.toFixed(1)} ms; ` +
+    `first frame ${(t.first / 1000).toFixed(2)} s after the page started`;
+}
+
 async function shootAndFinish(status, why) {
   clearTimeout(timer);
+  console.log(`browser-check: ${await frameTimes()}`);
   const shot = await page('Page.captureScreenshot', { format: 'png' });
   const png = Buffer.from(shot.result.data, 'base64');
   writeFileSync(screenshot, png);
@@ -131,6 +146,22 @@ listeners.push((message) => {
 });
 await page('Runtime.enable');
 await page('Page.enable');
+// Records every animation frame's distance from the one before, from the game's first frame on
+// (the canvas gets its size then).
+await page('Page.addScriptToEvaluateOnNewDocument', { source: `
+  window.honeyFrameTimes = [];
+  let last = 0;
+  const tick = (now) => {
+    const canvas = document.getElementById('canvas');
+    if (canvas && canvas.width > 300) {
+      if (last) window.honeyFrameTimes.push(now - last); else window.honeyFirstFrame = now;
+      last = now;
+    }
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);` });
+const throttle = Number(process.env.HONEY_CPU_THROTTLE ?? 1);
+if (throttle > 1) await page('Emulation.setCPUThrottlingRate', { rate: throttle });
 await page('Emulation.setDeviceMetricsOverride', { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
 await page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
 await page('Page.navigate', { url });
