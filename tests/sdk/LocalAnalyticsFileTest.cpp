@@ -58,8 +58,8 @@ TEST_F(LocalAnalyticsFileTest, ALineTornByACrashIsCutOffBeforeTheNextAppend) {
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Warning, "torn line"));
 }
 
-// A kill lands inside a write of several pages often enough (about one kill in ten here) to tear its last
-// line; the next append must cut it off.
+// A kill lands inside a write of several pages often enough (about one kill in ten on a quiet machine) to
+// tear its last line; the next append must cut it off.
 TEST_F(LocalAnalyticsFileTest, KillsDuringAppendsNeverLeaveABrokenLineInTheFile) {
     const std::string file = File().string();
     const std::string line = R"({"event":"progression","status":"start","progression":"level_001"})";
@@ -68,7 +68,9 @@ TEST_F(LocalAnalyticsFileTest, KillsDuringAppendsNeverLeaveABrokenLineInTheFile)
     for (int i = 0; i < 200; ++i) batch += line + "\n";
     std::mt19937 rng(7);
     int torn = 0;
-    for (int round = 0; round < 60; ++round) {
+    // Sixty rounds, and more (up to ten times that) until one kill has torn a line: how often one
+    // does depends on the machine's load.
+    for (int round = 0; round < 600 && (round < 60 || torn == 0); ++round) {
         fs::remove(File());
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);

@@ -1,0 +1,35 @@
+// Linked into every test program: before main, the user's data and configuration folders point into a
+// folder of this process, removed at exit. A test that names no preferences file or data folder then
+// never reads or writes the player's own (a game played on the machine left upgrades in its save that
+// the character's tests picked up), and tests running side by side never share one.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+class PrivateUserFolders {
+public:
+    PrivateUserFolders()
+        : _root(std::filesystem::temp_directory_path() / ("honey-test-user-" + std::to_string(::getpid()))) {
+        ::setenv("XDG_DATA_HOME", (_root / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (_root / "config").c_str(), 1);
+        for (const char* chosen : {"HONEY_PREFS_FILE", "HONEY_DATA_DIR", "HONEY_CONFIG_DIR"}) ::unsetenv(chosen);
+    }
+    ~PrivateUserFolders() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_root, ignored);
+    }
+    PrivateUserFolders(const PrivateUserFolders&) = delete;
+    PrivateUserFolders& operator=(const PrivateUserFolders&) = delete;
+
+private:
+    std::filesystem::path _root;
+};
+
+const PrivateUserFolders privateUserFolders;
+
+}  // namespace
