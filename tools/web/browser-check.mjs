@@ -28,7 +28,12 @@ const browser = spawn('chromium', [
 function finish(status, why) {
   console.log(`browser-check: ${why}`);
   browser.on('exit', () => {
-    rmSync(profile, { recursive: true, force: true });
+    // Its helper processes may still be writing the profile for a moment.
+    try {
+      rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    } catch (error) {
+      console.log(`browser-check: left ${profile} behind (${error.code})`);
+    }
     process.exit(status);
   });
   browser.kill();
