@@ -42,7 +42,6 @@ constexpr float DetourTime = 1.0f;           // seconds of walking sideways out 
 constexpr float StickReach = 0.9f;           // how far the finger drags, as a fraction of the stick's radius
 constexpr float HoneyUnderBody = 0.8f;       // honey this close to the body is out of the mouth's reach
 constexpr float TakenBeeClearance = 1.6f;    // how close the body passes a bee in the vacuum's grip
-constexpr float DodgeDistance = 3.5f;        // a chaser this close to a full character is dodged
 constexpr float SwallowedScale = 0.95f;      // a chaser shrinking below this is going into the vacuum
 constexpr float PickupDetour = 6.0f;         // the expert walks this far off its way for a pickup
 constexpr float PickupPatience = 1.5f;       // seconds beside a pickup that stays before giving up on it
