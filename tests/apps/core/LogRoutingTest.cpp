@@ -2,6 +2,7 @@
 // data folder, its warnings and errors on standard error too; a development build, or a release build
 // that cannot write the file, keeps every line on standard error.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,9 @@ std::string ReadFile(const std::filesystem::path& path) {
 class LogRoutingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / "honeyvac_log_routing" / "data";
+        // One folder per test process: CTest runs the fixture's tests side by side.
+        folder = std::filesystem::temp_directory_path() /
+                 ("honeyvac_log_routing_" + std::to_string(::getpid())) / "data";
         std::filesystem::remove_all(folder.parent_path());
     }
     void TearDown() override { std::filesystem::remove_all(folder.parent_path()); }

@@ -163,7 +163,9 @@ protected:
         if (asRoot) static_cast<void>(::seteuid(0) | ::setegid(0));
         return errors;
     }
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "honey_asset_walk";
+    // One folder per test process: CTest runs the fixture's tests side by side.
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("honey_asset_walk_" + std::to_string(::getpid()));
     Engine::Runtime runtime;
 };
 
