@@ -57,6 +57,7 @@ void WinConfetti::Awake() {
         piece.rect = rect;
         rect->sizeDelta = {PieceSize, PieceSize * (0.5f + Spread(i, 3))};
         auto* image = object->AddComponent<Engine::Image>();
+        piece.image = image;
         image->color = Colors[static_cast<size_t>(i) % Colors.size()];
         image->raycastTarget = false;
         const float angle = (20.0f + 140.0f * Spread(i, 1)) * Engine::Scalar::Deg2Rad;  // upwards, fanned out
@@ -101,7 +102,7 @@ void WinConfetti::Update() {
         if (!rect) continue;
         rect->anchoredPosition = {piece.velocity.x * t, piece.velocity.y * t - 0.5f * gravity * t * t};
         rect->transform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, piece.spin * t));
-        if (auto* image = rect->GetComponent<Engine::Image>()) image->color.a = fade;
+        if (Engine::Image* image = piece.image.get()) image->color.a = fade;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/events/WinStateEvent.h"
 
 namespace Engine {
+class Image;
 class RectTransform;
 class TypeRegistry;
 }  // namespace Engine
@@ -42,6 +43,7 @@ protected:
 private:
     struct Piece {
         Engine::Ref<Engine::RectTransform> rect;  // a child made at Awake
+        Engine::Ref<Engine::Image> image;         // its colour square, faded as it falls
         Engine::Vector2 velocity;
         float spin = 0.0f;
     };
