@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/fluid/Float4.h"
 
@@ -11,7 +12,7 @@ namespace Engine::Fluid {
 
 namespace {
 constexpr int kChunk = 128;
-constexpr int kMaxCellsPerAxis = 1500;  // keeps x * y * z cell numbers inside 32 bits
+constexpr std::uint32_t kMaxCellsPerAxis = 1500;  // keeps x * y * z cell numbers inside 32 bits
 constexpr int kRadixBits = 8;
 constexpr int kXCellsPerRadius = 2;  // cells along x per kernel radius
 constexpr int kCellChunk = 64;
@@ -38,9 +39,28 @@ constexpr Packing MakePacking() {
 }
 constexpr Packing kPacking = MakePacking();
 constexpr unsigned kLanesBelow[5] = {0u, 1u, 3u, 7u, 15u};
+constexpr int kRows = 9;  // rows of cells within reach of a cell: three high, three deep
 
 size_t Bytes(const auto& v) {
     return v.capacity() * sizeof(v[0]);
+}
+
+/// Resizes v to count entries and returns its data, which the passes index with ints.
+template <typename T>
+T* ResizeTo(std::vector<T>& v, int count) {
+    v.resize(static_cast<size_t>(count));
+    return v.data();
+}
+
+int SortChunks(int count) {
+    return (count + kSortChunk - 1) / kSortChunk;
+}
+
+/// Replaces each of the count values by the sum of those before it and returns the total.
+int ExclusivePrefixSum(int* values, int count) {
+    int sum = 0;
+    for (int i = 0; i < count; ++i) sum += std::exchange(values[i], sum);
+    return sum;
 }
 }  // namespace
 
@@ -54,13 +74,10 @@ size_t NeighbourGrid::MemoryBytes() const {
 void NeighbourGrid::Sort(WorkerPool& pool, const float* x, const float* y, const float* z, int count,
                          float cellSize) {
     _count = count;
-    size_t n = static_cast<size_t>(count);
-    _keys.resize(n);
-    _keysNext.resize(n);
-    _order.resize(n);
-    _orderNext.resize(n);
-    int chunks = (count + kChunk - 1) / kChunk;
-    _chunkBounds.resize(static_cast<size_t>(chunks) * 6);
+    ResizeTo(_keysNext, count);
+    ResizeTo(_orderNext, count);
+    const int chunks = (count + kChunk - 1) / kChunk;
+    float* const chunkBounds = ResizeTo(_chunkBounds, chunks * 6);
     pool.ParallelFor(count, kChunk, [&](int begin, int end) {
         float lo[3] = {x[begin], y[begin], z[begin]};
         float hi[3] = {lo[0], lo[1], lo[2]};
@@ -69,41 +86,42 @@ void NeighbourGrid::Sort(WorkerPool& pool, const float* x, const float* y, const
             lo[1] = std::min(lo[1], y[i]), hi[1] = std::max(hi[1], y[i]);
             lo[2] = std::min(lo[2], z[i]), hi[2] = std::max(hi[2], z[i]);
         }
-        float* out = &_chunkBounds[static_cast<size_t>(begin / kChunk) * 6];
+        float* out = chunkBounds + begin / kChunk * 6;
         std::copy(lo, lo + 3, out);
         std::copy(hi, hi + 3, out + 3);
     });
     float lo[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                    std::numeric_limits<float>::max()};
     float hi[3] = {-lo[0], -lo[0], -lo[0]};
-    for (int c = 0; c < chunks; ++c) {
-        for (int a = 0; a < 3; ++a) {
-            lo[a] = std::min(lo[a], _chunkBounds[static_cast<size_t>(c) * 6 + a]);
-            hi[a] = std::max(hi[a], _chunkBounds[static_cast<size_t>(c) * 6 + 3 + a]);
-        }
+    for (const float* bounds = chunkBounds; bounds != chunkBounds + chunks * 6; bounds += 6) {
+        for (int a = 0; a < 3; ++a)
+            lo[a] = std::min(lo[a], bounds[a]), hi[a] = std::max(hi[a], bounds[3 + a]);
     }
     // Cells are a kernel radius high and deep but only a share of it wide: a row of cells within
     // reach along x is then barely wider than the kernel.
     const float inv[3] = {kXCellsPerRadius / cellSize, 1.0f / cellSize, 1.0f / cellSize};
-    int dims[3];
+    std::uint32_t dims[3];
     for (int a = 0; a < 3; ++a) {
-        dims[a] =
-            count > 0 ? std::clamp(static_cast<int>((hi[a] - lo[a]) * inv[a]) + 1, 1, kMaxCellsPerAxis) : 1;
+        dims[a] = count > 0 ? std::clamp(static_cast<std::uint32_t>((hi[a] - lo[a]) * inv[a]) + 1, 1u,
+                                         kMaxCellsPerAxis)
+                            : 1u;
     }
-    _nx = dims[0], _ny = dims[1], _nz = dims[2];
-    const int sortChunks = (count + kSortChunk - 1) / kSortChunk;
-    _histogram.resize(static_cast<size_t>(sortChunks) * kRadixSize);
+    const std::uint32_t nx = _nx = dims[0], ny = _ny = dims[1], nz = _nz = dims[2];
+    std::uint32_t* const keys = ResizeTo(_keys, count);
+    int* const order = ResizeTo(_order, count);
+    int* const histograms = ResizeTo(_histogram, SortChunks(count) * kRadixSize);
     // The keys, and each chunk's histogram of their lowest digit for the first radix pass.
     pool.ParallelFor(count, kSortChunk, [&](int begin, int end) {
-        int* histogram = &_histogram[static_cast<size_t>(begin / kSortChunk) * kRadixSize];
+        int* histogram = histograms + begin / kSortChunk * kRadixSize;
         std::fill(histogram, histogram + kRadixSize, 0);
         for (int i = begin; i < end; ++i) {
-            int cx = std::min(static_cast<int>((x[i] - lo[0]) * inv[0]), _nx - 1);
-            int cy = std::min(static_cast<int>((y[i] - lo[1]) * inv[1]), _ny - 1);
-            int cz = std::min(static_cast<int>((z[i] - lo[2]) * inv[2]), _nz - 1);
-            std::uint32_t key = (static_cast<std::uint32_t>(cz) * _ny + cy) * _nx + cx;
-            _keys[static_cast<size_t>(i)] = key;
-            _order[static_cast<size_t>(i)] = i;
+            // Truncation floors: a particle is never below the box's low corner.
+            const std::uint32_t cx = std::min(static_cast<std::uint32_t>((x[i] - lo[0]) * inv[0]), nx - 1);
+            const std::uint32_t cy = std::min(static_cast<std::uint32_t>((y[i] - lo[1]) * inv[1]), ny - 1);
+            const std::uint32_t cz = std::min(static_cast<std::uint32_t>((z[i] - lo[2]) * inv[2]), nz - 1);
+            const std::uint32_t key = (cz * ny + cy) * nx + cx;
+            keys[i] = key;
+            order[i] = i;
             ++histogram[key & (kRadixSize - 1)];
         }
     });
@@ -114,33 +132,31 @@ void NeighbourGrid::Sort(WorkerPool& pool, const float* x, const float* y, const
 // turned into each chunk's first slot per digit (digits in order, chunks in order within a digit,
 // so equal keys keep their order), and each chunk scatters its own particles.
 void NeighbourGrid::RadixSort(WorkerPool& pool) {
-    const std::uint32_t maxKey = static_cast<std::uint32_t>(_nx) * _ny * _nz - 1;
-    const int chunks = (_count + kSortChunk - 1) / kSortChunk;
+    const std::uint32_t maxKey = _nx * _ny * _nz - 1;
+    const int chunks = SortChunks(_count);
+    int* const histograms = _histogram.data();
     for (int shift = 0; shift < 32 && (maxKey >> shift) != 0; shift += kRadixBits) {
+        const std::uint32_t* const keys = _keys.data();
+        const int* const order = _order.data();
+        std::uint32_t* const keysNext = _keysNext.data();
+        int* const orderNext = _orderNext.data();
         if (shift > 0) {
             pool.ParallelFor(_count, kSortChunk, [&](int begin, int end) {
-                int* histogram = &_histogram[static_cast<size_t>(begin / kSortChunk) * kRadixSize];
+                int* histogram = histograms + begin / kSortChunk * kRadixSize;
                 std::fill(histogram, histogram + kRadixSize, 0);
-                for (int i = begin; i < end; ++i)
-                    ++histogram[(_keys[static_cast<size_t>(i)] >> shift) & (kRadixSize - 1)];
+                for (int i = begin; i < end; ++i) ++histogram[(keys[i] >> shift) & (kRadixSize - 1)];
             });
         }
         int sum = 0;
         for (int digit = 0; digit < kRadixSize; ++digit) {
-            for (int c = 0; c < chunks; ++c) {
-                int& bucket = _histogram[static_cast<size_t>(c) * kRadixSize + static_cast<size_t>(digit)];
-                int counted = bucket;
-                bucket = sum;
-                sum += counted;
-            }
+            for (int c = 0; c < chunks; ++c) sum += std::exchange(histograms[c * kRadixSize + digit], sum);
         }
         pool.ParallelFor(_count, kSortChunk, [&](int begin, int end) {
-            int* slots = &_histogram[static_cast<size_t>(begin / kSortChunk) * kRadixSize];
+            int* slots = histograms + begin / kSortChunk * kRadixSize;
             for (int i = begin; i < end; ++i) {
-                std::uint32_t key = _keys[static_cast<size_t>(i)];
-                size_t slot = static_cast<size_t>(slots[(key >> shift) & (kRadixSize - 1)]++);
-                _keysNext[slot] = key;
-                _orderNext[slot] = _order[static_cast<size_t>(i)];
+                const int slot = slots[(keys[i] >> shift) & (kRadixSize - 1)]++;
+                keysNext[slot] = keys[i];
+                orderNext[slot] = order[i];
             }
         });
         _keys.swap(_keysNext);
@@ -149,100 +165,97 @@ void NeighbourGrid::RadixSort(WorkerPool& pool) {
 }
 
 void NeighbourGrid::FindRuns(WorkerPool& pool) {
-    size_t n = static_cast<size_t>(_count);
-    _particleCell.resize(n);
-    // The occupied cells: each chunk counts the cells starting in it, then numbers them from its
-    // first cell number on.
-    const int sortChunks = (_count + kSortChunk - 1) / kSortChunk;
-    _chunkCells.resize(static_cast<size_t>(sortChunks));
-    auto starts = [&](int i) {
-        return i == 0 || _keys[static_cast<size_t>(i)] != _keys[static_cast<size_t>(i) - 1];
-    };
+    const int cells = CountCells(pool);
+    NumberCells(pool, cells);
+    FindCellRuns(pool, cells);
+    CutGroups(pool, cells);
+}
+
+int NeighbourGrid::CountCells(WorkerPool& pool) {
+    const std::uint32_t* const keys = _keys.data();
+    int* const chunkCells = ResizeTo(_chunkCells, SortChunks(_count));
     pool.ParallelFor(_count, kSortChunk, [&](int begin, int end) {
-        int found = 0;
-        for (int i = begin; i < end; ++i) found += starts(i);
-        _chunkCells[static_cast<size_t>(begin / kSortChunk)] = found;
+        int found = begin == 0 || keys[begin] != keys[begin - 1];
+        for (int i = begin + 1; i < end; ++i) found += keys[i] != keys[i - 1];
+        chunkCells[begin / kSortChunk] = found;
     });
-    int cells = 0;
-    for (int& c : _chunkCells) {
-        int found = c;
-        c = cells;
-        cells += found;
-    }
-    _cellStart.resize(static_cast<size_t>(cells) + 1);
-    _cellKeys.resize(static_cast<size_t>(cells));
+    return ExclusivePrefixSum(chunkCells, SortChunks(_count));
+}
+
+void NeighbourGrid::NumberCells(WorkerPool& pool, int cells) {
+    const std::uint32_t* const keys = _keys.data();
+    const int* const chunkCells = _chunkCells.data();
+    int* const particleCell = ResizeTo(_particleCell, _count);
+    int* const cellStart = ResizeTo(_cellStart, cells + 1);
+    std::uint32_t* const cellKeys = ResizeTo(_cellKeys, cells);
     pool.ParallelFor(_count, kSortChunk, [&](int begin, int end) {
-        int cell = _chunkCells[static_cast<size_t>(begin / kSortChunk)] - 1;
+        int cell = chunkCells[begin / kSortChunk] - 1;
         for (int i = begin; i < end; ++i) {
-            if (starts(i)) {
+            if (i == 0 || keys[i] != keys[i - 1]) {
                 ++cell;
-                _cellStart[static_cast<size_t>(cell)] = i;
-                _cellKeys[static_cast<size_t>(cell)] = _keys[static_cast<size_t>(i)];
+                cellStart[cell] = i;
+                cellKeys[cell] = keys[i];
             }
-            _particleCell[static_cast<size_t>(i)] = cell;
+            particleCell[i] = cell;
         }
     });
-    _cellStart[static_cast<size_t>(cells)] = _count;
-    _runs.resize(static_cast<size_t>(cells) * 18);
-    _groupStart.resize(static_cast<size_t>(cells) + 1);
+    cellStart[cells] = _count;
+}
+
+// For each of the nine rows around a cell, the first occupied cell at or after the row's start
+// and the first after its end only move forward as the cell number grows: each chunk of cells
+// finds them once by bisection and then walks nine cursors forward.
+void NeighbourGrid::FindCellRuns(WorkerPool& pool, int cells) {
     const std::uint32_t* const cellKeys = _cellKeys.data();
     const int* const cellStart = _cellStart.data();
-    const long long row = _nx, slab = static_cast<long long>(_nx) * _ny;
-    // For each of the nine rows around a cell, the first occupied cell at or after the row's start
-    // and the first after its end only move forward as the cell number grows: each chunk of cells
-    // finds them once by bisection and then walks nine cursors forward.
+    Run* const runs = ResizeTo(_runs, cells * kRows);
+    int* const groupCounts = ResizeTo(_groupStart, cells + 1);
+    const long long nx = _nx, ny = _ny, nz = _nz, slab = nx * ny;
     pool.ParallelFor(cells, kCellChunk, [&](int begin, int end) {
-        int cursorBegin[9], cursorEnd[9];
+        int cursorBegin[kRows], cursorEnd[kRows];
         for (int c = begin; c < end; ++c) {
-            const std::uint32_t cell = cellKeys[c], nx = static_cast<std::uint32_t>(_nx);
-            const std::uint32_t ny = static_cast<std::uint32_t>(_ny), column = cell / nx;
-            const int cx = static_cast<int>(cell - column * nx);
-            const int cy = static_cast<int>(column % ny), cz = static_cast<int>(column / ny);
-            const long long key = cell;
-            int* runs = &_runs[static_cast<size_t>(c) * 18];
+            const long long key = cellKeys[c], cx = key % nx, cy = key / nx % ny, cz = key / slab;
+            Run* const cellRuns = runs + c * kRows;
             int groups = 0;
-            for (int r = 0; r < 9; ++r) {
-                int dy = r % 3 - 1, dz = r / 3 - 1;
-                long long base = key - cx + dy * row + dz * slab;
-                long long first = base + std::max(cx - kXCellsPerRadius, 0);
-                long long last = base + std::min(cx + kXCellsPerRadius, _nx - 1);
+            for (int r = 0; r < kRows; ++r) {
+                const int dy = r % 3 - 1, dz = r / 3 - 1;
+                const long long base = key - cx + dy * nx + dz * slab;
+                const long long first = base + std::max(cx - kXCellsPerRadius, 0ll);
+                const long long last = base + std::min(cx + kXCellsPerRadius, nx - 1);
                 int& b = cursorBegin[r];
                 int& e = cursorEnd[r];
                 if (c == begin) {
-                    long long from = std::max(first, 0ll);
-                    b = static_cast<int>(std::lower_bound(cellKeys, cellKeys + cells, from) - cellKeys);
+                    b = static_cast<int>(std::lower_bound(cellKeys, cellKeys + cells, std::max(first, 0ll)) -
+                                         cellKeys);
                     e = b;
                 }
-                runs[2 * r] = runs[2 * r + 1] = 0;
-                if (cy + dy < 0 || cy + dy >= _ny || cz + dz < 0 || cz + dz >= _nz) continue;
+                cellRuns[r] = {0, 0};
+                if (cy + dy < 0 || cy + dy >= ny || cz + dz < 0 || cz + dz >= nz) continue;
                 while (b < cells && cellKeys[b] < first) ++b;
                 e = std::max(e, b);
                 while (e < cells && cellKeys[e] <= last) ++e;
-                runs[2 * r] = cellStart[b];
-                runs[2 * r + 1] = cellStart[e];
-                groups += (runs[2 * r + 1] - runs[2 * r] + 3) / 4;
+                cellRuns[r] = {cellStart[b], cellStart[e]};
+                groups += (cellRuns[r].end - cellRuns[r].begin + 3) / 4;
             }
-            _groupStart[static_cast<size_t>(c)] = groups;
+            groupCounts[c] = groups;
         }
     });
-    // Each cell's candidates as one sequence of groups of four, so a particle's scan is one loop.
-    int groups = 0;
-    for (int c = 0; c < cells; ++c) {
-        int count = _groupStart[static_cast<size_t>(c)];
-        _groupStart[static_cast<size_t>(c)] = groups;
-        groups += count;
-    }
-    _groupStart[static_cast<size_t>(cells)] = groups;
-    _groups.resize(static_cast<size_t>(groups));
+}
+
+// Each cell's candidates as one sequence of groups of four, so a particle's scan is one loop.
+void NeighbourGrid::CutGroups(WorkerPool& pool, int cells) {
+    int* const groupStart = _groupStart.data();
+    const int groups = ExclusivePrefixSum(groupStart, cells);
+    groupStart[cells] = groups;
+    const Run* const runs = _runs.data();
+    Group* const cellGroups = ResizeTo(_groups, groups);
     pool.ParallelFor(cells, kCellChunk, [&](int begin, int end) {
         for (int c = begin; c < end; ++c) {
-            const int* runs = &_runs[static_cast<size_t>(c) * 18];
-            Group* out = &_groups[static_cast<size_t>(_groupStart[static_cast<size_t>(c)])];
-            for (int r = 0; r < 9; ++r) {
-                const int first = runs[2 * r], last = runs[2 * r + 1];
-                if (first == last) continue;
-                for (int j = first; j < last; j += 4) *out++ = {j, 15u};
-                out[-1].lanes = kLanesBelow[last - out[-1].first];
+            Group* out = cellGroups + groupStart[c];
+            for (const Run* run = runs + c * kRows; run != runs + (c + 1) * kRows; ++run) {
+                if (run->begin == run->end) continue;
+                for (int j = run->begin; j < run->end; j += 4) *out++ = {j, 15u};
+                out[-1].lanes = kLanesBelow[run->end - out[-1].first];
             }
         }
     });
@@ -259,10 +272,9 @@ void NeighbourGrid::BuildLists(WorkerPool& pool, const float* x, const float* y,
     const int pad = padding > 4 ? 8 : 4;
     const size_t stride = static_cast<size_t>((limit + pad - 1) / pad * pad) + 4;
     _lists.resize(static_cast<size_t>(count) * stride);
-    _starts.resize(static_cast<size_t>(count));
-    _counts.resize(static_cast<size_t>(count));
-    const int chunks = (count + kChunk - 1) / kChunk;
-    _chunkDropped.assign(static_cast<size_t>(chunks), 0);
+    size_t* const starts = ResizeTo(_starts, count);
+    int* const counts = ResizeTo(_counts, count);
+    int* const chunkDropped = ResizeTo(_chunkDropped, (count + kChunk - 1) / kChunk);
     const float r2 = radius * radius;
     int* const lists = _lists.data();
     const int* const particleCell = _particleCell.data();
@@ -274,7 +286,7 @@ void NeighbourGrid::BuildLists(WorkerPool& pool, const float* x, const float* y,
         const int n = count, full = limit;
         const Group* const cellGroups = _groups.data();
         const int* const groupStart = _groupStart.data();
-        const size_t region = static_cast<size_t>(begin) * stride;
+        const size_t region = stride * static_cast<size_t>(begin);
         int* const out = lists + region;
         int dropped = 0;
         int cursor = 0;
@@ -302,7 +314,7 @@ void NeighbourGrid::BuildLists(WorkerPool& pool, const float* x, const float* y,
                     }
                 }
                 const unsigned self = static_cast<unsigned>(i - j);
-                near &= group->lanes & ~(static_cast<unsigned>(self < 4u) << (self & 3u));
+                near &= group->lanes & ~((self < 4u ? 1u : 0u) << (self & 3u));
                 StoreInt4(list + std::min(found, full), SplatInt(j) + LoadInt4(kPacking.lanes[near]));
                 found += kPacking.count[near];
             }
@@ -312,11 +324,11 @@ void NeighbourGrid::BuildLists(WorkerPool& pool, const float* x, const float* y,
             // entries naming the particle itself.
             const int padded = (kept + pad - 1) / pad * pad;
             std::fill(list + kept, list + padded, i);
-            _starts[static_cast<size_t>(i)] = region + static_cast<size_t>(cursor);
-            _counts[static_cast<size_t>(i)] = kept;
+            starts[i] = region + static_cast<size_t>(cursor);
+            counts[i] = kept;
             cursor += padded;
         }
-        _chunkDropped[static_cast<size_t>(begin / kChunk)] = dropped;
+        chunkDropped[begin / kChunk] = dropped;
     });
     _dropped = 0;
     for (int d : _chunkDropped) _dropped += d;

@@ -46,10 +46,20 @@ public:
 
 private:
     void RadixSort(WorkerPool& pool);
+    /// The occupied cells, the candidate runs around each and their groups of four.
     void FindRuns(WorkerPool& pool);
+    /// Counts the occupied cells of each sort chunk, turns the counts into each chunk's first cell
+    /// number and returns the number of occupied cells.
+    int CountCells(WorkerPool& pool);
+    /// The first particle and key of each occupied cell, and the occupied cell of each particle.
+    void NumberCells(WorkerPool& pool, int cells);
+    /// The nine runs of candidates around each occupied cell, and the groups of four they need.
+    void FindCellRuns(WorkerPool& pool, int cells);
+    /// Cuts each cell's runs into one sequence of groups of four.
+    void CutGroups(WorkerPool& pool, int cells);
 
     int _count = 0;
-    int _nx = 1, _ny = 1, _nz = 1;
+    std::uint32_t _nx = 1, _ny = 1, _nz = 1;  ///< cells along each axis
     std::vector<std::uint32_t> _keys, _keysNext;
     std::vector<int> _order, _orderNext;
     std::vector<int> _histogram;  ///< per sort chunk: digit counts, then first slots
@@ -57,13 +67,19 @@ private:
     std::vector<int> _cellStart;           ///< first sorted particle of each occupied cell, then the end
     std::vector<std::uint32_t> _cellKeys;  ///< cell number of each occupied cell
     std::vector<int> _particleCell;        ///< occupied-cell number of each sorted particle
-    std::vector<int> _runs;                ///< per occupied cell: nine [begin, end) runs of particles
+    /// A [begin, end) run of sorted particles: the occupied cells of one row within reach.
+    struct Run {
+        int begin;
+        int end;
+    };
+    std::vector<Run> _runs;  ///< per occupied cell: its nine runs
     /// Four candidates from `first` on, of which the lanes set in `lanes` are inside a run.
     struct Group {
         int first;
         unsigned lanes;
     };
-    std::vector<int> _groupStart;  ///< per occupied cell: its first group in _groups, then the end
+    std::vector<int> _groupStart;  ///< per occupied cell: its first group in _groups (its count before the
+                                   ///< sum), then the end
     std::vector<Group> _groups;    ///< the runs of each cell cut into groups of four
     std::vector<int> _lists;
     std::vector<size_t> _starts;  ///< where each particle's list begins in _lists
