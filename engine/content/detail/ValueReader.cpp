@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/content/AssetDatabase.h"
@@ -387,140 +388,206 @@ bool ReadFloats(const Json& json, FieldKind kind, const Context& c, const std::s
     return true;
 }
 
+namespace {
+
+// One reader per field kind: each checks the JSON shape, then fills out (already reset).
+
+bool ReadBool(const Json& json, const Context& c, const std::string& pointer, ContentValue& out) {
+    if (!json.is_boolean()) return WrongType(c, pointer, "a bool", json);
+    out.kind = ContentValue::Kind::Bool;
+    out.boolean = json.get<bool>();
+    return true;
+}
+
+bool FitsInt32(const Json& json) {
+    if (json.is_number_unsigned())
+        return json.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+    const int64_t value = json.get<int64_t>();
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+bool ReadInt(const Json& json, const Context& c, const std::string& pointer, ContentValue& out) {
+    if (!json.is_number_integer()) return WrongType(c, pointer, "an integer", json);
+    if (!FitsInt32(json)) return Fail(c, pointer, "the integer is out of range (32-bit)");
+    out.kind = ContentValue::Kind::Int;
+    out.integer = json.get<int64_t>();
+    return true;
+}
+
+bool ReadFloat(const Json& json, const Context& c, const std::string& pointer, ContentValue& out) {
+    if (!json.is_number()) return WrongType(c, pointer, "a number", json);
+    out.kind = ContentValue::Kind::Float;
+    out.number = json.get<double>();
+    return true;
+}
+
+bool ReadString(const Json& json, const Context& c, const std::string& pointer, ContentValue& out) {
+    if (!json.is_string()) return WrongType(c, pointer, "a string", json);
+    out.kind = ContentValue::Kind::String;
+    out.text = json.get<std::string>();
+    return true;
+}
+
+std::string MemberList(const EnumInfo& info) {
+    std::string members;
+    for (const auto& member : info.members) members += (members.empty() ? "" : ", ") + member.first;
+    return members;
+}
+
+bool ReadEnum(const Json& json, const FieldType& type, const Context& c, const std::string& pointer,
+              ContentValue& out) {
+    const EnumInfo* info = type.enumInfo ? type.enumInfo() : nullptr;
+    if (!info) return Fail(c, pointer, "the enum type " + type.cppName() + " is not registered");
+    if (!json.is_string()) return WrongType(c, pointer, "a member name of " + info->name, json);
+    const std::string& name = json.get_ref<const std::string&>();
+    std::optional<int64_t> value = info->ValueOf(name);
+    if (!value)
+        return Fail(c, pointer,
+                    "'" + name + "' is not a member of " + info->name + " (" + MemberList(*info) + ")");
+    out.kind = ContentValue::Kind::Int;
+    out.integer = *value;
+    return true;
+}
+
+bool ReadVector(const Json& json, FieldKind kind, const Context& c, const std::string& pointer,
+                ContentValue& out) {
+    out.kind = ContentValue::Kind::Floats;
+    out.integer = kind == FieldKind::Vector2 ? 2 : kind == FieldKind::Vector3 ? 3 : 4;
+    return ReadFloats(json, kind, c, pointer, out.floats);
+}
+
+bool ReadArray(const Json& json, const FieldType& type, const Context& c, const std::string& pointer,
+               ContentValue& out) {
+    if (!json.is_array()) return WrongType(c, pointer, "an array", json);
+    return ReadItems(json, pointer, out, [&](const Json& item, const std::string& at, ContentValue& v) {
+        return ReadValue(item, *type.element, c, at, v);
+    });
+}
+
+bool ReadMap(const Json& json, const FieldType& type, const Context& c, const std::string& pointer,
+             ContentValue& out) {
+    if (!json.is_object()) return WrongType(c, pointer, "an object (a dictionary)", json);
+    const EnumInfo* keys = type.enumInfo ? type.enumInfo() : nullptr;
+    out.kind = ContentValue::Kind::List;
+    bool ok = true;
+    for (const auto& [key, value] : json.items()) {
+        ContentValue entry;
+        std::string at = Child(pointer, key);
+        std::optional<int64_t> enumKey;
+        if (type.enumInfo && !(keys && (enumKey = keys->ValueOf(key)))) {
+            ok = Fail(c, at, "'" + key + "' is not a member of " + (keys ? keys->name : "the key enum"));
+            continue;
+        }
+        if (!ReadValue(value, *type.element, c, at, entry)) {
+            ok = false;
+            continue;
+        }
+        entry.key = key;
+        entry.enumKey = enumKey.value_or(0);
+        out.items.push_back(std::move(entry));
+    }
+    return ok;
+}
+
+bool ReadOptional(const Json& json, const FieldType& type, const Context& c, const std::string& pointer,
+                  ContentValue& out) {
+    return json.is_null() || ReadValue(json, *type.element, c, pointer, out);
+}
+
+bool ReadRecord(const Json& json, const FieldType& type, const Context& c, const std::string& pointer,
+                ContentValue& out) {
+    const TypeInfo* record = type.record ? type.record() : nullptr;
+    if (!record) return Fail(c, pointer, "the record type " + type.cppName() + " is not registered");
+    if (!json.is_object()) return WrongType(c, pointer, "an object (a " + record->name + ")", json);
+    std::vector<TemplateFieldValue> fields;
+    bool ok = ReadFields(json, *record, c, pointer, fields, {});
+    out.kind = ContentValue::Kind::Record;
+    for (auto& field : fields) {
+        field.value.field = field.field;
+        out.items.push_back(std::move(field.value));
+    }
+    return ok;
+}
+
+bool ReadObjectRef(const Json& json, const FieldType& type, const Context& c, const std::string& pointer,
+                   ContentValue& out) {
+    if (json.is_null()) return true;
+    if (const Json* ref = Member(json, "ref"))
+        return ResolveLocal(ref->get<std::string>(), type.target, c, pointer, out);
+    return WrongType(c, pointer, "{\"ref\": \"#id\"} or {\"ref\": \"#id/Type\"}", json);
+}
+
+bool ReadAssetRef(const Json& json, const FieldType& type, const Context& c, const std::string& pointer,
+                  ContentValue& out) {
+    if (json.is_null()) return true;
+    const Json* asset = Member(json, "asset");
+    if (!asset) return WrongType(c, pointer, "{\"asset\": \"path\"}", json);
+    AssetKind kind =
+        type.target.kind == RefTarget::Kind::Template ? AssetKind::Template : AssetKind::Configuration;
+    return ResolveAsset(asset->get<std::string>(), kind, type.target, c, pointer, out);
+}
+
+bool ReadScene(const Json& json, const Context& c, const std::string& pointer, ContentValue& out) {
+    if (json.is_null()) return true;
+    const Json* scene = Member(json, "scene");
+    if (!scene) return WrongType(c, pointer, "{\"scene\": \"Scenes/Name\"}", json);
+    std::string path = scene->get<std::string>(), reason;
+    if (!AssetPath::IsSafe(path, reason)) return Fail(c, pointer, "bad scene path '" + path + "': " + reason);
+    path = AssetPath::StripSuffix(path, AssetKind::Scene);
+    if (!c.database->Exists(path, AssetKind::Scene))
+        return Fail(c, pointer, "reference to a missing scene '" + path + "'");
+    out.kind = ContentValue::Kind::Scene;
+    out.text = path;
+    return true;
+}
+
+bool ReadEvents(const Json& json, const FieldType& type, const Context& c, const std::string& pointer,
+                ContentValue& out) {
+    if (!json.is_array()) return WrongType(c, pointer, "an array of event entries", json);
+    return ReadItems(json, pointer, out, [&](const Json& item, const std::string& at, ContentValue& v) {
+        return ReadEventCall(item, type, c, at, v);
+    });
+}
+
+}  // namespace
+
 bool ReadValue(const Json& json, const FieldType& type, const Context& c, const std::string& pointer,
                ContentValue& out) {
     out = ContentValue{};
     switch (type.kind) {
         case FieldKind::Bool:
-            if (!json.is_boolean()) return WrongType(c, pointer, "a bool", json);
-            out.kind = ContentValue::Kind::Bool;
-            out.boolean = json.get<bool>();
-            return true;
-        case FieldKind::Int: {
-            if (!json.is_number_integer()) return WrongType(c, pointer, "an integer", json);
-            if (json.is_number_unsigned()
-                    ? json.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
-                    : (json.get<int64_t>() > std::numeric_limits<int>::max() ||
-                       json.get<int64_t>() < std::numeric_limits<int>::min()))
-                return Fail(c, pointer, "the integer is out of range (32-bit)");
-            out.kind = ContentValue::Kind::Int;
-            out.integer = json.get<int64_t>();
-            return true;
-        }
+            return ReadBool(json, c, pointer, out);
+        case FieldKind::Int:
+            return ReadInt(json, c, pointer, out);
         case FieldKind::Float:
-            if (!json.is_number()) return WrongType(c, pointer, "a number", json);
-            out.kind = ContentValue::Kind::Float;
-            out.number = json.get<double>();
-            return true;
+            return ReadFloat(json, c, pointer, out);
         case FieldKind::String:
-            if (!json.is_string()) return WrongType(c, pointer, "a string", json);
-            out.kind = ContentValue::Kind::String;
-            out.text = json.get<std::string>();
-            return true;
-        case FieldKind::Enum: {
-            const EnumInfo* info = type.enumInfo ? type.enumInfo() : nullptr;
-            if (!info) return Fail(c, pointer, "the enum type " + type.cppName() + " is not registered");
-            if (!json.is_string()) return WrongType(c, pointer, "a member name of " + info->name, json);
-            std::optional<int64_t> value = info->ValueOf(json.get<std::string>());
-            if (!value) {
-                std::string members;
-                for (const auto& m : info->members) members += (members.empty() ? "" : ", ") + m.first;
-                return Fail(c, pointer,
-                            "'" + json.get<std::string>() + "' is not a member of " + info->name + " (" +
-                                members + ")");
-            }
-            out.kind = ContentValue::Kind::Int;
-            out.integer = *value;
-            return true;
-        }
+            return ReadString(json, c, pointer, out);
+        case FieldKind::Enum:
+            return ReadEnum(json, type, c, pointer, out);
         case FieldKind::Vector2:
         case FieldKind::Vector3:
         case FieldKind::Quaternion:
         case FieldKind::Color:
-            out.kind = ContentValue::Kind::Floats;
-            out.integer = type.kind == FieldKind::Vector2 ? 2 : type.kind == FieldKind::Vector3 ? 3 : 4;
-            return ReadFloats(json, type.kind, c, pointer, out.floats);
+            return ReadVector(json, type.kind, c, pointer, out);
         case FieldKind::Array:
-            if (!json.is_array()) return WrongType(c, pointer, "an array", json);
-            return ReadItems(json, pointer, out,
-                             [&](const Json& item, const std::string& at, ContentValue& v) {
-                                 return ReadValue(item, *type.element, c, at, v);
-                             });
-        case FieldKind::Map: {
-            if (!json.is_object()) return WrongType(c, pointer, "an object (a dictionary)", json);
-            const EnumInfo* keys = type.enumInfo ? type.enumInfo() : nullptr;
-            out.kind = ContentValue::Kind::List;
-            bool ok = true;
-            for (const auto& [key, value] : json.items()) {
-                ContentValue entry;
-                std::string at = Child(pointer, key);
-                std::optional<int64_t> enumKey;
-                if (type.enumInfo && !(keys && (enumKey = keys->ValueOf(key)))) {
-                    ok = Fail(c, at,
-                              "'" + key + "' is not a member of " + (keys ? keys->name : "the key enum"));
-                    continue;
-                }
-                if (!ReadValue(value, *type.element, c, at, entry)) {
-                    ok = false;
-                    continue;
-                }
-                entry.key = key;
-                entry.enumKey = enumKey.value_or(0);
-                out.items.push_back(std::move(entry));
-            }
-            return ok;
-        }
+            return ReadArray(json, type, c, pointer, out);
+        case FieldKind::Map:
+            return ReadMap(json, type, c, pointer, out);
         case FieldKind::Optional:
-            if (json.is_null()) return true;
-            return ReadValue(json, *type.element, c, pointer, out);
-        case FieldKind::Record: {
-            const TypeInfo* record = type.record ? type.record() : nullptr;
-            if (!record) return Fail(c, pointer, "the record type " + type.cppName() + " is not registered");
-            if (!json.is_object()) return WrongType(c, pointer, "an object (a " + record->name + ")", json);
-            std::vector<TemplateFieldValue> fields;
-            bool ok = ReadFields(json, *record, c, pointer, fields, {});
-            out.kind = ContentValue::Kind::Record;
-            for (auto& field : fields) {
-                field.value.field = field.field;
-                out.items.push_back(std::move(field.value));
-            }
-            return ok;
-        }
+            return ReadOptional(json, type, c, pointer, out);
+        case FieldKind::Record:
+            return ReadRecord(json, type, c, pointer, out);
         case FieldKind::ObjectRef:
-            if (json.is_null()) return true;
-            if (const Json* ref = Member(json, "ref"))
-                return ResolveLocal(ref->get<std::string>(), type.target, c, pointer, out);
-            return WrongType(c, pointer, "{\"ref\": \"#id\"} or {\"ref\": \"#id/Type\"}", json);
-        case FieldKind::AssetRef: {
-            if (json.is_null()) return true;
-            const Json* asset = Member(json, "asset");
-            if (!asset) return WrongType(c, pointer, "{\"asset\": \"path\"}", json);
-            AssetKind kind = type.target.kind == RefTarget::Kind::Template ? AssetKind::Template
-                                                                           : AssetKind::Configuration;
-            return ResolveAsset(asset->get<std::string>(), kind, type.target, c, pointer, out);
-        }
-        case FieldKind::Scene: {
-            if (json.is_null()) return true;
-            const Json* scene = Member(json, "scene");
-            if (!scene) return WrongType(c, pointer, "{\"scene\": \"Scenes/Name\"}", json);
-            std::string path = scene->get<std::string>(), reason;
-            if (!AssetPath::IsSafe(path, reason))
-                return Fail(c, pointer, "bad scene path '" + path + "': " + reason);
-            path = AssetPath::StripSuffix(path, AssetKind::Scene);
-            if (!c.database->Exists(path, AssetKind::Scene))
-                return Fail(c, pointer, "reference to a missing scene '" + path + "'");
-            out.kind = ContentValue::Kind::Scene;
-            out.text = path;
-            return true;
-        }
+            return ReadObjectRef(json, type, c, pointer, out);
+        case FieldKind::AssetRef:
+            return ReadAssetRef(json, type, c, pointer, out);
+        case FieldKind::Scene:
+            return ReadScene(json, c, pointer, out);
         case FieldKind::Curve:
             return ReadCurve(json, c, pointer, out);
         case FieldKind::Events:
-            if (!json.is_array()) return WrongType(c, pointer, "an array of event entries", json);
-            return ReadItems(json, pointer, out,
-                             [&](const Json& item, const std::string& at, ContentValue& v) {
-                                 return ReadEventCall(item, type, c, at, v);
-                             });
+            return ReadEvents(json, type, c, pointer, out);
     }
     return false;
 }
@@ -550,8 +617,8 @@ bool Within(const ContentValue& value, const ValueRange& range, double& outside)
         case ContentValue::Kind::Float:
             return check(value.number);
         case ContentValue::Kind::Floats:
-            for (int64_t i = 0; i < value.integer && i < static_cast<int64_t>(value.floats.size()); ++i)
-                if (!check(value.floats[static_cast<size_t>(i)])) return false;
+            for (size_t i = 0; i < value.floats.size() && std::cmp_less(i, value.integer); ++i)
+                if (!check(value.floats[i])) return false;
             return true;
         case ContentValue::Kind::List:
             for (const ContentValue& item : value.items)
