@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/support/TempFolder.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/content/EngineTypes.h"
 #include "engine/content/EventList.h"
@@ -30,9 +31,8 @@ public:
 constexpr int kSections = 20;
 constexpr int kPropsPerSection = 24;
 
-// Writes the level template into a temporary assets folder and returns the folder.
-std::string WriteLevel() {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "honey-bench-content";
+// Writes the level template into the assets folder root.
+void WriteLevel(const std::filesystem::path& root) {
     std::filesystem::create_directories(root / "Levels");
     std::ofstream out(root / "Levels" / "Level.prefab.json");
     out << "{\"name\": \"Level\", \"children\": [";
@@ -53,10 +53,11 @@ std::string WriteLevel() {
         out << "]}";
     }
     out << "]}";
-    return root.string();
 }
 
 struct Setup {
+    Bench::TempFolder assets{"honey-bench-content"};  // removed at exit, after the benchmarks
+
     Setup() {
         Engine::TypeRegistry& registry = Engine::TypeRegistry::Global();
         Engine::RegisterEngineTypes(registry);
@@ -66,7 +67,8 @@ struct Setup {
             .Field("pivot", &Spinner::pivot)
             .Field("onTurn", &Spinner::onTurn)
             .Method("Turn", &Spinner::Turn);
-        Engine::AssetDatabase::Global().Open(WriteLevel());
+        WriteLevel(assets.Path());
+        Engine::AssetDatabase::Global().Open(assets.Path().string());
     }
 };
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "apps/honeyvac/core/HeadlessGame.h"
+#include "bench/support/TempFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -138,9 +139,8 @@ void PrintFluid(const FluidReading& from, const FluidReading& to) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "honeyvac_bench_game";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const Bench::TempFolder data("honeyvac-bench-game");
+    const std::filesystem::path& folder = data.Path();
     setenv("HONEY_DATA_DIR", folder.c_str(), 1);
 
     Recorder recorder;
