@@ -84,8 +84,7 @@ int App::Run() {
 }
 
 int App::RunWindowed() {
-    auto window = Window::Create(
-        {.title = "HoneyVac", .width = _settings.windowWidth, .height = _settings.windowHeight});
+    auto window = Window::Create({.width = _settings.windowWidth, .height = _settings.windowHeight});
     if (!window) {
         std::puts("honeyvac: cannot open a window; running headless");
         // Its own guard catches and prints an error as the outer one would; shutting the sound down
@@ -115,7 +114,8 @@ int App::RunScreenshot() {
     if (!HeadlessGame::Boot(_settings, runtime, false)) return 1;
     const int frames = std::max(1, _settings.frames.value_or(DefaultScreenshotFrames));
     const float frameTime = HeadlessGame::FrameTime();
-    Brisklet::Game::Autoplay::AutoplayBot bot(_settings.bot, _settings.botIdlesInPlay);  // so the shot shows play
+    Brisklet::Game::Autoplay::AutoplayBot bot(_settings.bot,
+                                              _settings.botIdlesInPlay);  // so the shot shows play
     for (int frame = 1; frame < frames; ++frame) {
         bot.Drive();
         runtime.Step(frameTime);

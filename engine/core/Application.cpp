@@ -22,6 +22,17 @@ ApplicationState& State() {
     return state;
 }
 
+// Apart from ApplicationState: the product stays what it is when tests reset the run's state.
+struct ProductIdentity {
+    std::string name = "Game";
+    std::string environmentPrefix;
+};
+
+ProductIdentity& Product() {
+    static ProductIdentity product;
+    return product;
+}
+
 }  // namespace
 
 const char* ToString(RuntimePlatform platform) {
@@ -47,6 +58,11 @@ int Application::targetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
 std::string_view Application::version() { return State().version; }
 void Application::SetVersion(std::string version) { State().version = std::move(version); }
+const std::string& Application::productName() { return Product().name; }
+const std::string& Application::environmentPrefix() { return Product().environmentPrefix; }
+void Application::SetProduct(std::string name, std::string environmentPrefix) {
+    Product() = {std::move(name), std::move(environmentPrefix)};
+}
 
 void Application::AddStartupHook(StartupMoment moment, std::function<void()> hook) {
     auto& hooks = moment == StartupMoment::BeforeFirstSceneLoad ? State().before : State().after;

@@ -43,6 +43,15 @@ public:
     /// The game's version as its build names it ("0.0.0" until the application sets it).
     static std::string_view version();
     static void SetVersion(std::string version);
+    /// The product's name: its window's caption and the name of its user folders ("Game" until the
+    /// application names it).
+    static const std::string& productName();
+    /// Prefix of the product's environment overrides: "HONEY" reads HONEY_DATA_DIR, HONEY_PREFS_FILE
+    /// ("" until set: no override is read).
+    static const std::string& environmentPrefix();
+    /// Names the product; the application does so before anything looks for the user's folders.
+    /// ResetForTests keeps it.
+    static void SetProduct(std::string name, std::string environmentPrefix);
 
     /// Registers a hook for a start-up moment; hooks of one moment run in registration order.
     static void AddStartupHook(StartupMoment moment, std::function<void()> hook);

@@ -1,9 +1,9 @@
 #include "engine/prefs/Preferences.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/UserFolders.h"
 #include "engine/prefs/PrefsFlushService.h"
 #include "engine/prefs/PrefsStore.h"
 
@@ -25,11 +25,8 @@ PrefsStore& ForWrite() {
 }  // namespace
 
 std::string Preferences::DefaultFilePath() {
-    if (const char* file = std::getenv("HONEY_PREFS_FILE"); file && *file) return file;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::string(data) + "/HoneyVac/prefs.json";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/HoneyVac/prefs.json";
+    if (std::string file = UserFolders::Override("PREFS_FILE"); !file.empty()) return file;
+    return UserFolders::DataFolder() + "/prefs.json";
 }
 
 void Preferences::SetFilePath(const std::string& path) {

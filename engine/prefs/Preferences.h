@@ -4,8 +4,8 @@
 //   Engine::Preferences::SetInt("Coin", 12);   // flushed at the end of this frame
 //   int coins = Engine::Preferences::GetInt("Coin");
 //
-// The file is, first match wins: the path given to SetFilePath (a run setting),
-// $HONEY_PREFS_FILE, $XDG_DATA_HOME/HoneyVac/prefs.json, ~/.local/share/HoneyVac/prefs.json.
+// The file is, first match wins: the path given to SetFilePath (a run setting), the product's
+// override <prefix>_PREFS_FILE, prefs.json in UserFolders::DataFolder().
 // A change made while a Runtime runs is saved at the end of that frame (PrefsFlushService)
 // and unsaved values are saved at the runtime's shutdown; without a runtime call Save.
 #include <cstdint>

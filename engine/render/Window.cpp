@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/render/RenderTarget.h"
@@ -25,7 +26,8 @@ std::unique_ptr<Window> Window::Create(const Settings& settings) {
 #endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     std::unique_ptr<Window> window(new Window());
-    window->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    const std::string& title = settings.title.empty() ? Application::productName() : settings.title;
+    window->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        settings.width, settings.height,
                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window->_window == nullptr) {

@@ -1,7 +1,7 @@
 #pragma once
 // An SDL2 window with an OpenGL 3.3 core context; frames are rendered offscreen and blitted onto it.
 //
-//   auto window = Engine::Window::Create({"HoneyVac", 405, 720});
+//   auto window = Engine::Window::Create({.width = 405, .height = 720});
 //   window->Present(frame);
 // Only the windowed game creates one; headless runs never touch SDL video.
 #include <memory>
@@ -17,10 +17,10 @@ class Window : public GraphicsContext {
 public:
     /// How to open the window.
     struct Settings {
-        std::string title = "HoneyVac";  ///< window caption
-        int width = 405;                 ///< logical width (portrait 9:16 by default)
-        int height = 720;                ///< logical height
-        bool vsync = true;               ///< wait for the display between frames
+        std::string title = {};  ///< window caption; empty: Application::productName()
+        int width = 405;         ///< logical width (portrait 9:16 by default)
+        int height = 720;        ///< logical height
+        bool vsync = true;       ///< wait for the display between frames
     };
 
     /// Opens the window; nullptr (with an error line naming SDL's reason) when there is no display.

@@ -7,7 +7,7 @@
 
 #include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
-#include "sdk/adapters/UserFolders.h"
+#include "engine/core/UserFolders.h"
 
 namespace Brisklet::SDK {
 
@@ -31,7 +31,7 @@ std::string Pick(const char* variable, const nlohmann::json& config, const char*
 }  // namespace
 
 std::string AttributionSettings::ConfigFilePath() {
-    return (std::filesystem::path(UserFolders::Config()) / "attribution.json").string();
+    return (std::filesystem::path(Engine::UserFolders::ConfigFolder()) / "attribution.json").string();
 }
 
 AttributionSettings AttributionSettings::Load() {

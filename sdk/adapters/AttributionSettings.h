@@ -2,7 +2,7 @@
 // The attribution SDK's secrets, kept out of templates: the developer key and
 // the app id come from the environment (HONEY_ATTRIBUTION_DEV_KEY,
 // HONEY_ATTRIBUTION_APP_ID) or, for each one not set there, from the user
-// config file UserFolders::Config()/attribution.json
+// config file Engine::UserFolders::ConfigFolder()/attribution.json
 // ({"devKey": "...", "appID": "..."}). Never log or show them.
 //
 //   AttributionSettings settings = AttributionSettings::Load();

@@ -7,9 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/UserFolders.h"
 #include "sdk/adapters/AnalyticsSettings.h"
 #include "sdk/adapters/LocalAnalyticsFile.h"
-#include "sdk/adapters/UserFolders.h"
 
 namespace Brisklet::SDK {
 
@@ -55,7 +55,7 @@ void LocalAnalyticsSdk::Initialize() {
         Engine::Log::Error(
             "LocalAnalyticsSdk: No AnalyticsSettings object found; using the default file name");
     }
-    _path = (std::filesystem::path(UserFolders::Data()) / fileName).string();
+    _path = (std::filesystem::path(Engine::UserFolders::DataFolder()) / fileName).string();
     Engine::Log::Info("LocalAnalyticsSdk: Writing events to " + _path);
     std::vector<std::string> early = std::move(_queue);
     _queue.clear();

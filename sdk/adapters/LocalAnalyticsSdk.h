@@ -1,6 +1,6 @@
 #pragma once
 // An analytics SDK that a person can inspect: events are queued and written as
-// JSON lines to a file in the user's data folder (UserFolders::Data(), file
+// JSON lines to a file in the user's data folder (Engine::UserFolders::DataFolder(), file
 // name from AnalyticsSettings), appended and flushed at the end of every frame
 // that queued something and when the runtime goes away, after the scenes are
 // closed, so the failure reported at shutdown is written too. Lines are written

@@ -6,7 +6,7 @@
 
 #include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
-#include "sdk/adapters/UserFolders.h"
+#include "engine/core/UserFolders.h"
 
 namespace Brisklet::SDK {
 
@@ -62,7 +62,7 @@ void LocalAttributionSdk::BeforeUpdate() {
 
 void LocalAttributionSdk::Answer(IConversionDataReceiver& receiver) {
     const std::filesystem::path source =
-        std::filesystem::path(UserFolders::Data()) / "attribution-conversion.json";
+        std::filesystem::path(Engine::UserFolders::DataFolder()) / "attribution-conversion.json";
     if (!std::filesystem::exists(source)) {
         receiver.OnConversionDataSuccess(nlohmann::json{{"af_status", "Organic"}}.dump());
         return;

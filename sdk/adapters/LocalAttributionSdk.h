@@ -4,7 +4,7 @@
 // key, an app id and a receiver were given, never their values), start, tagged
 // log lines and in-app events. On the frame after the start it answers a
 // receiver from a local source: the JSON object in
-// UserFolders::Data()/attribution-conversion.json when that file exists
+// Engine::UserFolders::DataFolder()/attribution-conversion.json when that file exists
 // (anything else in it is reported as the failure callback), else an organic
 // install {"af_status":"Organic"}. The receiver is held as an engine-object
 // reference (a component), so a destroyed one is never called. The key and the

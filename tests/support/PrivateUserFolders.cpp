@@ -1,7 +1,8 @@
 // Linked into every test program: before main, the user's data and configuration folders point into a
 // folder of this process, removed at exit. A test that names no preferences file or data folder then
 // never reads or writes the player's own (a game played on the machine left upgrades in its save that
-// the character's tests picked up), and tests running side by side never share one.
+// the character's tests picked up), and tests running side by side never share one. The product is
+// the game's, so its folder names and overrides are those a player's game uses.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,15 +10,19 @@
 #include <string>
 #include <system_error>
 
+#include "apps/honeyvac/core/ProductIdentity.h"
+
 namespace {
 
 class PrivateUserFolders {
 public:
     PrivateUserFolders()
         : _root(std::filesystem::temp_directory_path() / ("honey-test-user-" + std::to_string(::getpid()))) {
+        HoneyVac::NameTheProduct();
         ::setenv("XDG_DATA_HOME", (_root / "data").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (_root / "config").c_str(), 1);
-        for (const char* chosen : {"HONEY_PREFS_FILE", "HONEY_DATA_DIR", "HONEY_CONFIG_DIR"}) ::unsetenv(chosen);
+        for (const char* chosen : {"HONEY_PREFS_FILE", "HONEY_DATA_DIR", "HONEY_CONFIG_DIR"})
+            ::unsetenv(chosen);
     }
     ~PrivateUserFolders() {
         std::error_code ignored;

@@ -8,19 +8,20 @@
 #include "apps/honeyvac/core/BuildVersion.h"
 #include "apps/honeyvac/core/LevelReport.h"
 #include "apps/honeyvac/core/LogRouting.h"
+#include "apps/honeyvac/core/ProductIdentity.h"
 #include "apps/honeyvac/core/RunLimits.h"
 #include "apps/honeyvac/core/TitleScene.h"
 #include "engine/content/AssetDatabase.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/UserFolders.h"
 #include "engine/prefs/Preferences.h"
 #include "framework/debug/DebugMenuStartup.h"
 #include "framework/modules/Bootstrapper.h"
 #include "game/audio/GameAudio.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "sdk/MarrowbeamSDKWrapper.h"
-#include "sdk/adapters/UserFolders.h"
 
 namespace HoneyVac {
 
@@ -46,7 +47,8 @@ int HeadlessGame::Run() {
 }
 
 int HeadlessGame::Guarded(const std::function<int()>& run) {
-    const LogRouting log(Engine::Application::isDevelopmentBuild(), Brisklet::SDK::UserFolders::Data());
+    NameTheProduct();  // the log's folder is the product's
+    const LogRouting log(Engine::Application::isDevelopmentBuild(), Engine::UserFolders::DataFolder());
     int exitCode = 1;
     try {
         exitCode = run();
@@ -74,6 +76,7 @@ float HeadlessGame::FrameTime() {
 }
 
 bool HeadlessGame::Boot(const AppSettings& settings, Engine::Runtime& runtime, bool openSound) {
+    NameTheProduct();
     Engine::Application::SetVersion(BuildVersion());
     RegisterAllContentTypes();
     if (!settings.prefsPath.empty()) Engine::Preferences::SetFilePath(settings.prefsPath);

@@ -5,7 +5,7 @@
 // result lines on standard output and the problems, not the game's chatter. When the file cannot be
 // opened everything stays on standard error.
 //
-//   LogRouting log(Engine::Application::isDevelopmentBuild(), Brisklet::SDK::UserFolders::Data());
+//   LogRouting log(Engine::Application::isDevelopmentBuild(), Engine::UserFolders::DataFolder());
 #include <memory>
 #include <string>
 

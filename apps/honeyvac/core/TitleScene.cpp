@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
@@ -50,7 +51,7 @@ void BuildHud() {
     GameObject* title = GameObject::Create("Title", &bar->transform());
     TopStrip(title, 200.0f, 50.0f);
     auto* label = title->AddComponent<TextLabel>();
-    label->text = "HoneyVac";
+    label->text = Engine::Application::productName();
     label->fontSize = 140.0f;
     label->color = TitleSceneColors::Title;
 }
