@@ -13,6 +13,7 @@
 #include "engine/prefs/PrefsBackups.h"
 #include "engine/prefs/PrefsFormat.h"
 #include "engine/prefs/PrefsLock.h"
+#include "engine/prefs/PrefsWriter.h"
 #include "engine/prefs/PrivateFiles.h"
 
 namespace Engine {
@@ -214,27 +215,58 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PrefsStore::Save() {
-    _changedSinceAttempt = false;
-    if (!Writable()) return false;
-    if (!_unsaved) return true;
-    const std::string text = PrefsFormat::Write(_content);
-    std::string error;
-    if (text.size() > MaxFileBytes) {
-        error = "the values take " + std::to_string(text.size()) + " bytes, more than the " +
-                std::to_string(MaxFileBytes) + " a preferences file may hold";
-    } else if (PrivateFiles::CreateFolder(PrivateFiles::FolderOf(_target), error) &&
-               AtomicFile::Replace(_target, text, error)) {
-        _unsaved = _failureReported = false;
-        return true;
-    }
-    if (!_failureReported)
-        Log::Error("PrefsStore: " + error + "; the values stay in memory for the next save");
-    _failureReported = true;
-    return false;
+    WaitForWrites();  // a failed background write is tried again now
+    return HandToWriter() && WaitForWrites();
 }
 
 void PrefsStore::SaveIfChanged() {
-    if (_changedSinceAttempt) Save();
+    TakeWriterResult();
+    if (_changedSinceAttempt) HandToWriter();
+}
+
+bool PrefsStore::WaitForWrites() {
+    if (_writer) _writer->Wait();
+    return TakeWriterResult();
+}
+
+bool PrefsStore::HasUnsavedChanges() const {
+    return (_writer ? _writer->Finished().written : _written) != _version;
+}
+
+// Hands a snapshot of the values to the writer unless it has them; false when they cannot be saved.
+bool PrefsStore::HandToWriter() {
+    _changedSinceAttempt = false;
+    if (!Writable()) return false;
+    if (_handed == _version) return true;
+    std::string text = PrefsFormat::Write(_content);
+    if (text.size() > MaxFileBytes) {
+        ReportFailure("the values take " + std::to_string(text.size()) + " bytes, more than the " +
+                      std::to_string(MaxFileBytes) + " a preferences file may hold");
+        return false;
+    }
+    if (!_writer) _writer = std::make_unique<PrefsWriter>(_target);
+    _writer->Queue(std::move(text), _version);
+    _handed = _version;
+    return true;
+}
+
+// Takes in what the writer finished, saying a failed write; true when the file holds the values.
+bool PrefsStore::TakeWriterResult() {
+    if (!_writer) return _written == _version;
+    PrefsWriter::Result result = _writer->Finished();
+    if (result.written != _written) _failureReported = false;  // a write succeeded since the last look
+    _written = result.written;
+    if (result.failed != 0 && result.failed == _handed) {
+        ReportFailure(result.error);
+        _handed = _written;  // the next save writes the values again
+    }
+    return Writable() && _written == _version;
+}
+
+void PrefsStore::ReportFailure(const std::string& error) {
+    if (!_failureReported)
+        Log::Error("PrefsStore: " + error + "; the values stay in memory for the next save");
+    _failureReported = true;
 }
 
 }  // namespace Engine

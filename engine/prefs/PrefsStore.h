@@ -3,9 +3,12 @@
 //
 //   Engine::PrefsStore store("/home/me/.local/share/HoneyVac/prefs.json");
 //   store.SetInt("Coin", 12);
-//   store.Save();                       // temporary file, fsync, rename: old or new, never half
+//   store.SaveIfChanged();              // handed to the background writer (PrefsWriter)
+//   store.Save();                       // waits: temporary file, fsync, rename: old or new, never half
 //
-// Writes stay in memory until Save, which writes only when something changed. The store never writes
+// Writes stay in memory until a save, which writes only when something changed: SaveIfChanged hands a
+// snapshot of the text to the store's background writer and returns, Save waits until the file holds
+// the values, and the store's end waits for the writer too. The store never writes
 // over what it cannot read or does not own:
 // - a path that is no regular file (a folder, device, FIFO, socket, or a link other than to a regular
 //   file of this user) is refused: nothing is read or written (PathRefused); a link to a regular file of
@@ -19,8 +22,8 @@
 //   fields and entry types the store does not know are written back unchanged.
 // A value read with another type than it was stored with gives the default and a warning. A failed
 // Save logs an error (once until a save succeeds), leaves the previous file as it was and keeps the
-// values for the next Save. Bytes of a key or string that are not UTF-8 are saved as U+FFFD. Folders
-// the store creates are 0700, its files 0600.
+// values for the next save; a failed background write is said at the next save. Bytes of a key or
+// string that are not UTF-8 are saved as U+FFFD. Folders the store creates are 0700, its files 0600.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,6 +35,7 @@
 namespace Engine {
 
 class PrefsLock;
+class PrefsWriter;
 struct PathCheck;
 
 class PrefsStore {
@@ -72,19 +76,26 @@ public:
     /// Stores a string at key (replacing a value of any type).
     void SetString(std::string_view key, std::string_view value);
 
-    /// Writes the values atomically if the file lacks a change; false when saving is off or the write
-    /// failed (an error line the first time).
+    /// Writes the values atomically if the file lacks a change, and waits for it; false when saving is
+    /// off or the write failed (an error line the first time).
     bool Save();
-    /// Saves when something changed since the last Save attempt (the end-of-frame flush).
+    /// Hands the values to the background writer when something changed since the last save attempt
+    /// (the end-of-frame flush); returns at once.
     void SaveIfChanged();
-    /// Whether values changed since the last successful Save.
-    bool HasUnsavedChanges() const { return _unsaved; }
+    /// Blocks until the background writer has written what it was handed (a failure logs an error, once
+    /// until a write succeeds); true when the file holds the values.
+    bool WaitForWrites();
+    /// Whether values changed since the last successful write (one in progress counts as unsaved).
+    bool HasUnsavedChanges() const;
 
 private:
     template <class T>
     T Get(std::string_view key, T defaultValue, const char* typeName) const;
     void Set(std::string_view key, PrefsValue value);
-    void MarkChanged() { _unsaved = _changedSinceAttempt = true; }
+    void MarkChanged() {
+        ++_version;
+        _changedSinceAttempt = true;
+    }
     void Open();
     void Prepare(const PathCheck& check);
     void Read(int fd);
@@ -93,6 +104,9 @@ private:
     void KeepCopyAside(const std::string& text, const std::string& reason);
     void TurnSavingOff(const std::string& reason);
     bool Writable() const;
+    bool HandToWriter();
+    bool TakeWriterResult();
+    void ReportFailure(const std::string& error);
 
     std::string _path;
     std::string _target;  // the file written: _path, or the file its link points to
@@ -100,9 +114,12 @@ private:
     PrefsContent _content;
     std::string _savingOff;
     bool _refused = false;
-    bool _unsaved = false;              // changed since the last successful save
-    bool _changedSinceAttempt = false;  // changed since the last save attempt
-    bool _failureReported = false;      // a failed save was logged and none has succeeded since
+    uint64_t _version = 0;                 // counts the changes: the version of the values in memory
+    uint64_t _handed = 0;                  // the newest version handed to the writer
+    uint64_t _written = 0;                 // the newest version the writer has put on disk
+    bool _changedSinceAttempt = false;     // changed since the last save attempt
+    bool _failureReported = false;         // a failed save was logged and none has succeeded since
+    std::unique_ptr<PrefsWriter> _writer;  // made by the first save; ends before the lock is given back
 };
 
 }  // namespace Engine

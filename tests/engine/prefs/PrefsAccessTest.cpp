@@ -30,13 +30,14 @@ protected:
             ASSERT_EQ(::lchown(entry.path().c_str(), PrefsTest::kOtherUser, PrefsTest::kOtherUser), 0);
         ASSERT_EQ(::chown(folder.c_str(), PrefsTest::kOtherUser, PrefsTest::kOtherUser), 0);
     }
-    // Sets coins, saves every frame, and counts the error lines.
+    // Sets coins, saves every frame, waits for the last frame's write, and counts the error lines.
     static int ErrorsOverAPlayedLevel(Engine::PrefsStore& store) {
         Engine::CaptureLogSink capture;
         for (int coins = 20; coins < 40; ++coins) {
             store.SetInt("Coin", coins);
             store.SaveIfChanged();
         }
+        store.WaitForWrites();
         return capture.Count(Engine::LogLevel::Error);
     }
 };

@@ -1,6 +1,7 @@
 // Kills a child process with SIGKILL while it saves the store in a loop, many times, and checks
-// that the file always holds one complete state: the one before the child ran or one it saved.
-// A longer soak by hand: HONEY_PREFS_KILL_ROUNDS=5000 test_engine_prefs --gtest_filter='PrefsCrash.*'.
+// that the file always holds one complete state: the one before the child ran or one it saved. The
+// child saves and waits (Save) or hands every change to the background writer (SaveIfChanged).
+// A longer soak by hand: HONEY_PREFS_KILL_ROUNDS=5000 test_engine_prefs --gtest_filter='Saves/PrefsCrash.*'.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -37,18 +38,21 @@ bool HasTemporary(const fs::path& folder) {
     return !PrefsTest::Named(folder, "prefs.json.tmp").empty();
 }
 
-[[noreturn]] void WriteForever(const std::string& path) {
+[[noreturn]] void WriteForever(const std::string& path, bool inBackground) {
     Engine::Log::SetConsoleEnabled(false);
     Engine::PrefsStore store(path);
     for (int n = store.GetInt("a") + 1;; ++n) {
         store.SetInt("a", n);
         store.SetString("payload", Payload(n));
         store.SetInt("b", n);
-        store.Save();
+        inBackground ? store.SaveIfChanged() : static_cast<void>(store.Save());
     }
 }
 
-TEST(PrefsCrash, SigkillDuringSavesLeavesOldOrNewCompleteState) {
+class PrefsCrash : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PrefsCrash, SigkillDuringSavesLeavesOldOrNewCompleteState) {
+    const bool inBackground = GetParam();
     const fs::path folder = fs::temp_directory_path() / ("honey_prefs_crash_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -66,7 +70,7 @@ TEST(PrefsCrash, SigkillDuringSavesLeavesOldOrNewCompleteState) {
     for (int round = 0; round < rounds; ++round) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) WriteForever(path);
+        if (child == 0) WriteForever(path, inBackground);
         std::this_thread::sleep_for(
             std::chrono::microseconds(std::uniform_int_distribution<int>(500, 20000)(rng)));
         ::kill(child, SIGKILL);
@@ -90,5 +94,10 @@ TEST(PrefsCrash, SigkillDuringSavesLeavesOldOrNewCompleteState) {
     EXPECT_GT(midSave, 0);   // and some kills did land inside a save
     fs::remove_all(folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, PrefsCrash, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& save) {
+                             return save.param ? "InTheBackground" : "Waiting";
+                         });
 
 }  // namespace

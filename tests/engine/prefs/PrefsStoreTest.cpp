@@ -105,6 +105,7 @@ TEST_F(PrefsStoreTest, AFailedSaveKeepsTheOldFileAndTheValues) {
     }
     store.SetString("Name", "x");
     store.SaveIfChanged();
+    EXPECT_TRUE(store.WaitForWrites());
     EXPECT_EQ(Engine::PrefsStore(path).GetInt("Coin"), 2);
 }
 
@@ -129,6 +130,7 @@ TEST_F(PrefsStoreTest, PreferencesFlushesAtTheEndOfAChangingFrameAndAtShutdown) 
         Engine::Preferences::SetInt("Coin", 3);
         EXPECT_FALSE(fs::exists(path));
         runtime.Step();
+        EXPECT_TRUE(Engine::Preferences::Store().WaitForWrites());
         EXPECT_EQ(Engine::PrefsStore(path).GetInt("Coin"), 3);
         fs::remove(path);
         runtime.Step();  // nothing changed: no write
@@ -148,6 +150,9 @@ TEST(PreferencesPath, EnvironmentChoosesTheDefaultFile) {
     unsetenv("HONEY_PREFS_FILE");
     setenv("XDG_DATA_HOME", "/data", 1);
     EXPECT_EQ(Engine::Preferences::DefaultFilePath(), "/data/HoneyVac/prefs.json");
+    setenv("HONEY_DATA_DIR", "/mine", 1);  // the data folder the analytics file and the log use too
+    EXPECT_EQ(Engine::Preferences::DefaultFilePath(), "/mine/prefs.json");
+    unsetenv("HONEY_DATA_DIR");
     unsetenv("XDG_DATA_HOME");
     EXPECT_NE(Engine::Preferences::DefaultFilePath().find("/.local/share/HoneyVac/prefs.json"),
               std::string::npos);
