@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/content/TypeRegistry.h"
 #include "framework/events/EventBus.h"
 #include "sdk/WrapperCreation.h"
 #include "sdk/adapters/SdkAdapters.h"
@@ -70,6 +71,13 @@ void AnalyticsWrapper::OnLevelCompleted(Engine::Object*, const LevelCompletedEve
 
 void AnalyticsWrapper::FireProgressionEvent(ProgressionStatus status, int levelIndex) {
     SdkAdapters::Analytics().NewProgressionEvent(status, ProgressionName(levelIndex));
+}
+
+void AnalyticsWrapper::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<AnalyticsWrapper>("AnalyticsWrapper")
+        .Inherit<Engine::Behaviour>()
+        .Field("analyticsSdkTemplate", &AnalyticsWrapper::analyticsSdkTemplate)
+        .Field("enableInEditor", &AnalyticsWrapper::enableInEditor);
 }
 
 }  // namespace Brisklet::SDK

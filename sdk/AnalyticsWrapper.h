@@ -15,10 +15,17 @@
 #include "framework/events/LevelStartEvent.h"
 #include "sdk/adapters/IAnalyticsSdk.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::SDK {
 
 class AnalyticsWrapper : public Engine::GlobalSingleton<AnalyticsWrapper> {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     Engine::Ref<Engine::Prefab> analyticsSdkTemplate;  ///< the SDK's settings template, instantiated before it starts
     bool enableInEditor = false;                       ///< when false, removes itself inside the editor
 

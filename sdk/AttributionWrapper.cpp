@@ -1,5 +1,6 @@
 #include "sdk/AttributionWrapper.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "sdk/adapters/AttributionSettings.h"
 #include "sdk/adapters/SdkAdapters.h"
 
@@ -28,6 +29,13 @@ void AttributionWrapper::OnAppOpenAttribution(const std::string& attributionData
 
 void AttributionWrapper::OnAppOpenAttributionFailure(const std::string& error) {
     SdkAdapters::Attribution().Log("onAppOpenAttributionFailure", error);
+}
+
+void AttributionWrapper::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<AttributionWrapper>("AttributionWrapper")
+        .Inherit<Engine::Behaviour>()
+        .Field("isDebug", &AttributionWrapper::isDebug)
+        .Field("getConversionData", &AttributionWrapper::getConversionData);
 }
 
 }  // namespace Brisklet::SDK

@@ -11,10 +11,17 @@
 #include "engine/content/GlobalSingleton.h"
 #include "sdk/adapters/IConversionDataReceiver.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::SDK {
 
 class AttributionWrapper : public Engine::GlobalSingleton<AttributionWrapper>, public IConversionDataReceiver {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     bool isDebug = false;           ///< puts the SDK into its debug mode
     bool getConversionData = true;  ///< registers this wrapper for the SDK's conversion-data callbacks
 

@@ -1,6 +1,7 @@
 #include "sdk/MarrowbeamSDKWrapper.h"
 
 #include "engine/content/Resources.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "sdk/WrapperCreation.h"
@@ -26,6 +27,15 @@ void MarrowbeamSDKWrapper::Awake() {
     for (const Engine::Ref<Engine::Prefab>* wrapper :
          {&analyticsWrapperTemplate, &socialSdkWrapperTemplate, &attributionWrapperTemplate})
         Engine::Instantiate(*wrapper);
+}
+
+void MarrowbeamSDKWrapper::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<MarrowbeamSDKWrapper>("MarrowbeamSDKWrapper")
+        .Inherit<Engine::Behaviour>()
+        .Field("analyticsWrapperTemplate", &MarrowbeamSDKWrapper::analyticsWrapperTemplate)
+        .Field("socialSdkWrapperTemplate", &MarrowbeamSDKWrapper::socialSdkWrapperTemplate)
+        .Field("attributionWrapperTemplate", &MarrowbeamSDKWrapper::attributionWrapperTemplate)
+        .Field("enableInEditor", &MarrowbeamSDKWrapper::enableInEditor);
 }
 
 }  // namespace Brisklet::SDK::Marrowbeam

@@ -8,10 +8,17 @@
 #include "engine/content/GlobalSingleton.h"
 #include "engine/content/Prefab.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::SDK::Marrowbeam {
 
 class MarrowbeamSDKWrapper : public Engine::GlobalSingleton<MarrowbeamSDKWrapper> {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     Engine::Ref<Engine::Prefab> analyticsWrapperTemplate;    ///< carries an AnalyticsWrapper
     Engine::Ref<Engine::Prefab> socialSdkWrapperTemplate;    ///< carries a SocialSdkWrapper
     Engine::Ref<Engine::Prefab> attributionWrapperTemplate;  ///< carries an AttributionWrapper

@@ -1,5 +1,6 @@
 #include "sdk/SocialSdkWrapper.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "sdk/WrapperCreation.h"
 #include "sdk/adapters/SdkAdapters.h"
 
@@ -9,6 +10,12 @@ void SocialSdkWrapper::Awake() {
     GlobalSingleton::Awake();
     if (!ContinueCreation(*this, enableInEditor)) return;
     SdkAdapters::Social().Init([] {}, [](bool) {});
+}
+
+void SocialSdkWrapper::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<SocialSdkWrapper>("SocialSdkWrapper")
+        .Inherit<Engine::Behaviour>()
+        .Field("enableInEditor", &SocialSdkWrapper::enableInEditor);
 }
 
 }  // namespace Brisklet::SDK

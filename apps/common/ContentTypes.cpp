@@ -1,10 +1,12 @@
 #include "apps/common/ContentTypes.h"
 
-#include "apps/common/RenderContentTypes.h"
+#include "apps/common/ProceduralMesh.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/content/EngineTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/fluid/FluidTypes.h"
+#include "engine/graphics/GraphicsTypes.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -17,17 +19,18 @@
 #include "framework/tweening/TweeningTypes.h"
 #include "framework/utility/UtilityTypes.h"
 #include "game/audio/AudioTypes.h"
-#include "game/autoplay/Landmark.h"
+#include "game/autoplay/AutoplayTypes.h"
 #include "game/bees/BeeTypes.h"
 #include "game/cameras/GameCameraTypes.h"
 #include "game/economy/EconomyTypes.h"
+#include "game/events/GameEventTypes.h"
 #include "game/focus/FocusTypes.h"
 #include "game/hazards/HazardTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/states/StateTypes.h"
 #include "game/vacuum/VacuumTypes.h"
-#include "game/world/LevelTheme.h"
+#include "game/world/WorldTypes.h"
 #include "sdk/SdkTypes.h"
 
 namespace HoneyVac {
@@ -36,17 +39,18 @@ namespace {
 
 void RegisterEngineLayer(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineTypes(registry);
+    Engine::RegisterGraphicsTypes(registry);
+    Engine::RegisterFluidTypes(registry);
     Engine::RegisterUiTypes(registry);
     Engine::RegisterPhysicsTypes(registry);
     Engine::RegisterNavigationTypes(registry);
     Engine::RegisterAnimationTypes(registry);
     Engine::RegisterCameraTypes(registry);
-    RegisterRenderContentTypes(registry);
 }
 
 void RegisterFrameworkLayer(Engine::TypeRegistry& registry) {
     namespace Common = Brisklet::Tavoro::Common;
-    Common::ModuleManagement::RegisterModuleManagementTypes();
+    Common::ModuleManagement::RegisterModuleManagementTypes(registry);
     Common::EventBus::RegisterEventBusTypes();
     Common::RegisterFlowTypes(registry);
     Common::LevelManagement::RegisterLevelTypes(registry);
@@ -60,7 +64,7 @@ void RegisterGameLayer(Engine::TypeRegistry& registry) {
     namespace Game = Brisklet::Game;
     Game::RegisterVacuumTypes(registry);
     Game::RegisterAudioTypes(registry);
-    Game::Autoplay::Landmark::RegisterType(registry);
+    Game::Autoplay::RegisterAutoplayTypes(registry);
     Game::RegisterPlayerTypes(registry);
     Game::RegisterBeeTypes(registry);
     Game::RegisterHazardTypes(registry);
@@ -69,7 +73,8 @@ void RegisterGameLayer(Engine::TypeRegistry& registry) {
     Game::RegisterFocusTypes(registry);
     Game::RegisterScreenTypes(registry);
     Game::RegisterStateTypes(registry);
-    Game::LevelTheme::RegisterType(registry);
+    Game::RegisterGameEventTypes(registry);
+    Game::RegisterWorldTypes(registry);
     Brisklet::SDK::RegisterSdkTypes(registry);
 }
 
@@ -78,6 +83,7 @@ void RegisterGameLayer(Engine::TypeRegistry& registry) {
 void RegisterAllContentTypes() {
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Global();
     RegisterEngineLayer(registry);
+    ProceduralMesh::RegisterType(registry);
     RegisterFrameworkLayer(registry);
     RegisterGameLayer(registry);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Registers the animation and effect components with the content type registry.
+//
+//   Engine::RegisterAnimationTypes(Engine::TypeRegistry::Global());
 namespace Engine {
 
 class TypeRegistry;
 
-/// Registers Animator (speed; SetTrigger for event lists), SkinnedMeshRenderer and ParticleEffect
-/// (playOnAwake, loop, duration; Play and Stop for event lists).
+/// Registers Animator, ParticleEffect.
 void RegisterAnimationTypes(TypeRegistry& registry);
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -62,6 +63,12 @@ bool Animator::HasParameter(std::string_view name) const {
 
 void Animator::Update() {
     _time += Time::deltaTime() * speed;
+}
+
+void Animator::RegisterType(TypeRegistry& registry) {
+    registry.Component<Animator>("Animator")
+        .Field("speed", &Animator::speed)
+        .Method("SetTrigger", &Animator::SetTrigger);
 }
 
 }  // namespace Engine

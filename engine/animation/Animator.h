@@ -18,8 +18,13 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Animator final : public Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     /// Playback speed multiplier; 0 freezes, negative plays backwards.
     float speed = 1.0f;
 

@@ -1,5 +1,6 @@
 #include "engine/animation/ParticleEffect.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -21,6 +22,15 @@ void ParticleEffect::Update() {
     if (!_playing) return;
     _time += Time::deltaTime();
     if (!loop && _time >= duration) _playing = false;
+}
+
+void ParticleEffect::RegisterType(TypeRegistry& registry) {
+    registry.Component<ParticleEffect>("ParticleEffect")
+        .Field("playOnAwake", &ParticleEffect::playOnAwake)
+        .Field("loop", &ParticleEffect::loop)
+        .Field("duration", &ParticleEffect::duration)
+        .Method("Play", &ParticleEffect::Play)
+        .Method("Stop", &ParticleEffect::Stop);
 }
 
 }  // namespace Engine

@@ -11,8 +11,13 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class ParticleEffect final : public Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     bool playOnAwake = true;  ///< starts playing when the object first wakes
     bool loop = true;         ///< plays until stopped; otherwise for duration seconds
     float duration = 5.0f;    ///< seconds of one run

@@ -4,6 +4,7 @@
 
 #include "engine/camera/CameraSystem.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Camera.h"
 #include "engine/math/Scalar.h"
@@ -85,6 +86,10 @@ void CameraBrain::OnEnable() {
 
 void CameraBrain::OnDisable() {
     CameraSystem::Get().Remove(*this);
+}
+
+void CameraBrain::RegisterType(TypeRegistry& registry) {
+    registry.Component<CameraBrain>("CameraBrain").Field("defaultBlend", &CameraBrain::defaultBlend);
 }
 
 }  // namespace Engine

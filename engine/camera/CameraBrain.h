@@ -13,15 +13,19 @@
 //   if (brain->ActiveVirtualCamera() == playCamera) ...
 //   brain->Shake({.amplitude = 0.25f, .duration = 0.3f});              // a short jolt
 #include "engine/camera/CameraPose.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
 
-class VirtualCamera;
+class TypeRegistry;
 
 class CameraBrain final : public Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     /// How a shake moves the camera.
     struct ShakeSettings {
         float amplitude = 0.2f;   ///< largest offset in world units, at the start; it fades to 0

@@ -1,11 +1,12 @@
 #pragma once
 // Registers the virtual-camera components with the content type registry.
+//
+//   Engine::RegisterCameraTypes(Engine::TypeRegistry::Global());
 namespace Engine {
 
 class TypeRegistry;
 
-/// Registers VirtualCamera (priority, follow, lookAt, followOffset, damping, fieldOfView) and CameraBrain
-/// (defaultBlend).
+/// Registers VirtualCamera, CameraBrain.
 void RegisterCameraTypes(TypeRegistry& registry);
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/camera/CameraSystem.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -39,5 +40,15 @@ void VirtualCamera::OnEnable() {
 }
 
 void VirtualCamera::OnDisable() { CameraSystem::Get().Remove(*this); }
+
+void VirtualCamera::RegisterType(TypeRegistry& registry) {
+    registry.Component<VirtualCamera>("VirtualCamera")
+        .Field("priority", &VirtualCamera::priority)
+        .Field("follow", &VirtualCamera::follow)
+        .Field("lookAt", &VirtualCamera::lookAt)
+        .Field("followOffset", &VirtualCamera::followOffset)
+        .Field("damping", &VirtualCamera::damping)
+        .Field("fieldOfView", &VirtualCamera::fieldOfView);
+}
 
 }  // namespace Engine

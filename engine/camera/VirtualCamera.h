@@ -21,8 +21,13 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class VirtualCamera final : public Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     int priority = 10;         ///< the enabled camera with the highest priority is shown
     Ref<Transform> follow;     ///< the camera stands at this transform's position plus followOffset; none: stays
     Ref<Transform> lookAt;     ///< the camera turns to look at this transform; none: keeps its rotation

@@ -11,8 +11,13 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class FluidCollider : public Behaviour {
 public:
+    /// Registers the component, its shape record and the shape enum with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     /// Shape in the object's own space (before its scale).
     Fluid::ColliderShape shape = Fluid::ColliderShape::Sphere(0.5f);
     /// Solid (pushes particles out) or report-only.

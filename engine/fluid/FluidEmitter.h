@@ -12,10 +12,14 @@
 
 namespace Engine {
 
+class TypeRegistry;
 class FluidSolver;
 
 class FluidEmitter : public Behaviour {
 public:
+    /// Registers the component, its settings record and the shape enum with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     /// Designer settings, read when the component is enabled.
     Fluid::EmitterSettings settings;
     /// The solver to emit into; when empty, the first solver among the parents, else in the loaded scenes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/fluid/FluidCollider.h"
 #include "engine/fluid/FluidEmitter.h"
@@ -88,6 +89,31 @@ void FluidSolver::StepSimulation(float dt) {
     for (FluidEmitter* emitter : _emitters) emitter->FollowTransform();
     simulation.Step(dt);
     collisionEvent.Raise(*this, simulation.Contacts());
+}
+
+void FluidSolver::RegisterType(TypeRegistry& registry) {
+    using Fluid::SolverSettings;
+    registry.Record<SolverSettings>("SolverSettings")
+        .Field("particleRadius", &SolverSettings::particleRadius)
+        .Field("restDensity", &SolverSettings::restDensity)
+        .Field("gravity", &SolverSettings::gravity)
+        .Field("substeps", &SolverSettings::substeps)
+        .Field("iterations", &SolverSettings::iterations)
+        .Field("smoothingFactor", &SolverSettings::smoothingFactor)
+        .Field("relaxation", &SolverSettings::relaxation)
+        .Field("viscosity", &SolverSettings::viscosity)
+        .Field("cohesion", &SolverSettings::cohesion)
+        .Field("tensileStrength", &SolverSettings::tensileStrength)
+        .Field("tensileDistance", &SolverSettings::tensileDistance)
+        .Field("friction", &SolverSettings::friction)
+        .Field("maxSpeed", &SolverSettings::maxSpeed)
+        .Field("contactMargin", &SolverSettings::contactMargin)
+        .Field("maxNeighbours", &SolverSettings::maxNeighbours)
+        .Field("threadCount", &SolverSettings::threadCount)
+        .Field("wideLanes", &SolverSettings::wideLanes);
+    registry.Component<FluidSolver>("FluidSolver")
+        .Inherit<Behaviour>()
+        .Field("settings", &FluidSolver::settings);
 }
 
 }  // namespace Engine

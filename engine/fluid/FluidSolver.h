@@ -19,11 +19,15 @@
 
 namespace Engine {
 
+class TypeRegistry;
 class FluidCollider;
 class FluidEmitter;
 
 class FluidSolver : public Behaviour {
 public:
+    /// Registers the component and its settings record with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     /// Designer settings; the particle radius and rest density are fixed at the first use of Simulation().
     Fluid::SolverSettings settings;
     /// Raised on the main thread once per simulation step with this solver and the step's contacts.

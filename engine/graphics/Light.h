@@ -8,8 +8,13 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Light : public Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     /// Colour of the sunlight.
     Color color() const { return _color; }
     void SetColor(Color color) { _color = color; }

@@ -9,8 +9,13 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class MeshFilter : public Component {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     /// The mesh, shared with every filter that uses it; may be null.
     const std::shared_ptr<const Mesh>& sharedMesh() const { return _mesh; }
     void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }

@@ -13,8 +13,13 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class MeshRenderer : public Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     /// Material colour, multiplied with the mesh's vertex colours.
     Color color() const { return _color; }
     void SetColor(Color color) { _color = color; }

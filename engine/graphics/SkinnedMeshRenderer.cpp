@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -26,6 +27,10 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     }
     if (index >= static_cast<int>(_weights.size())) _weights.resize(static_cast<std::size_t>(index) + 1, 0.0f);
     _weights[index] = weight;
+}
+
+void SkinnedMeshRenderer::RegisterType(TypeRegistry& registry) {
+    registry.Component<SkinnedMeshRenderer>("SkinnedMeshRenderer");
 }
 
 }  // namespace Engine

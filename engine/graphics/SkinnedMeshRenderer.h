@@ -10,8 +10,13 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     /// The mesh with its blend shapes; may be null.
     const std::shared_ptr<const Mesh>& sharedMesh() const { return _mesh; }
     /// Sets the mesh; weights of shapes the mesh has are kept, the rest dropped.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -192,6 +193,19 @@ void NavMeshAgent::FollowPath(float dt) {
 void NavMeshAgent::Write(Vector3 position) {
     transform().SetPosition(position);
     _written = transform().position();
+}
+
+void NavMeshAgent::RegisterType(TypeRegistry& registry) {
+    registry.Component<NavMeshAgent>("NavMeshAgent")
+        .Field("speed", &NavMeshAgent::_speed)
+        .Field("angularSpeed", &NavMeshAgent::_angularSpeed)
+        .Field("acceleration", &NavMeshAgent::_acceleration)
+        .Field("stoppingDistance", &NavMeshAgent::_stoppingDistance)
+        .Field("radius", &NavMeshAgent::_radius)
+        .Field("height", &NavMeshAgent::_height)
+        .Field("areaMask", &NavMeshAgent::_areaMask)
+        .Method("SetSpeed", &NavMeshAgent::SetSpeed)
+        .Method("ResetPath", &NavMeshAgent::ResetPath);
 }
 
 }  // namespace Engine

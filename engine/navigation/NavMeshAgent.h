@@ -25,6 +25,9 @@ class NavMeshSurface;
 
 class NavMeshAgent final : public Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     NavMeshAgent();
     ~NavMeshAgent() override;
 
@@ -76,7 +79,6 @@ protected:
     void Update() override;
 
 private:
-    friend void RegisterNavigationTypes(TypeRegistry& registry);
     struct Walker;
     bool EnsurePlaced();
     bool Place(Vector3 position);

@@ -10,8 +10,13 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class NavMeshModifierVolume final : public Component {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     Vector3 center;                 ///< centre of the box in the object's local space
     Vector3 size = Vector3::One();  ///< edge lengths in local space; each must be positive
     int area = 0;                   ///< area id given to the mesh inside (see NavMesh)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
@@ -131,6 +132,20 @@ bool NavMeshSurface::Build() {
     _query = std::move(query);
     _polygonCount = data.polygons;
     return true;
+}
+
+void NavMeshSurface::RegisterType(TypeRegistry& registry) {
+    registry.Record<NavMeshBuildSettings>("NavMeshBuildSettings")
+        .Field("agentRadius", &NavMeshBuildSettings::agentRadius)
+        .Field("agentHeight", &NavMeshBuildSettings::agentHeight)
+        .Field("maxSlope", &NavMeshBuildSettings::maxSlope)
+        .Field("stepHeight", &NavMeshBuildSettings::stepHeight)
+        .Field("cellSize", &NavMeshBuildSettings::cellSize)
+        .Field("cellHeight", &NavMeshBuildSettings::cellHeight);
+    registry.Component<NavMeshSurface>("NavMeshSurface")
+        .Field("settings", &NavMeshSurface::settings)
+        .Field("defaultArea", &NavMeshSurface::defaultArea)
+        .Method("Build", &NavMeshSurface::Build);
 }
 
 }  // namespace Engine

@@ -19,6 +19,8 @@ class dtNavMeshQuery;
 
 namespace Engine {
 
+class TypeRegistry;
+
 /// Voxel and agent settings of a navigation-mesh build.
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;  ///< the mesh keeps this far from walls and edges
@@ -31,6 +33,9 @@ struct NavMeshBuildSettings {
 
 class NavMeshSurface final : public Behaviour {
 public:
+    /// Registers the component and its build settings record with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     NavMeshSurface();
     ~NavMeshSurface() override;
 

@@ -1,12 +1,12 @@
 #pragma once
-// Registers the navigation components with the content type registry.
+// Registers the navigation components and their build settings record with the content type registry.
+//
+//   Engine::RegisterNavigationTypes(Engine::TypeRegistry::Global());
 namespace Engine {
 
 class TypeRegistry;
 
-/// Registers NavMeshBuildSettings, NavMeshSurface (settings, defaultArea), NavMeshModifierVolume (center,
-/// size, area) and NavMeshAgent (speed, angularSpeed, acceleration, stoppingDistance, radius, height,
-/// areaMask).
+/// Registers NavMeshSurface, NavMeshModifierVolume, NavMeshAgent.
 void RegisterNavigationTypes(TypeRegistry& registry);
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/ShapeTriangles.h"
@@ -31,6 +32,10 @@ bool BoxCollider::AppendTriangles(std::vector<Vector3>& out) const {
     if (_size.x <= 0.0f || _size.y <= 0.0f || _size.z <= 0.0f) return false;
     AppendBoxTriangles(transform(), center(), _size, out);
     return true;
+}
+
+void BoxCollider::RegisterType(TypeRegistry& registry) {
+    registry.Component<BoxCollider>("BoxCollider").Inherit<Collider>().Field("size", &BoxCollider::_size);
 }
 
 }  // namespace Engine

@@ -8,6 +8,9 @@ class TypeRegistry;
 
 class BoxCollider final : public Collider {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     /// Edge lengths in local space; each must be positive.
     Vector3 size() const { return _size; }
     void SetSize(Vector3 size);
@@ -18,7 +21,6 @@ protected:
     std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale) const override;
 
 private:
-    friend void RegisterPhysicsTypes(TypeRegistry& registry);
     Vector3 _size = Vector3::One();
 };
 

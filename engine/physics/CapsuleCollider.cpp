@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/physics/ShapeTriangles.h"
 
 namespace Engine {
@@ -44,6 +45,16 @@ bool CapsuleCollider::AppendTriangles(std::vector<Vector3>& out) const {
     size[static_cast<int>(_direction)] = std::max(_height, 2.0f * _radius);
     AppendBoxTriangles(transform(), center(), size, out);
     return true;
+}
+
+void CapsuleCollider::RegisterType(TypeRegistry& registry) {
+    registry.Enum<Direction>("CapsuleDirection",
+                             {{"X", Direction::X}, {"Y", Direction::Y}, {"Z", Direction::Z}});
+    registry.Component<CapsuleCollider>("CapsuleCollider")
+        .Inherit<Collider>()
+        .Field("radius", &CapsuleCollider::_radius)
+        .Field("height", &CapsuleCollider::_height)
+        .Field("direction", &CapsuleCollider::_direction);
 }
 
 }  // namespace Engine

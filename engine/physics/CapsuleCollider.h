@@ -9,6 +9,9 @@ class TypeRegistry;
 
 class CapsuleCollider final : public Collider {
 public:
+    /// Registers the component and its direction enum with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     /// Axis the capsule runs along: 0 = x, 1 = y, 2 = z.
     enum class Direction { X = 0, Y = 1, Z = 2 };
 
@@ -27,7 +30,6 @@ protected:
     std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale) const override;
 
 private:
-    friend void RegisterPhysicsTypes(TypeRegistry& registry);
     float _radius = 0.5f;
     float _height = 2.0f;
     Direction _direction = Direction::Y;

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -41,6 +42,13 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Existing()) world->Unregister(*this);
+}
+
+void Collider::RegisterType(TypeRegistry& registry) {
+    registry.Component<Collider>("Collider")
+        .Field("isTrigger", &Collider::_isTrigger)
+        .Field("center", &Collider::_center)
+        .Method("SetEnabled", &Behaviour::SetEnabled);
 }
 
 }  // namespace Engine

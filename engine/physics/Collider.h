@@ -29,6 +29,9 @@ class PhysicsWorld;
 
 class Collider : public Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     ~Collider() override;
 
     /// True for a trigger volume: reports overlaps, pushes nothing.
@@ -58,7 +61,6 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class ContactTracker;
-    friend void RegisterPhysicsTypes(TypeRegistry& registry);
 
     bool _isTrigger = false;
     Vector3 _center;

@@ -2,6 +2,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/physics/BulletConvert.h"
@@ -52,6 +53,10 @@ bool MeshCollider::AppendTriangles(std::vector<Vector3>& out) const {
     for (size_t i = 0; i < count; ++i)
         out.push_back(transform().TransformPoint(_mesh->positions[_mesh->indices[i]] + center()));
     return true;
+}
+
+void MeshCollider::RegisterType(TypeRegistry& registry) {
+    registry.Component<MeshCollider>("MeshCollider").Inherit<Collider>();
 }
 
 }  // namespace Engine

@@ -10,10 +10,14 @@
 
 namespace Engine {
 
+class TypeRegistry;
 class Mesh;
 
 class MeshCollider final : public Collider {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     /// The triangles, in the object's local space; shared, never edited by the collider.
     const std::shared_ptr<const Mesh>& mesh() const { return _mesh; }
     void SetMesh(std::shared_ptr<const Mesh> mesh);

@@ -1,8 +1,8 @@
 #include "engine/physics/PhysicsTypes.h"
 
-#include "engine/content/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -10,28 +10,12 @@
 namespace Engine {
 
 void RegisterPhysicsTypes(TypeRegistry& registry) {
-    registry.Component<Collider>("Collider")
-        .Field("isTrigger", &Collider::_isTrigger)
-        .Field("center", &Collider::_center)
-        .Method("SetEnabled", &Behaviour::SetEnabled);
-    registry.Component<BoxCollider>("BoxCollider").Inherit<Collider>().Field("size", &BoxCollider::_size);
-    registry.Component<SphereCollider>("SphereCollider")
-        .Inherit<Collider>()
-        .Field("radius", &SphereCollider::_radius);
-    registry.Enum<CapsuleCollider::Direction>("CapsuleDirection", {{"X", CapsuleCollider::Direction::X},
-                                                                   {"Y", CapsuleCollider::Direction::Y},
-                                                                   {"Z", CapsuleCollider::Direction::Z}});
-    registry.Component<CapsuleCollider>("CapsuleCollider")
-        .Inherit<Collider>()
-        .Field("radius", &CapsuleCollider::_radius)
-        .Field("height", &CapsuleCollider::_height)
-        .Field("direction", &CapsuleCollider::_direction);
-    registry.Component<MeshCollider>("MeshCollider").Inherit<Collider>();
-    registry.Component<Rigidbody>("Rigidbody")
-        .Field("isKinematic", &Rigidbody::_isKinematic)
-        .Field("mass", &Rigidbody::_mass)
-        .Field("useGravity", &Rigidbody::_useGravity)
-        .Method("SetIsKinematic", &Rigidbody::SetIsKinematic);
+    Collider::RegisterType(registry);
+    BoxCollider::RegisterType(registry);
+    SphereCollider::RegisterType(registry);
+    CapsuleCollider::RegisterType(registry);
+    MeshCollider::RegisterType(registry);
+    Rigidbody::RegisterType(registry);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -55,6 +56,14 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Existing()) world->Unregister(*this);
+}
+
+void Rigidbody::RegisterType(TypeRegistry& registry) {
+    registry.Component<Rigidbody>("Rigidbody")
+        .Field("isKinematic", &Rigidbody::_isKinematic)
+        .Field("mass", &Rigidbody::_mass)
+        .Field("useGravity", &Rigidbody::_useGravity)
+        .Method("SetIsKinematic", &Rigidbody::SetIsKinematic);
 }
 
 }  // namespace Engine

@@ -25,6 +25,9 @@ class PhysicsWorld;
 
 class Rigidbody final : public Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     Rigidbody();
     ~Rigidbody() override;
 
@@ -50,7 +53,6 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    friend void RegisterPhysicsTypes(TypeRegistry& registry);
 
     bool _isKinematic = false;
     float _mass = 1.0f;

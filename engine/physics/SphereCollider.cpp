@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/physics/ShapeTriangles.h"
 
 namespace Engine {
@@ -25,6 +26,12 @@ bool SphereCollider::AppendTriangles(std::vector<Vector3>& out) const {
     if (_radius <= 0.0f) return false;
     AppendBoxTriangles(transform(), center(), Vector3::One() * (2.0f * _radius), out);
     return true;
+}
+
+void SphereCollider::RegisterType(TypeRegistry& registry) {
+    registry.Component<SphereCollider>("SphereCollider")
+        .Inherit<Collider>()
+        .Field("radius", &SphereCollider::_radius);
 }
 
 }  // namespace Engine

@@ -8,6 +8,9 @@ class TypeRegistry;
 
 class SphereCollider final : public Collider {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     /// Radius in local space; must be positive.
     float radius() const { return _radius; }
     void SetRadius(float radius);
@@ -18,7 +21,6 @@ protected:
     std::unique_ptr<btCollisionShape> MakeShape(Vector3 scale) const override;
 
 private:
-    friend void RegisterPhysicsTypes(TypeRegistry& registry);
     float _radius = 0.5f;
 };
 

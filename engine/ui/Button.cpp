@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace Engine {
 
@@ -6,6 +7,10 @@ void Button::OnPointerClick(PointerEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     onClickCalls.Invoke();
     onClick.Invoke();
+}
+
+void Button::RegisterType(TypeRegistry& registry) {
+    registry.Component<Button>("Button").Inherit<Selectable>().Field("onClick", &Button::onClickCalls);
 }
 
 }  // namespace Engine

@@ -12,8 +12,13 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     UIEvent<> onClick;         ///< listeners from code, called on every accepted click
     EventList<> onClickCalls;  ///< the calls wired in content (field "onClick"), made before the listeners
 

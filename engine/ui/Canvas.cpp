@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Scalar.h"
 #include "engine/ui/EventSystem.h"
@@ -66,6 +67,19 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     auto& enabled = List().enabled;
     enabled.erase(std::remove(enabled.begin(), enabled.end(), this), enabled.end());
+}
+
+void Canvas::RegisterType(TypeRegistry& registry) {
+    registry.Enum<RenderMode>(
+        "RenderMode", {{"ScreenSpace", RenderMode::ScreenSpace}, {"WorldSpace", RenderMode::WorldSpace}});
+    registry.Component<Canvas>("Canvas")
+        .Inherit<Behaviour>()
+        .Field("renderMode", &Canvas::renderMode)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
+        .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("constantScale", &Canvas::constantScale);
 }
 
 }  // namespace Engine

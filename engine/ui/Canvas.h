@@ -21,11 +21,16 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 /// Where a canvas draws.
 enum class RenderMode { ScreenSpace, WorldSpace };
 
 class Canvas : public Behaviour {
 public:
+    /// Registers the component and its render mode enum with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     RenderMode renderMode = RenderMode::ScreenSpace;  ///< screen overlay or a plane in the world
     int sortingOrder = 0;                             ///< higher draws later, on top, and is hit first
     bool scaleWithScreenSize = true;                  ///< scale the reference resolution to the screen

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -38,6 +39,15 @@ bool CanvasGroup::BlocksRaycasts(const GameObject& object) {
     bool result = true;
     ForEachGroupUpwards(object, [&](const CanvasGroup& g) { result = result && g.blocksRaycasts; });
     return result;
+}
+
+void CanvasGroup::RegisterType(TypeRegistry& registry) {
+    registry.Component<CanvasGroup>("CanvasGroup")
+        .Inherit<Behaviour>()
+        .Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
 }  // namespace Engine

@@ -10,8 +10,13 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class CanvasGroup : public Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     float alpha = 1.0f;               ///< multiplies the alpha of every graphic below
     bool interactable = true;         ///< false makes every selectable below non-interactable
     bool blocksRaycasts = true;       ///< false lets pointers pass through every graphic below

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -127,6 +128,19 @@ void Dropdown::Hide() {
     _list = nullptr;
     list->SetActive(false);  // out of raycasts at once; freed at the end of the frame
     Object::Destroy(list);
+}
+
+void Dropdown::RegisterType(TypeRegistry& registry) {
+    registry.Component<Dropdown>("Dropdown")
+        .Inherit<Selectable>()
+        .Field("options", &Dropdown::options)
+        .Field("value", &Dropdown::_value)
+        .Field("captionText", &Dropdown::captionText)
+        .Field("itemHeight", &Dropdown::itemHeight)
+        .Field("onValueChanged", &Dropdown::onValueChangedCalls)
+        .Method("SetValue", &Dropdown::SetValue)
+        .Method("Show", &Dropdown::Show)
+        .Method("Hide", &Dropdown::Hide);
 }
 
 }  // namespace Engine

@@ -23,6 +23,9 @@ class TypeRegistry;
 
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     std::vector<std::string> options;  ///< the option texts, in list order
     Ref<TextLabel> captionText;        ///< shows the selected option's text
     float itemHeight = 80.0f;          ///< height of one row of the open list, in canvas units
@@ -53,7 +56,6 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
     int Clamped(int index) const;
     void AddItem(GameObject& list, int index, Rect dropdownRect, Vector2 scale, bool below);
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,13 @@ Canvas* Graphic::canvas() const {
 }
 bool Graphic::IsRaycastLocationValid(Vector2 screenPoint) const {
     return ScreenRect().Contains(screenPoint);
+}
+
+void Graphic::RegisterType(TypeRegistry& registry) {
+    registry.Component<Graphic>("Graphic")
+        .Inherit<Behaviour>()
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 }  // namespace Engine

@@ -8,10 +8,14 @@
 
 namespace Engine {
 
+class TypeRegistry;
 class Canvas;
 
 class Graphic : public Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     Color color = Color::White();  ///< base colour
     bool raycastTarget = true;     ///< pointers hit it (and stop there)
 

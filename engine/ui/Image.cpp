@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/math/Scalar.h"
 
 namespace Engine {
@@ -33,6 +34,30 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint) const {
     float nx = d.x / (r.width * 0.5f);
     float ny = d.y / (r.height * 0.5f);
     return nx * nx + ny * ny <= 1.0f;
+}
+
+void Image::RegisterType(TypeRegistry& registry) {
+    registry.Enum<ImageShape>("ImageShape", {{"Rectangle", ImageShape::Rectangle},
+                                             {"RoundedRectangle", ImageShape::RoundedRectangle},
+                                             {"Circle", ImageShape::Circle},
+                                             {"Ring", ImageShape::Ring},
+                                             {"Coin", ImageShape::Coin},
+                                             {"Heart", ImageShape::Heart}});
+    registry.Enum<ImageType>("ImageType", {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}});
+    registry.Enum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal},
+                                             {"Vertical", FillMethod::Vertical},
+                                             {"Radial360", FillMethod::Radial360}});
+    registry.Component<Image>("Image")
+        .Inherit<Graphic>()
+        .Field("shape", &Image::shape)
+        .Field("imageType", &Image::type)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillAmount", &Image::_fillAmount)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("cornerRadius", &Image::cornerRadius)
+        .Field("ringThickness", &Image::ringThickness)
+        .Method("SetFillAmount", &Image::SetFillAmount);
 }
 
 }  // namespace Engine

@@ -23,6 +23,9 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
 public:
+    /// Registers the component and its shape, type and fill enums with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     ImageShape shape = ImageShape::Rectangle;        ///< what is drawn inside the rect
     ImageType type = ImageType::Simple;              ///< whole or filled
     FillMethod fillMethod = FillMethod::Horizontal;  ///< direction of the fill
@@ -44,7 +47,6 @@ public:
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
     float _fillAmount = 1.0f;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Joystick.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Input.h"
 
 namespace Engine {
@@ -90,6 +91,17 @@ void Joystick::Release() {
     _pointerId = NoPointer;
     _pointerValue = Vector2::Zero();
     PlaceKnob(Vector2::Zero());
+}
+
+void Joystick::RegisterType(TypeRegistry& registry) {
+    registry.Component<Joystick>("Joystick")
+        .Inherit<Behaviour>()
+        .Field("handle", &Joystick::handle)
+        .Field("handleRange", &Joystick::handleRange)
+        .Field("deadZone", &Joystick::deadZone)
+        .Field("keyboardInput", &Joystick::keyboardInput)
+        .Field("gamepadInput", &Joystick::gamepadInput)
+        .Field("gamepadDeadZone", &Joystick::gamepadDeadZone);
 }
 
 }  // namespace Engine

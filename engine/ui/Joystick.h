@@ -22,8 +22,13 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 class Joystick : public Behaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     Ref<RectTransform> handle;  ///< the knob, a child anchored at the area's centre; moved with the value
     float handleRange = 1.0f;   ///< how far the knob travels, as a fraction of the area's half-size
     float deadZone = 0.0f;      ///< deflections shorter than this read as zero

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -78,6 +79,15 @@ Rect RectTransform::ScreenRectOf(const GameObject& object) {
 }
 Vector2 RectTransform::ScreenScaleOf(const GameObject& object) {
     return FrameOf(object).scale;
+}
+
+void RectTransform::RegisterType(TypeRegistry& registry) {
+    registry.Component<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
 }
 
 }  // namespace Engine

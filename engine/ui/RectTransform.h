@@ -14,10 +14,14 @@
 
 namespace Engine {
 
+class TypeRegistry;
 class GameObject;
 
 class RectTransform final : public Component {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     Vector2 anchorMin{0.5f, 0.5f};  ///< lower-left anchor as a fraction of the parent rect
     Vector2 anchorMax{0.5f, 0.5f};  ///< upper-right anchor as a fraction of the parent rect
     Vector2 pivot{

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Engine {
@@ -77,6 +78,24 @@ void Selectable::RefreshTint() {
             break;
     }
     graphic->SetTint(tint * colors.colorMultiplier);
+}
+
+void Selectable::RegisterType(TypeRegistry& registry) {
+    registry.Enum<Transition>("Transition",
+                              {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}});
+    registry.Record<ColorBlock>("ColorBlock")
+        .Field("normalColor", &ColorBlock::normalColor)
+        .Field("highlightedColor", &ColorBlock::highlightedColor)
+        .Field("pressedColor", &ColorBlock::pressedColor)
+        .Field("disabledColor", &ColorBlock::disabledColor)
+        .Field("colorMultiplier", &ColorBlock::colorMultiplier);
+    registry.Component<Selectable>("Selectable")
+        .Inherit<Behaviour>()
+        .Field("interactable", &Selectable::_interactable)
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("transition", &Selectable::transition)
+        .Field("colors", &Selectable::colors)
+        .Method("SetInteractable", &Selectable::SetInteractable);
 }
 
 }  // namespace Engine

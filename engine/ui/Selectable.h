@@ -29,6 +29,9 @@ class Selectable : public Behaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
+    /// Registers the component, its colour record and transition enum with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     Ref<Graphic> targetGraphic;  ///< the graphic tinted; defaults to a graphic on the same object
     Transition transition = Transition::ColorTint;  ///< tint the target or leave it alone
     ColorBlock colors;                              ///< the tint of each state
@@ -56,7 +59,6 @@ protected:
     void RefreshTint();
 
 private:
-    friend void RegisterUiTypes(TypeRegistry& registry);
     bool _interactable = true;
     int _pressCount = 0;  // pointers that pressed it and are still down
     int _hoverCount = 0;  // pointers over it

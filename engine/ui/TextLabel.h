@@ -10,11 +10,16 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 /// Where text sits inside its rect.
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
 class TextLabel : public Graphic {
 public:
+    /// Registers the component and its alignment enum with the type registry.
+    static void RegisterType(TypeRegistry& registry);
+
     std::string text;                                 ///< the text shown (UTF-8)
     float fontSize = 36.0f;                           ///< glyph height in canvas units
     TextAlignment alignment = TextAlignment::Center;  ///< placement inside the rect

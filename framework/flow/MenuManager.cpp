@@ -1,4 +1,5 @@
 #include "framework/flow/MenuManager.h"
+#include "engine/content/TypeRegistry.h"
 
 #include <utility>
 
@@ -47,6 +48,15 @@ void MenuManager::CloseMenuInternal() {
     Menu<>* menu = std::exchange(_activeMenu, nullptr).get();
     menu->gameObject().SetActive(false);
     menu->OnClose();
+}
+
+void MenuManager::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<Menu<>>("Menu").Inherit<Engine::Behaviour>();
+    registry.Component<MenuManager>("MenuManager")
+        .Inherit<Engine::Behaviour>()
+        .Field("menus", &MenuManager::menus)
+        .Field("hasInitialMenu", &MenuManager::hasInitialMenu)
+        .Field("initialMenuIndex", &MenuManager::initialMenuIndex);
 }
 
 }  // namespace Brisklet::Tavoro::Common

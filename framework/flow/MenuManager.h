@@ -10,10 +10,17 @@
 #include "engine/core/Ref.h"
 #include "framework/flow/MenuBase.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Tavoro::Common {
 
 class MenuManager : public Engine::Behaviour {
 public:
+    /// Registers the component and the Menu base its menus share with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     /// Every menu the manager controls (designer-set).
     std::vector<Engine::Ref<Menu<>>> menus;
     /// Whether a menu is opened when the manager is created (designer-set).

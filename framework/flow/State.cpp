@@ -1,5 +1,6 @@
 #include "framework/flow/State.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "framework/flow/StateMachine.h"
 
 namespace Brisklet::Tavoro::StateMachine {
@@ -17,6 +18,10 @@ void State::Enter() {
 void State::Exit() {
     SetEnabled(false);
     OnExit();
+}
+
+void State::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<State>("State").Inherit<Engine::Behaviour>();
 }
 
 }  // namespace Brisklet::Tavoro::StateMachine

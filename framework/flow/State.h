@@ -10,6 +10,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Tavoro::StateMachine {
 
 class StateMachine;
@@ -18,6 +22,9 @@ using StateMachineRef = Engine::Ref<StateMachine>;
 
 class State : public Engine::Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     /// Stores the owning machine and disables this state.
     void Setup(StateMachine& stateMachine);
     /// Enables this state, then runs OnEnter.

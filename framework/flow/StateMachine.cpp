@@ -1,4 +1,5 @@
 #include "framework/flow/StateMachine.h"
+#include "engine/content/TypeRegistry.h"
 
 #include <stdexcept>
 #include <string>
@@ -63,6 +64,14 @@ void StateMachine::Start() {
 
 void StateMachine::OnDisable() {
     if (State* current = CurrentState()) current->Exit();
+}
+
+void StateMachine::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<StateMachine>("StateMachine")
+        .Inherit<Engine::Behaviour>()
+        .Field("states", &StateMachine::states)
+        .Method("TransitionToNextState", &StateMachine::TransitionToNextState)
+        .Method("TransitionAt", &StateMachine::TransitionAt);
 }
 
 }  // namespace Brisklet::Tavoro::StateMachine

@@ -13,10 +13,17 @@
 #include "engine/core/Ref.h"
 #include "framework/flow/State.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Tavoro::StateMachine {
 
 class StateMachine : public Engine::Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     /// The states in their fixed order (designer-set); the first one is the initial state.
     std::vector<Engine::Ref<State>> states;
 

@@ -1,14 +1,15 @@
 #pragma once
-// Registers the pointer-input components with the content type registry, so
-// that scenes and templates can place them and wire a RunnerController to its
-// handler. Call it once at start-up after Engine::RegisterUiTypes.
+// Registers the pointer input handlers and the demo runner controller with the content type registry.
+// Call it after Engine::RegisterEngineTypes.
+//
+//   Brisklet::Common::Input::RegisterInputTypes(Engine::TypeRegistry::Global());
 namespace Engine {
 class TypeRegistry;
 }
 
 namespace Brisklet::Common::Input {
 
-/// Registers SinglePointerInputHandler (abstract), SinglePointerRunnerInputHandler and RunnerController.
+/// Registers SinglePointerInputHandler, SinglePointerRunnerInputHandler, RunnerController.
 void RegisterInputTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Brisklet::Common::Input

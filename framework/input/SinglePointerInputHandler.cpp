@@ -1,5 +1,6 @@
 #include "framework/input/SinglePointerInputHandler.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/ui/EventSystem.h"
 
 namespace Brisklet::Common::Input {
@@ -26,6 +27,10 @@ void SinglePointerInputHandler::OnDisable() {
     Engine::PointerEventData release(Engine::EventSystem::current());
     release.pointerId = _pointerId;
     OnPointerUp(release);
+}
+
+void SinglePointerInputHandler::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<SinglePointerInputHandler>("SinglePointerInputHandler").Inherit<Engine::Behaviour>();
 }
 
 }  // namespace Brisklet::Common::Input

@@ -16,6 +16,10 @@
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Common::Input {
 
 class SinglePointerInputHandler : public Engine::Behaviour,
@@ -23,6 +27,9 @@ class SinglePointerInputHandler : public Engine::Behaviour,
                                   public Engine::IDragHandler,
                                   public Engine::IPointerUpHandler {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     /// The tracked id while no pointer is tracked: the smallest 32-bit integer.
     static constexpr int NullPointerID = std::numeric_limits<int>::min();
 

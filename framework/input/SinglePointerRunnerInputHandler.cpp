@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/ui/Screen.h"
 
 namespace Brisklet::Common::Input {
@@ -55,6 +56,11 @@ Engine::Vector2 SinglePointerRunnerInputHandler::CalculateCumulativeDrag(const E
     const float reported = Engine::Screen::dpi();
     const float dpi = reported > 0.0f ? reported : Engine::Screen::DefaultDpi;  // keeps the drag finite
     return (eventData.position - eventData.pressPosition) / dpi;
+}
+
+void SinglePointerRunnerInputHandler::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<SinglePointerRunnerInputHandler>("SinglePointerRunnerInputHandler")
+        .Inherit<SinglePointerInputHandler>();
 }
 
 }  // namespace Brisklet::Common::Input

@@ -17,10 +17,17 @@
 #include "framework/input/ISinglePointerRunnerInputListener.h"
 #include "framework/input/SinglePointerInputHandler.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Common::Input {
 
 class SinglePointerRunnerInputHandler : public SinglePointerInputHandler {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     /// Calls listener->OnInputStart() first if a gesture runs, then appends the listener.
     void AddListener(ISinglePointerRunnerInputListener* listener);
     /// Calls listener->OnInputEnd() first if a gesture runs, then removes its first occurrence.

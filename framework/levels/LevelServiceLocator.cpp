@@ -3,6 +3,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "framework/core/FormattedName.h"
 #include "framework/core/TavoroCommonException.h"
@@ -54,6 +55,10 @@ void LevelServiceLocator::RegisterActiveDatabase(ILevelDatabase* levelDatabase) 
 
 void LevelServiceLocator::RegisterActiveProgressionManager(ProgressionManager* progressionManager) {
     Register(_activeProgressionManager, progressionManager, "progression manager", "progression managers");
+}
+
+void LevelServiceLocator::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Configuration<LevelServiceLocator>(TypeName);
 }
 
 }  // namespace Brisklet::Tavoro::Common::LevelManagement

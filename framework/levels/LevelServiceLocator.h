@@ -12,12 +12,19 @@
 #include "framework/levels/ILevelLoader.h"
 #include "framework/modules/SingletonModule.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Tavoro::Common::LevelManagement {
 
 class ProgressionManager;
 
 class LevelServiceLocator : public ModuleManagement::SingletonModule<LevelServiceLocator> {
 public:
+    /// Registers the configuration asset with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     static constexpr const char* TypeName = "LevelServiceLocator";
     static constexpr const char* MenuName = "Brisk Let/LevelServiceLocator";
 

@@ -1,6 +1,7 @@
 #include "framework/levels/LevelTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "framework/levels/LevelLoaderEnums.h"
 #include "framework/levels/LevelServiceLocator.h"
 #include "framework/levels/LoadFirstLevelOnInit.h"
 #include "framework/levels/PrefabLevelDatabase.h"
@@ -18,8 +19,8 @@ void RegisterLevelTypes(Engine::TypeRegistry& registry) {
     registry.Enum<VirtualLevelIndexPersistence>("VirtualLevelIndexPersistence",
                                                 {{"Volatile", VirtualLevelIndexPersistence::Volatile},
                                                  {"Persistent", VirtualLevelIndexPersistence::Persistent}});
-    registry.Configuration<LevelServiceLocator>(LevelServiceLocator::TypeName);
-    registry.Configuration<ProgressionManager>(ProgressionManager::TypeName);
+    LevelServiceLocator::RegisterType(registry);
+    ProgressionManager::RegisterType(registry);
     PrefabLevelDatabase::RegisterType(registry);
     SceneLevelDatabase::RegisterType(registry);
     PrefabLevelLoader::RegisterType(registry);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventBus.h"
@@ -79,6 +80,10 @@ void ProgressionManager::HandleLevelComplete(bool isSuccess, const LevelComplete
     }
     EventBus::EventBus<Events::LevelCompletedEvent>::Emit(
         this, Events::LevelCompletedEvent(levelIndex, virtualLevelIndex, isSuccess, options.score));
+}
+
+void ProgressionManager::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Configuration<ProgressionManager>(TypeName);
 }
 
 }  // namespace Brisklet::Tavoro::Common::LevelManagement

@@ -11,10 +11,17 @@
 #include "framework/levels/LevelCompleteOptions.h"
 #include "framework/modules/SingletonModule.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Tavoro::Common::LevelManagement {
 
 class ProgressionManager final : public ModuleManagement::SingletonModule<ProgressionManager> {
 public:
+    /// Registers the configuration asset with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     /// The type's simple name.
     static constexpr const char* TypeName = "ProgressionManager";
     /// The asset-creation menu path.

@@ -3,8 +3,16 @@
 // for the rest of the process.
 #include "engine/content/GlobalSingleton.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Tavoro::Common::Utility {
 
-class GlobalBehaviourSurrogate final : public Engine::GlobalSingleton<GlobalBehaviourSurrogate> {};
+class GlobalBehaviourSurrogate final : public Engine::GlobalSingleton<GlobalBehaviourSurrogate> {
+public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+};
 
 }  // namespace Brisklet::Tavoro::Common::Utility

@@ -1,4 +1,5 @@
 #include "framework/tweening/BaseTweenSettings.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace Brisklet::Tavoro::Common::Utility {
 
@@ -11,6 +12,16 @@ Engine::Tween BaseTweenSettings::ApplySettings(Engine::Tween tween) const {
     }
     if (speedBased) tween.SetSpeedBased(true);
     return tween;
+}
+
+void BaseTweenSettings::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Record<BaseTweenSettings>("BaseTweenSettings")
+        .Field("Duration", &BaseTweenSettings::Duration)
+        .Field("delay", &BaseTweenSettings::delay)
+        .Field("speedBased", &BaseTweenSettings::speedBased)
+        .Field("customCurve", &BaseTweenSettings::customCurve)
+        .Field("ease", &BaseTweenSettings::ease)
+        .Field("curve", &BaseTweenSettings::curve);
 }
 
 }  // namespace Brisklet::Tavoro::Common::Utility

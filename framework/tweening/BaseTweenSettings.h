@@ -8,9 +8,16 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Tavoro::Common::Utility {
 
 struct BaseTweenSettings {
+    /// Registers the record with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     float Duration = 0.0f;               ///< seconds (units per second when speedBased), given at creation
     float delay = 0.0f;                  ///< seconds before the tween starts
     bool speedBased = false;             ///< read the duration as a speed

@@ -6,6 +6,7 @@
 #include "framework/tweening/BaseTweenSettings.h"
 #include "framework/tweening/Snapshot.h"
 #include "framework/tweening/SnapshotTweenConfig.h"
+#include "framework/tweening/TransformSpace.h"
 #include "framework/tweening/TwoWayTweener.h"
 
 namespace Brisklet::Tavoro::Common {
@@ -22,17 +23,10 @@ void RegisterEase(Engine::TypeRegistry& registry, std::index_sequence<I...>) {
 
 void RegisterTweeningTypes(Engine::TypeRegistry& registry) {
     using Snapshotting::TransformSpace;
-    using Utility::BaseTweenSettings;
     RegisterEase(registry, std::make_index_sequence<Engine::EaseCount>{});
     registry.Enum<TransformSpace>("TransformSpace",
                                   {{"World", TransformSpace::World}, {"Self", TransformSpace::Self}});
-    registry.Record<BaseTweenSettings>("BaseTweenSettings")
-        .Field("Duration", &BaseTweenSettings::Duration)
-        .Field("delay", &BaseTweenSettings::delay)
-        .Field("speedBased", &BaseTweenSettings::speedBased)
-        .Field("customCurve", &BaseTweenSettings::customCurve)
-        .Field("ease", &BaseTweenSettings::ease)
-        .Field("curve", &BaseTweenSettings::curve);
+    Utility::BaseTweenSettings::RegisterType(registry);
     Snapshotting::Snapshot::RegisterType(registry);
     Snapshotting::SnapshotTweenConfig::RegisterType(registry);
     Utility::TwoWayTweener::RegisterType(registry);

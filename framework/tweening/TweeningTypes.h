@@ -1,17 +1,19 @@
 #pragma once
-// Registers the tweening helpers with the content type registry, so that templates and
-// assets can hold eases, tween settings, snapshots and snapshot tween configs, and place
-// two-way tweeners. Call after Engine::RegisterEngineTypes.
+// Registers the tweening helpers with the content type registry, so that templates and assets can hold
+// eases, tween settings, snapshots and snapshot tween configs, and place two-way tweeners. Call after
+// Engine::RegisterEngineTypes.
 //
 //   { "type": "Player", "fatTweenSettings": { "Duration": 0.3, "ease": "OutBack" } }
+//
+//   Brisklet::Tavoro::Common::RegisterTweeningTypes(Engine::TypeRegistry::Global());
 namespace Engine {
 class TypeRegistry;
 }
 
 namespace Brisklet::Tavoro::Common {
 
-/// Registers the enums Ease (by member name) and TransformSpace, the records BaseTweenSettings,
-/// Snapshot and SnapshotTweenConfig, and the TwoWayTweener component.
+/// Registers BaseTweenSettings, Snapshot, SnapshotTweenConfig, TwoWayTweener with the enums Ease (by member
+/// name) and TransformSpace.
 void RegisterTweeningTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Brisklet::Tavoro::Common

@@ -7,10 +7,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/physics/Collider.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Tavoro::Common::Utility {
 
 class TriggerEventAdapter final : public Engine::Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     Engine::EventList<Engine::Collider&> onEnter;  ///< a collider entered; gets the other collider
     Engine::EventList<Engine::Collider&> onStay;   ///< every physics step while it stays inside
     Engine::EventList<Engine::Collider&> onExit;   ///< it left

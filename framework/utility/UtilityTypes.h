@@ -1,13 +1,14 @@
 #pragma once
-// Registers the utility components with the content type registry, so that
-// templates can place them and wire their fields.
+// Registers the utility components with the content type registry.
+//
+//   Brisklet::Tavoro::Common::RegisterUtilityTypes(Engine::TypeRegistry::Global());
 namespace Engine {
 class TypeRegistry;
 }
 
 namespace Brisklet::Tavoro::Common {
 
-/// Registers TriggerEventAdapter (onEnter, onStay, onExit).
+/// Registers TriggerEventAdapter.
 void RegisterUtilityTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Brisklet::Tavoro::Common

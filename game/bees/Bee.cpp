@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "framework/events/EventBus.h"
@@ -62,6 +63,16 @@ void Bee::OnStairTrigger(Engine::Object*, const StairTriggerEvent&) {
 
 void Bee::OnStairExitTrigger(Engine::Object*, const StairTriggerExitEvent&) {
     if (Engine::NavMeshAgent* agent = navAgent.get()) agent->SetSpeed(_speedAmount);
+}
+
+void Bee::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<Bee>("Bee")
+        .Field("speed", &Bee::speed)
+        .Field("collectedBeeAmount", &Bee::collectedBeeAmount)
+        .Field("animator", &Bee::animator)
+        .Field("beeParticle", &Bee::beeParticle)
+        .Field("amountOfDamage", &Bee::amountOfDamage)
+        .Field("navAgent", &Bee::navAgent);
 }
 
 }  // namespace Brisklet::Game

@@ -15,12 +15,16 @@ namespace Engine {
 class Animator;
 class NavMeshAgent;
 class ParticleEffect;
+class TypeRegistry;
 }  // namespace Engine
 
 namespace Brisklet::Game {
 
 class Bee final : public Engine::Behaviour, public IPlayerInteractable, public IVacuumInteractable {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     float speed = 3.5f;                              ///< agent speed restored when the player leaves the safe zone
     int collectedBeeAmount = 1;                      ///< what the bee adds to the vacuum's collected amount
     Engine::Ref<Engine::Animator> animator;          ///< the bee's animator

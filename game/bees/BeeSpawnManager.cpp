@@ -1,6 +1,7 @@
 #include "game/bees/BeeSpawnManager.h"
 
 #include "engine/content/Prefab.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -76,6 +77,18 @@ void BeeSpawnManager::Activate() {
     if (_clockStarted) return;
     _clockStarted = true;
     _startedAt = Engine::Time::time();
+}
+
+void BeeSpawnManager::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Record<ChallengeStage>("ChallengeStage")
+        .Field("Time", &ChallengeStage::Time)
+        .Field("Cooldown", &ChallengeStage::Cooldown);
+    registry.Component<BeeSpawnManager>("BeeSpawnManager")
+        .Field("beeTransforms", &BeeSpawnManager::beeTransforms)
+        .Field("stages", &BeeSpawnManager::stages)
+        .Field("beePrefab", &BeeSpawnManager::beePrefab)
+        .Field("targetTransform", &BeeSpawnManager::targetTransform)
+        .Method("SpawnBee", &BeeSpawnManager::SpawnBee);
 }
 
 }  // namespace Brisklet::Game

@@ -17,12 +17,16 @@
 
 namespace Engine {
 class Prefab;
+class TypeRegistry;
 }
 
 namespace Brisklet::Game {
 
 class BeeSpawnManager final : public Engine::Behaviour {
 public:
+    /// Registers the component and its stage record with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     /// One row of the stage table.
     struct ChallengeStage {
         float Time = 0.0f;  ///< seconds of play (game time since the level's start) this stage lasts until

@@ -1,13 +1,14 @@
 #pragma once
-// Registers the bee and spawner components and the stage record with the content type registry.
+// Registers the bee and spawner components with the content type registry.
+//
+//   Brisklet::Game::RegisterBeeTypes(Engine::TypeRegistry::Global());
 namespace Engine {
 class TypeRegistry;
 }
 
 namespace Brisklet::Game {
 
-/// Registers ChallengeStage (Time, Cooldown), Bee (speed, collectedBeeAmount, animator, beeParticle,
-/// amountOfDamage, navAgent) and BeeSpawnManager (beeTransforms, stages, beePrefab, targetTransform; SpawnBee).
+/// Registers Bee, BeeSpawnManager.
 void RegisterBeeTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Brisklet::Game

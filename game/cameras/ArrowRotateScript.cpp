@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace Brisklet::Game {
@@ -18,6 +19,10 @@ void ArrowRotateScript::Update() {
     Engine::Vector3 from = transform().position();
     float angle = std::atan2(to.x - from.x, to.z - from.z) * kRadiansToDegrees - kHalfTurn;
     transform().SetLocalRotation(Engine::Quaternion::AngleAxis(angle, Engine::Vector3::Forward()));
+}
+
+void ArrowRotateScript::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<ArrowRotateScript>("ArrowRotateScript").Field("target", &ArrowRotateScript::target);
 }
 
 }  // namespace Brisklet::Game

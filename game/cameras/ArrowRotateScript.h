@@ -4,10 +4,17 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Game {
 
 class ArrowRotateScript final : public Engine::Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     Engine::Ref<Engine::Transform> target;  ///< what the arrow points at
 
 protected:

@@ -1,5 +1,7 @@
 #include "game/cameras/Camera.h"
 
+#include "engine/camera/VirtualCamera.h"
+#include "engine/content/TypeRegistry.h"
 #include "framework/events/EventBus.h"
 
 namespace Brisklet::Game {
@@ -16,5 +18,9 @@ void Camera::OnDisable() {
 }
 
 void Camera::OnChangeSize(Engine::Object*, const ChangedSizeEvent&) {}
+
+void Camera::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<Camera>("Camera").Field("vcam", &Camera::vcam);
+}
 
 }  // namespace Brisklet::Game

@@ -6,6 +6,7 @@
 #include "game/events/ChangedSizeEvent.h"
 
 namespace Engine {
+class TypeRegistry;
 class VirtualCamera;
 }
 
@@ -13,6 +14,9 @@ namespace Brisklet::Game {
 
 class Camera final : public Engine::Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     Engine::Ref<Engine::VirtualCamera> vcam;  ///< the play camera
 
 protected:

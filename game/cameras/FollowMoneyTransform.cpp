@@ -1,5 +1,6 @@
 #include "game/cameras/FollowMoneyTransform.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace Brisklet::Game {
@@ -13,6 +14,11 @@ void FollowMoneyTransform::Update() {
     if (!followed) return;
     Engine::Vector3 at = followed->transform().position();
     transform().SetPosition({at.x + kSideOffset, transform().position().y, at.z});
+}
+
+void FollowMoneyTransform::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<FollowMoneyTransform>("FollowMoneyTransform")
+        .Field("player", &FollowMoneyTransform::player);
 }
 
 }  // namespace Brisklet::Game

@@ -1,7 +1,5 @@
 #include "game/cameras/GameCameraTypes.h"
 
-#include "engine/camera/VirtualCamera.h"
-#include "engine/content/TypeRegistry.h"
 #include "game/cameras/ArrowRotateScript.h"
 #include "game/cameras/BarFollowPlayer.h"
 #include "game/cameras/Camera.h"
@@ -16,17 +14,13 @@
 namespace Brisklet::Game {
 
 void RegisterGameCameraTypes(Engine::TypeRegistry& registry) {
-    registry.Component<VirtualCameraSwitcher>("VirtualCameraSwitcher")
-        .Field("vcam1", &VirtualCameraSwitcher::vcam1)
-        .Field("vcam2", &VirtualCameraSwitcher::vcam2)
-        .Field("waitTime", &VirtualCameraSwitcher::waitTime);
-    registry.Component<FollowPlayer>("FollowPlayer").Field("player", &FollowPlayer::player);
-    registry.Component<BarFollowPlayer>("BarFollowPlayer").Field("player", &BarFollowPlayer::player);
-    registry.Component<FollowMoneyTransform>("FollowMoneyTransform")
-        .Field("player", &FollowMoneyTransform::player);
-    registry.Component<ArrowRotateScript>("ArrowRotateScript").Field("target", &ArrowRotateScript::target);
-    registry.Component<FullFollowPlayer>("FullFollowPlayer");
-    registry.Component<Camera>("Camera").Field("vcam", &Camera::vcam);
+    VirtualCameraSwitcher::RegisterType(registry);
+    FollowPlayer::RegisterType(registry);
+    BarFollowPlayer::RegisterType(registry);
+    FollowMoneyTransform::RegisterType(registry);
+    ArrowRotateScript::RegisterType(registry);
+    FullFollowPlayer::RegisterType(registry);
+    Camera::RegisterType(registry);
     StingFeedback::RegisterType(registry);
     CameraFollowTarget::RegisterType(registry);
     OpeningFraming::RegisterType(registry);

@@ -1,6 +1,7 @@
 #include "game/cameras/VirtualCameraSwitcher.h"
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Time.h"
 #include "framework/events/EventBus.h"
 
@@ -34,6 +35,13 @@ Engine::Routine VirtualCameraSwitcher::SwitchPriority(float seconds) {
     if (first) first->priority = _camera1Active ? 1 : 0;
     if (second) second->priority = _camera1Active ? 0 : 1;
     _camera1Active = !_camera1Active;
+}
+
+void VirtualCameraSwitcher::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<VirtualCameraSwitcher>("VirtualCameraSwitcher")
+        .Field("vcam1", &VirtualCameraSwitcher::vcam1)
+        .Field("vcam2", &VirtualCameraSwitcher::vcam2)
+        .Field("waitTime", &VirtualCameraSwitcher::waitTime);
 }
 
 }  // namespace Brisklet::Game

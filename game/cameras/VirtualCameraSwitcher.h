@@ -7,6 +7,7 @@
 #include "game/events/CameraChangedEvent.h"
 
 namespace Engine {
+class TypeRegistry;
 class VirtualCamera;
 }  // namespace Engine
 
@@ -14,6 +15,9 @@ namespace Brisklet::Game {
 
 class VirtualCameraSwitcher final : public Engine::Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     Engine::Ref<Engine::VirtualCamera> vcam1;  ///< the opening camera
     Engine::Ref<Engine::VirtualCamera> vcam2;  ///< the play camera
     float waitTime = 0.0f;                     ///< seconds between the start of the run and the switch

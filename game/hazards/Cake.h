@@ -3,9 +3,17 @@
 // the cake destroys its scene object.
 #include "engine/core/Behaviour.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Game {
 
 class Cake final : public Engine::Behaviour {
+public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
 protected:
     /// Destroys the cake's object when its transform has no child left.
     void Update() override;

@@ -1,5 +1,6 @@
 #include "game/hazards/Food.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -40,6 +41,14 @@ void Food::PlayFoodAnimation() {
     flight.OnComplete([food] {
         if (Engine::GameObject* eaten = food.get()) Engine::Object::Destroy(eaten);
     });
+}
+
+void Food::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<Food>("Food")
+        .Field("price", &Food::price)
+        .Field("size", &Food::size)
+        .Field("capacity", &Food::capacity)
+        .Method("PlayFoodAnimation", &Food::PlayFoodAnimation);
 }
 
 }  // namespace Brisklet::Game

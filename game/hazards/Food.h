@@ -6,10 +6,17 @@
 #include "engine/core/Behaviour.h"
 #include "game/interaction/IFoodInteractable.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Game {
 
 class Food final : public Engine::Behaviour, public IFoodInteractable {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     int price = 10;       ///< the food's value, carried in EatenFoodEvent
     float size = 1.0f;    ///< the player must be at least this big to eat it
     int capacity = 1;     ///< how much of the player's capacity the food fills

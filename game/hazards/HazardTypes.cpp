@@ -1,7 +1,5 @@
 #include "game/hazards/HazardTypes.h"
 
-#include "engine/content/TypeRegistry.h"
-#include "engine/ui/Image.h"
 #include "game/hazards/Cake.h"
 #include "game/hazards/Food.h"
 #include "game/hazards/HealthBarController.h"
@@ -12,22 +10,12 @@
 namespace Brisklet::Game {
 
 void RegisterHazardTypes(Engine::TypeRegistry& registry) {
-    registry.Component<Food>("Food")
-        .Field("price", &Food::price)
-        .Field("size", &Food::size)
-        .Field("capacity", &Food::capacity)
-        .Method("PlayFoodAnimation", &Food::PlayFoodAnimation);
-    registry.Component<Cake>("Cake");
-    registry.Component<Stair>("Stair");
-    registry.Component<TeleportAreaEntry>("TeleportAreaEntry")
-        .Field("targetTeleportExit", &TeleportAreaEntry::targetTeleportExit);
-    registry.Component<TeleportAreaExit>("TeleportAreaExit").Field("targetTeleport", &TeleportAreaExit::targetTeleport);
-    registry.Component<HealthBarController>("HealthBarController")
-        .Field("cooldown", &HealthBarController::cooldown)
-        .Field("cooldownBar", &HealthBarController::cooldownBar)
-        .Field("waitTime", &HealthBarController::waitTime)
-        .Field("coolingDown", &HealthBarController::coolingDown)
-        .Field("isActive", &HealthBarController::isActive);
+    Food::RegisterType(registry);
+    Cake::RegisterType(registry);
+    Stair::RegisterType(registry);
+    TeleportAreaEntry::RegisterType(registry);
+    TeleportAreaExit::RegisterType(registry);
+    HealthBarController::RegisterType(registry);
 }
 
 }  // namespace Brisklet::Game

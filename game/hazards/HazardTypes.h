@@ -1,14 +1,14 @@
 #pragma once
-// Registers the food, cake, stair, teleport and health-bar components with the content type registry.
+// Registers the hazard, food, teleport and health bar components with the content type registry.
+//
+//   Brisklet::Game::RegisterHazardTypes(Engine::TypeRegistry::Global());
 namespace Engine {
 class TypeRegistry;
 }
 
 namespace Brisklet::Game {
 
-/// Registers Food (price, size, capacity), Cake, Stair, TeleportAreaEntry (targetTeleportExit),
-/// TeleportAreaExit (targetTeleport) and HealthBarController (cooldown, cooldownBar, waitTime, coolingDown,
-/// isActive).
+/// Registers Food, Cake, Stair, TeleportAreaEntry, TeleportAreaExit, HealthBarController.
 void RegisterHazardTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Brisklet::Game

@@ -1,5 +1,6 @@
 #include "game/hazards/HealthBarController.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "framework/events/EventBus.h"
@@ -47,6 +48,15 @@ void HealthBarController::OnPlayerTriggerBee(Engine::Object*, const PlayerTrigge
 
 void HealthBarController::ShowBar(bool shown) const {
     if (Engine::GameObject* container = cooldownBar.get()) container->SetActive(shown);
+}
+
+void HealthBarController::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<HealthBarController>("HealthBarController")
+        .Field("cooldown", &HealthBarController::cooldown)
+        .Field("cooldownBar", &HealthBarController::cooldownBar)
+        .Field("waitTime", &HealthBarController::waitTime)
+        .Field("coolingDown", &HealthBarController::coolingDown)
+        .Field("isActive", &HealthBarController::isActive);
 }
 
 }  // namespace Brisklet::Game

@@ -8,12 +8,16 @@
 
 namespace Engine {
 class Image;
+class TypeRegistry;
 }
 
 namespace Brisklet::Game {
 
 class HealthBarController final : public Engine::Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     Engine::Ref<Engine::Image> cooldown;         ///< the bar; its fill amount (0..1) is the health
     Engine::Ref<Engine::GameObject> cooldownBar;  ///< the bar's container, shown while refilling
     float waitTime = 30.0f;                      ///< seconds a refill from empty to full takes

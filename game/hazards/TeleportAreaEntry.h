@@ -4,10 +4,17 @@
 //   teleport->targetTeleportExit = pairedObject;
 #include "game/hazards/TeleportArea.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Game {
 
 class TeleportAreaEntry final : public TeleportArea {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     Engine::Ref<Engine::GameObject> targetTeleportExit;  ///< the paired exit
 
 protected:

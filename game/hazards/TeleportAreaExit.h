@@ -4,10 +4,17 @@
 //   teleport->targetTeleport = pairedObject;
 #include "game/hazards/TeleportArea.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Game {
 
 class TeleportAreaExit final : public TeleportArea {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     Engine::Ref<Engine::GameObject> targetTeleport;  ///< the paired entry
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -227,6 +228,33 @@ void Player::OnChangedSize(Engine::Object*, const ChangedSizeEvent&) {
         const Engine::Vector3 scale = t.localScale();
         t.SetLocalScale({scale.x + kVacuumEffectGrowth, scale.y + kVacuumEffectGrowth, scale.z});
     }
+}
+
+void Player::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<Player>("Player")
+        .Inherit<Engine::Behaviour>()
+        .Field("fatTweenSettings", &Player::fatTweenSettings)
+        .Field("fitTweenSettings", &Player::fitTweenSettings)
+        .Field("joystick", &Player::joystick)
+        .Field("movementSpeed", &Player::movementSpeed)
+        .Range(0, 100)
+        .Field("agent", &Player::agent)
+        .Field("playerSkinnedMeshRenderer", &Player::playerSkinnedMeshRenderer)
+        .Field("playerAnimator", &Player::playerAnimator)
+        .Field("playerTransform", &Player::playerTransform)
+        .Field("playerFoodTransform", &Player::playerFoodTransform)
+        .Field("playerFoodMaxAmount", &Player::playerFoodMaxAmount)
+        .Field("playerCapacityMaxAmount", &Player::playerCapacityMaxAmount)
+        .Field("eatEffect", &Player::eatEffect)
+        .Field("waterEffect", &Player::waterEffect)
+        .Field("moneyAnimationTransform", &Player::moneyAnimationTransform)
+        .Field("fullObject", &Player::fullObject)
+        .Field("playerFoodIncrease", &Player::playerFoodIncrease)
+        .Field("speedIncrease", &Player::speedIncrease)
+        .Field("capacityIncrease", &Player::capacityIncrease)
+        .Field("vacuum", &Player::vacuum)
+        .Field("vacuumEffect", &Player::vacuumEffect)
+        .Field("safeNavArea", &Player::safeNavArea);
 }
 
 }  // namespace Brisklet::Game

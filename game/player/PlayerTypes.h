@@ -1,6 +1,5 @@
 #pragma once
-// Registers the player library's component (Player) with its designer fields, so that level and
-// character templates can place it.
+// Registers the player components with the content type registry.
 //
 //   Brisklet::Game::RegisterPlayerTypes(Engine::TypeRegistry::Global());
 namespace Engine {
@@ -9,7 +8,7 @@ class TypeRegistry;
 
 namespace Brisklet::Game {
 
-/// Registers every component of the player library.
+/// Registers Player, PlayerJoystickLink.
 void RegisterPlayerTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Brisklet::Game

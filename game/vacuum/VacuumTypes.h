@@ -1,6 +1,5 @@
 #pragma once
-// Registers the honey vacuum's components (ParticleKiller, HoneyBackPackController, Emitter) with
-// their designer fields, so that level templates can place them.
+// Registers the vacuum and honey components with the content type registry.
 //
 //   Brisklet::Game::RegisterVacuumTypes(Engine::TypeRegistry::Global());
 namespace Engine {
@@ -9,7 +8,7 @@ class TypeRegistry;
 
 namespace Brisklet::Game {
 
-/// Registers every component of the vacuum library.
+/// Registers ParticleKiller, HoneyBackPackController, Emitter, PourOnLevelStart.
 void RegisterVacuumTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Brisklet::Game

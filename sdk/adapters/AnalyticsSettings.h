@@ -8,10 +8,17 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::SDK {
 
 class AnalyticsSettings : public Engine::Behaviour {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     std::string fileName = "analytics.jsonl";  ///< the JSON-lines file in the user's data folder
     bool logEvents = false;                    ///< also write each queued event to the engine log
 

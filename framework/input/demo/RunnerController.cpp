@@ -1,5 +1,6 @@
 #include "framework/input/demo/RunnerController.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Scalar.h"
@@ -39,6 +40,15 @@ void RunnerController::PivotAt(float limit, float dragX) {
     _pivotPosX = limit;
     _pivotDragX = dragX;
     _targetPosX = limit;
+}
+
+void RunnerController::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Component<RunnerController>("RunnerController")
+        .Inherit<Engine::Behaviour>()
+        .Field("singlePointerRunnerInputHandler", &RunnerController::singlePointerRunnerInputHandler)
+        .Field("inputSensitivity", &RunnerController::inputSensitivity)
+        .Field("lerpSpeed", &RunnerController::lerpSpeed)
+        .Field("platformLimits", &RunnerController::platformLimits);
 }
 
 }  // namespace Brisklet::Common::Input::Demo::Drag

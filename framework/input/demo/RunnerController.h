@@ -14,10 +14,17 @@
 #include "framework/input/ISinglePointerRunnerInputListener.h"
 #include "framework/input/SinglePointerRunnerInputHandler.h"
 
+namespace Engine {
+class TypeRegistry;
+}
+
 namespace Brisklet::Common::Input::Demo::Drag {
 
 class RunnerController : public Engine::Behaviour, public ISinglePointerRunnerInputListener {
 public:
+    /// Registers the component with the type registry.
+    static void RegisterType(Engine::TypeRegistry& registry);
+
     Engine::Ref<SinglePointerRunnerInputHandler> singlePointerRunnerInputHandler;  ///< the handler it listens to
     float inputSensitivity = 5.5f;                                                 ///< world units per inch of drag
     float lerpSpeed = 12.0f;                        ///< how fast the object closes on its target x, per second

@@ -62,7 +62,7 @@ void SplashFixture::SetUp() {
     Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
     Engine::RegisterEngineTypes(types);
     Engine::RegisterUiTypes(types);
-    Brisklet::Tavoro::Common::ModuleManagement::RegisterModuleManagementTypes();
+    Brisklet::Tavoro::Common::ModuleManagement::RegisterModuleManagementTypes(Engine::TypeRegistry::Global());
     Bus::RegisterEventBusTypes();
     Brisklet::Tavoro::Common::RegisterTweeningTypes(types);
     Brisklet::Tavoro::Common::RegisterFlowTypes(types);

@@ -79,7 +79,7 @@ void EventRecord::OnLevelCompleted(Engine::Object*, const Events::LevelCompleted
 void LevelFixture::SetUp() {
     Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
     Engine::RegisterEngineTypes(types);
-    Brisklet::Tavoro::Common::ModuleManagement::RegisterModuleManagementTypes();
+    Brisklet::Tavoro::Common::ModuleManagement::RegisterModuleManagementTypes(Engine::TypeRegistry::Global());
     Bus::RegisterEventBusTypes();
     Brisklet::Tavoro::Common::LevelManagement::RegisterLevelTypes(types);
     LevelMarker::RegisterType(types);

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         Engine::Application::ResetForTests();
         Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
-        MM::RegisterModuleManagementTypes();
+        MM::RegisterModuleManagementTypes(Engine::TypeRegistry::Global());
         Brisklet::Tavoro::Common::EventBus::RegisterEventBusTypes();
     }
     void TearDown() override {

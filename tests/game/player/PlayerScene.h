@@ -1,8 +1,9 @@
 #pragma once
 // The character template in the navigation test level (a floor and stairs up to a platform whose
 // navigation area 3 is the safe zone), with every type it names registered.
-#include "engine/animation/Animator.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/GraphicsTypes.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -21,6 +22,7 @@ namespace PlayerTest {
 inline void RegisterCharacterTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterPhysicsTypes(registry);
     Engine::RegisterNavigationTypes(registry);
+    Engine::RegisterGraphicsTypes(registry);
     Engine::RegisterAnimationTypes(registry);
     Engine::RegisterUiTypes(registry);
     Brisklet::Game::RegisterVacuumTypes(registry);

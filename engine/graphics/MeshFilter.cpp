@@ -1,0 +1,10 @@
+#include "engine/graphics/MeshFilter.h"
+#include "engine/content/TypeRegistry.h"
+
+namespace Engine {
+
+void MeshFilter::RegisterType(TypeRegistry& registry) {
+    registry.Component<MeshFilter>("MeshFilter");
+}
+
+}  // namespace Engine
