@@ -6,8 +6,9 @@
 //
 // The file is, first match wins: the path given to SetFilePath (a run setting), the product's
 // override <prefix>_PREFS_FILE, prefs.json in UserFolders::DataFolder().
-// A change made while a Runtime runs is saved at the end of that frame (PrefsFlushService)
-// and unsaved values are saved at the runtime's shutdown; without a runtime call Save.
+// A change made while a Runtime runs is handed to the store's background writer at the end of that
+// frame (PrefsFlushService); unsaved values are saved, waiting for the disk, when the app loses the
+// focus and at the runtime's shutdown; without a runtime call Save.
 #include <cstdint>
 #include <string>
 #include <string_view>
