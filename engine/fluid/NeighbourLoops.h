@@ -1,9 +1,9 @@
 #pragma once
 // The neighbour loops of the fluid passes, written once for any lane width. L supplies the
 // vector type V (a compiler vector of kWidth floats) and its operations: Splat, Max, Sqrt,
-// LessMask, Sum, FirstLanes and GatherQuads. Included by the files that compile the loops for
-// one width; it uses no library templates, so nothing compiled for wider lanes is shared with
-// code built for any processor.
+// LessMask, Sum, Sums (four sums at once, as Sum adds them), FirstLanes and GatherQuads. Included by the
+// files that compile the loops for one width; it uses no library templates, so nothing compiled for wider
+// lanes is shared with code built for any processor.
 #include "engine/fluid/PassKernels.h"
 
 namespace Engine::Fluid {
@@ -82,8 +82,8 @@ void DensityRows(const DensityJob& job, int begin, int end) {
             }
         });
         if constexpr (kGradients) {
-            float x = L::Sum(gx), y = L::Sum(gy), z = L::Sum(gz);
-            job.lambdaScale[i] = 1.0f / (x * x + y * y + z * z + L::Sum(sumSq) + job.epsilon);
+            const auto g = L::Sums(gx, gy, gz, sumSq);
+            job.lambdaScale[i] = 1.0f / (g[0] * g[0] + g[1] * g[1] + g[2] * g[2] + g[3] + job.epsilon);
         }
         float density = (self + L::Sum(sumW)) * job.densityNorm;
         const float* pi = Loops::Quad(job.points, i);
@@ -120,8 +120,9 @@ void CorrectionRows(const CorrectionJob& job, int begin, int end) {
             V c = s * (t * t / L::Max(r, L::Splat(Loops::kTinyDistance)));
             ax -= c * g.dx, ay -= c * g.dy, az -= c * g.dz;
         });
+        const auto a = L::Sums(ax, ay, az, V{});
         float* out = Loops::Quad(job.corrected, i);
-        out[0] = pi[0] + L::Sum(ax), out[1] = pi[1] + L::Sum(ay), out[2] = pi[2] + L::Sum(az), out[3] = 0.0f;
+        out[0] = pi[0] + a[0], out[1] = pi[1] + a[1], out[2] = pi[2] + a[2], out[3] = 0.0f;
     }
 }
 
@@ -150,12 +151,13 @@ void ViscosityRows(const ViscosityJob& job, int begin, int end) {
             }
         });
         // The blend sums w (v_j - v_i) as the sum of w v_j less the weight sum times v_i.
-        const float weights = L::Sum(sumW), blend = job.viscosity / (self + weights);
+        const auto b = L::Sums(bx, by, bz, sumW), c = L::Sums(cx, cy, cz, V{});
+        const float weights = b[3], blend = job.viscosity / (self + weights);
         const float* vi = Loops::Quad(job.velocity, i);
         float* out = Loops::Quad(job.velocityNext, i);
-        out[0] = vi[0] + blend * (L::Sum(bx) - weights * vi[0]) + job.cohesion * L::Sum(cx);
-        out[1] = vi[1] + blend * (L::Sum(by) - weights * vi[1]) + job.cohesion * L::Sum(cy);
-        out[2] = vi[2] + blend * (L::Sum(bz) - weights * vi[2]) + job.cohesion * L::Sum(cz);
+        out[0] = vi[0] + blend * (b[0] - weights * vi[0]) + job.cohesion * c[0];
+        out[1] = vi[1] + blend * (b[1] - weights * vi[1]) + job.cohesion * c[1];
+        out[2] = vi[2] + blend * (b[2] - weights * vi[2]) + job.cohesion * c[2];
         out[3] = 0.0f;
         job.speed[i] = __builtin_sqrtf(out[0] * out[0] + out[1] * out[1] + out[2] * out[2]);
     }

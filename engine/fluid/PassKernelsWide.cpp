@@ -29,6 +29,16 @@ struct Lanes8 {
         __m128 pairs = _mm_add_ps(s, _mm_movehl_ps(s, s));  // (0 + 2), (1 + 3)
         return _mm_cvtss_f32(_mm_add_ss(pairs, _mm_shuffle_ps(pairs, pairs, 1)));
     }
+    /// Sum of each of four vectors, each added as Sum adds it.
+    static __m128 Sums(V a, V b, V c, V d) {
+        auto fold = [](V v) { return _mm_add_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1)); };
+        __m128 fa = fold(a), fb = fold(b), fc = fold(c), fd = fold(d);
+        // (0 + 2), (1 + 3) of a then b, and of c then d; then the two pairs of each added.
+        __m128 ab = _mm_add_ps(_mm_movelh_ps(fa, fb), _mm_movehl_ps(fb, fa));
+        __m128 cd = _mm_add_ps(_mm_movelh_ps(fc, fd), _mm_movehl_ps(fd, fc));
+        return _mm_add_ps(_mm_shuffle_ps(ab, cd, _MM_SHUFFLE(2, 0, 2, 0)),
+                          _mm_shuffle_ps(ab, cd, _MM_SHUFFLE(3, 1, 3, 1)));
+    }
     static V FirstLanes(int lanes) {
         __m256i inside =
             _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));

@@ -198,17 +198,13 @@ void Solver::Substep(float dt, float stepTime, int substep, int substepCount) {
     if (_count == 0) return;
 
     auto start = Clock::now();
-    DepenetrationPass();
+    PredictPass(dt, maxSpeed);
     _times.collisions += seconds(start);
     start = Clock::now();
-    Predict(dt, maxSpeed);
     SortByCell(dt);
     _grid.BuildLists(*_pool, _px.data(), _py.data(), _pz.data(), _kernelRadius, _settings.maxNeighbours,
                      _kernels->laneWidth);
     _times.neighbours += seconds(start);
-    start = Clock::now();
-    NearSolidsPass();
-    _times.collisions += seconds(start);
 
     start = Clock::now();
     for (int iteration = 0; iteration < _settings.iterations; ++iteration) {
@@ -227,7 +223,8 @@ void Solver::SortByCell(float dt) {
     _grid.Sort(*_pool, _px.data(), _py.data(), _pz.data(), _count, _kernelRadius);
     std::span<const int> order = _grid.Order();
     // One gather moves every per-particle array; the predicted positions are derived again from the
-    // moved positions and velocities exactly as Predict derived them.
+    // moved positions and velocities exactly as the prediction derived them, and their candidate
+    // solids found.
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
             size_t k = static_cast<size_t>(i), from = static_cast<size_t>(order[i]);
@@ -235,6 +232,7 @@ void Solver::SortByCell(float dt) {
             _sx[k] = _x[from], _sy[k] = _y[from], _sz[k] = _z[from];
             _px[k] = _x[from] + v.x * dt, _py[k] = _y[from] + v.y * dt, _pz[k] = _z[from] + v.z * dt;
             _iterate[k] = Vector4{_px[k], _py[k], _pz[k], 0.0f};
+            _nearSolids[k] = NearSolids({_px[k], _py[k], _pz[k]});
             _velocityNext[k] = v;
             const ActorEntry& owner = _actorsNext[k] = _actors[from];
             // Most particles keep their place from one substep to the next; only the others write to

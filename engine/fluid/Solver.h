@@ -116,16 +116,18 @@ private:
     void ComputeConstants();
 
     void Substep(float dt, float stepTime, int substep, int substepCount);
-    /// Moves particles that start a substep inside a solid out of it without adding speed beyond the solid's.
-    void DepenetrationPass();
-    void Predict(float dt, float maxSpeed);
+    /// Moves particles that start a substep inside a solid out of it without adding speed beyond the
+    /// solid's, then predicts their positions.
+    void PredictPass(float dt, float maxSpeed);
+    /// Sorts the particles by cell and finds the candidate solids of each.
     void SortByCell(float dt);
     /// Densities and multipliers; the first iteration of a substep also sets the multipliers' scale.
     void DensityPass(bool first);
     /// The neighbour lists of the cell-sorted particles, as the pass kernels read them.
     NeighbourLists Lists() const;
-    /// Finds, for each particle, the solid colliders that may reach it before the substep ends.
-    void NearSolidsPass();
+    /// Bit c set for each solid collider _placed[c] that may reach a particle predicted at p before
+    /// the substep ends (none when there are too many for the bits: then every solid is tested).
+    std::uint32_t NearSolids(Vector3 predicted) const;
     /// Calls visit(collider) for each solid collider that may reach a particle now at p, in table order.
     template <typename Visit>
     void ForNearSolids(size_t particle, Vector3 p, Visit&& visit) const;

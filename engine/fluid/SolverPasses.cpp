@@ -19,22 +19,16 @@ constexpr float kSlack = 1.0f;
 constexpr float kStray = 0.5f;
 }  // namespace
 
-void Solver::NearSolidsPass() {
+std::uint32_t Solver::NearSolids(Vector3 predicted) const {
+    if (_placed.size() > kMaskBits) return 0;
     const float reach = (kTouch + kSlack) * _settings.particleRadius;
-    const bool masked = _placed.size() <= kMaskBits;
-    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            size_t k = static_cast<size_t>(i);
-            Vector3 p(_px[k], _py[k], _pz[k]);
-            std::uint32_t near = 0;
-            for (size_t c = 0; masked && c < _placed.size(); ++c) {
-                const PlacedCollider& collider = _placed[c];
-                if (collider.solid && collider.Near(p, reach) && collider.Surface(p).distance < reach)
-                    near |= 1u << c;
-            }
-            _nearSolids[k] = near;
-        }
-    });
+    std::uint32_t near = 0;
+    for (size_t c = 0; c < _placed.size(); ++c) {
+        const PlacedCollider& collider = _placed[c];
+        if (collider.solid && collider.Near(predicted, reach) && collider.Surface(predicted).distance < reach)
+            near |= 1u << c;
+    }
+    return near;
 }
 
 template <typename Visit>
@@ -51,8 +45,11 @@ void Solver::ForNearSolids(size_t particle, Vector3 p, Visit&& visit) const {
         visit(_placed[static_cast<size_t>(std::countr_zero(near))]);
 }
 
-void Solver::DepenetrationPass() {
-    float radius = _settings.particleRadius;
+// One pass per particle: out of any solid it starts in (without gaining speed beyond the solid's),
+// then gravity, the speed limit and the predicted position.
+void Solver::PredictPass(float dt, float maxSpeed) {
+    const float radius = _settings.particleRadius, max2 = maxSpeed * maxSpeed;
+    const Vector3 g = _settings.gravity * dt;
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {
             size_t k = static_cast<size_t>(i);
@@ -70,26 +67,15 @@ void Solver::DepenetrationPass() {
                     v.x -= approach * s.normal.x, v.y -= approach * s.normal.y, v.z -= approach * s.normal.z;
             }
             _x[k] = p.x, _y[k] = p.y, _z[k] = p.z;
-        }
-    });
-}
-
-void Solver::Predict(float dt, float maxSpeed) {
-    Vector3 g = _settings.gravity * dt;
-    float max2 = maxSpeed * maxSpeed;
-    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            size_t k = static_cast<size_t>(i);
-            Vector4& v = _velocity[k];
             v.x += g.x, v.y += g.y, v.z += g.z;
             float s2 = v.x * v.x + v.y * v.y + v.z * v.z;
             if (s2 > max2) {
                 float scale = maxSpeed / std::sqrt(s2);
                 v.x *= scale, v.y *= scale, v.z *= scale;
             }
-            _px[k] = _x[k] + v.x * dt;
-            _py[k] = _y[k] + v.y * dt;
-            _pz[k] = _z[k] + v.z * dt;
+            _px[k] = p.x + v.x * dt;
+            _py[k] = p.y + v.y * dt;
+            _pz[k] = p.z + v.z * dt;
         }
     });
 }
