@@ -96,10 +96,13 @@ void WorkerPool::Run(int count, int chunkSize, ChunkFunction function, void* con
 void WorkerPool::RunChunks(int self, std::uint32_t generation) {
     int threads = _team.load(std::memory_order_relaxed);
     if (self >= threads) return;  // not in this loop's team
+    // Chunks done are counted once per thread, not per chunk: the whole team would otherwise
+    // contend for the counter's cache line after every chunk.
+    int done = 0;
     for (int k = 0; k < threads; ++k) {
-        while (TakeChunk((self + k) % threads, generation)) {
-        }
+        while (TakeChunk((self + k) % threads, generation)) ++done;
     }
+    if (done > 0) _doneChunks.fetch_add(done, std::memory_order_release);
 }
 
 bool WorkerPool::TakeChunk(int shareIndex, std::uint32_t generation) {
@@ -117,7 +120,6 @@ bool WorkerPool::TakeChunk(int shareIndex, std::uint32_t generation) {
     int begin = static_cast<int>(next & kChunkMask) * chunkSize;
     int end = std::min(_count.load(std::memory_order_relaxed), begin + chunkSize);
     _function.load(std::memory_order_relaxed)(_context.load(std::memory_order_relaxed), begin, end);
-    _doneChunks.fetch_add(1, std::memory_order_acq_rel);
     return true;
 }
 
