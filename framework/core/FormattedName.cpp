@@ -1,9 +1,6 @@
 #include "framework/core/FormattedName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "engine/core/Demangle.h"
 
 namespace Brisklet::Tavoro::Common::Utility::Extensions {
 
@@ -77,13 +74,6 @@ private:
     size_t _pos = 0;
 };
 
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
-}
-
 constexpr std::string_view kStdString =
     "std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >";
 
@@ -97,7 +87,7 @@ std::string FormatQualifiedTypeName(std::string_view qualified) {
 }
 
 std::string GetFormattedName(std::type_index type) {
-    return FormatQualifiedTypeName(Demangle(type.name()));
+    return FormatQualifiedTypeName(Engine::Demangle(type.name()));
 }
 
 }  // namespace Brisklet::Tavoro::Common::Utility::Extensions
