@@ -7,6 +7,8 @@
 //    variables, float and Vector3 getters and setters) in which every frame 100 start, about as
 //    many complete (durations 0.25 to 2 s) and 50 are killed, for 600 frames after 150 that let
 //    the population settle; starting (with its getter) and killing are timed with the frames;
+//    the manager lives through five rounds: the first grows its pool and batches to the churn's
+//    peaks (first_round_allocs), the others show the steady state (allocs_per_frame);
 //  - creating and killing tweens once the pool has warmed up.
 // Prints ns per tween update (the churn's per live tween per frame), heap allocations per frame
 // and per created tween (the test allocation counter is linked in), and vs_flat, the tweens' cost
@@ -82,11 +84,12 @@ double Ns(Clock::duration d) {
 }
 
 void SetCounters(benchmark::State& state, double updates, Clock::duration tweens, Clock::duration flat,
-                 size_t allocations) {
+                 size_t allocations, int64_t rounds) {
     state.counters["ns_per_update"] = Ns(tweens) / updates;
     state.counters["flat_ns_per_update"] = Ns(flat) / updates;
     state.counters["vs_flat"] = Ns(tweens) / Ns(flat);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / (state.iterations() * Frames);
+    state.counters["allocs_per_frame"] =
+        rounds > 0 ? static_cast<double>(allocations) / static_cast<double>(rounds * Frames) : 0.0;
 }
 
 /// Steps TweenCount tweens made by make(i) for Frames frames beside the flat array, timing only the frames.
@@ -119,7 +122,7 @@ void StepTweens(benchmark::State& state, Make make) {
         benchmark::DoNotOptimize(flatValues.data());
     }
     SetCounters(state, static_cast<double>(state.iterations()) * TweenCount * Frames, tweenTime, flatTime,
-                allocations);
+                allocations, state.iterations());
 }
 
 /// Tweens of float variables.
@@ -164,7 +167,9 @@ void TweenChurn(benchmark::State& state) {
     std::vector<Engine::Vector3> vectors(Slots);
     std::vector<float> flatOut(static_cast<size_t>(Slots) * 3);
     Clock::duration tweenTime{}, flatTime{};
-    size_t allocations = 0;
+    size_t firstRoundAllocations = 0;
+    size_t steadyAllocations = 0;
+    int64_t rounds = 0;
     double updates = 0.0;
     for (auto _ : state) {
         Engine::TweenManager::Get().Shutdown();
@@ -242,10 +247,11 @@ void TweenChurn(benchmark::State& state) {
             tweenTime += middle - begin;
             flatTime += end - middle;
         }
-        allocations += counter->count();
+        (rounds++ == 0 ? firstRoundAllocations : steadyAllocations) += counter->count();
         benchmark::DoNotOptimize(flatOut.data());
     }
-    SetCounters(state, updates, tweenTime, flatTime, allocations);
+    SetCounters(state, updates, tweenTime, flatTime, steadyAllocations, rounds - 1);
+    state.counters["first_round_allocs"] = static_cast<double>(firstRoundAllocations);
 }
 
 void CreateAndKill(benchmark::State& state) {
@@ -272,7 +278,7 @@ void CreateAndKill(benchmark::State& state) {
 
 BENCHMARK(FloatVariables)->Unit(benchmark::kMillisecond);
 BENCHMARK(GetterSetter)->Unit(benchmark::kMillisecond);
-BENCHMARK(TweenChurn)->Unit(benchmark::kMillisecond);
+BENCHMARK(TweenChurn)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(CreateAndKill)->Unit(benchmark::kMillisecond);
 
 }  // namespace

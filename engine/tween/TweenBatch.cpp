@@ -164,23 +164,24 @@ void TweenBatch::Write() {
     }
 }
 
-void TweenBatch::Tidy(TweenManager& manager) {
+void TweenBatch::Tidy(TweenManager& manager, TidyBuffers& buffers) {
     const size_t size = _slot.size();
     if (_ordered == size && (_removed == 0 || _removed * 4 < size)) return;
     // The live lanes in order form one run; those that joined out of order are sorted into a
     // second run after it; merging the two gives the lanes to keep, oldest first.
-    _runs.clear();
-    _lanes.clear();
+    std::vector<uint32_t>& runs = buffers.runs;
+    std::vector<uint32_t>& lanes = buffers.lanes;
+    runs.clear();
+    lanes.clear();
     for (uint32_t i = 0; i < size; ++i)
-        if (_slot[i] != NoSlot) (i < _ordered ? _runs : _lanes).push_back(i);
+        if (_slot[i] != NoSlot) (i < _ordered ? runs : lanes).push_back(i);
     auto byAge = [this](uint32_t a, uint32_t b) { return _order[a] < _order[b]; };
-    std::sort(_lanes.begin(), _lanes.end(), byAge);
-    const auto second = static_cast<std::ptrdiff_t>(_runs.size());
-    _runs.insert(_runs.end(), _lanes.begin(), _lanes.end());
-    _lanes.resize(_runs.size());
-    std::merge(_runs.begin(), _runs.begin() + second, _runs.begin() + second, _runs.end(), _lanes.begin(),
-               byAge);
-    EachArray([&](auto& values, size_t stride) { Gather(values, stride, _lanes, _scratch); });
+    std::sort(lanes.begin(), lanes.end(), byAge);
+    const auto second = static_cast<std::ptrdiff_t>(runs.size());
+    runs.insert(runs.end(), lanes.begin(), lanes.end());
+    lanes.resize(runs.size());
+    std::merge(runs.begin(), runs.begin() + second, runs.begin() + second, runs.end(), lanes.begin(), byAge);
+    EachArray([&](auto& values, size_t stride) { Gather(values, stride, lanes, buffers.scratch); });
     for (size_t i = 0; i < _slot.size(); ++i) manager.State(_slot[i]).lane = static_cast<uint32_t>(i);
     _removed = 0;
     _ordered = _slot.size();

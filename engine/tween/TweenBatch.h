@@ -35,6 +35,14 @@ struct DueTween {
     uint32_t generation;
 };
 
+/// Tidy's working lists, shared by all of a manager's batches: their capacity grows to the largest
+/// batch once, instead of to every batch's own size, so a steady churn allocates nothing.
+struct TidyBuffers {
+    std::vector<uint32_t> lanes;
+    std::vector<uint32_t> runs;
+    std::vector<std::byte> scratch;
+};
+
 class TweenBatch {
 public:
     /// An empty batch of tweens eased by ease, written as mode, on unscaled or game time.
@@ -56,7 +64,7 @@ public:
     void Write();
     /// Puts lanes added out of order back in the order made and drops removed lanes once they
     /// are a quarter of the batch (or when reordering anyway); relinks moved lanes. Not while writing.
-    void Tidy(TweenManager& manager);
+    void Tidy(TweenManager& manager, TidyBuffers& buffers);
 
 private:
     using EaseLoop = void (*)(double clock, const double* start, const float* inverse, float* eased,
@@ -96,9 +104,6 @@ private:
     std::vector<float*> _out;
     std::vector<ValueWriter> _writers;
     std::vector<ObjectHandle> _targets;
-    std::vector<uint32_t> _lanes;  ///< Tidy's working lists, kept for their capacity
-    std::vector<uint32_t> _runs;
-    std::vector<std::byte> _scratch;
 };
 
 }  // namespace Engine::TweenDetail

@@ -139,6 +139,7 @@ private:
     std::vector<ActiveEntry> _fresh;   // made during this frame
     std::vector<std::unique_ptr<TweenDetail::TweenBatch>> _batches;  // by BatchKey, made on first use
     std::vector<uint16_t> _liveBatches;                              // keys of the made ones, in that order
+    TweenDetail::TidyBuffers _tidy;
     std::vector<TweenDetail::DueTween> _due;
     std::vector<uint32_t> _dead;
     int64_t _endedFrame = 0;  // last frame whose end was reached

@@ -72,7 +72,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
 }
 
 void TweenManager::StepBatches(float deltaTime, float unscaledDeltaTime) {
-    for (uint16_t key : _liveBatches) _batches[key]->Tidy(*this);
+    for (uint16_t key : _liveBatches) _batches[key]->Tidy(*this, _tidy);
     _dead.clear();
     for (uint16_t key : _liveBatches) _batches[key]->FindDeadTargets(_dead);
     for (uint32_t index : _dead) Release(index);

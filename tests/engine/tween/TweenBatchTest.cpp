@@ -10,6 +10,7 @@
 
 #include "engine/core/Time.h"
 #include "tests/engine/tween/TweenFixture.h"
+#include "tests/support/CountingAllocator.h"
 
 namespace {
 
@@ -180,6 +181,33 @@ TEST_F(TweenBatchTest, ASetterMayKillAndPauseOtherTweensWhileTheFrameIsWritten) 
     runtime.Step();
     EXPECT_EQ(paused.value, 1.0f);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenBatchTest, ABatchDroppingAsManyLanesAsAnotherDidBeforeAllocatesNothing) {
+    // Every batch has run at its largest size once; the one that now drops lanes never had to
+    // before, at that size.
+    constexpr int Count = 300;
+    std::array<float, Count> values{};
+    std::array<Tween, Count> tweens;
+    auto start = [&](Ease ease, float duration) {
+        for (int i = 0; i < Count; ++i) tweens[i] = Linear(values[i], 1.0f, duration).SetEase(ease);
+        runtime.Step();
+    };
+    auto killEveryThird = [&] {
+        for (int i = 0; i < Count; i += 3) tweens[i].Kill();
+        runtime.Step();
+    };
+    start(Ease::OutQuad, 0.1f);  // all end together: this batch empties without dropping lanes
+    runtime.StepFrames(10);
+    start(Ease::InQuad, 10.0f);
+    killEveryThird();
+    for (Tween& tween : tweens) tween.Kill();
+    runtime.Step();
+    HoneyTest::AllocationCounter counter;
+    start(Ease::OutQuad, 10.0f);
+    killEveryThird();
+    EXPECT_EQ(counter.count(), 0u);
+    EXPECT_EQ(Tweens::ActiveCount(), Count - Count / 3);
 }
 
 }  // namespace
