@@ -49,11 +49,14 @@ const std::vector<Canvas*>& Canvas::AllInDrawOrder() {
     list.drawOrder.clear();
     for (Canvas* canvas : list.enabled)
         if (canvas->isRootCanvas()) list.drawOrder.push_back(canvas);
-    std::sort(list.drawOrder.begin(), list.drawOrder.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->_enableSerial < b->_enableSerial;
-    });
+    std::sort(list.drawOrder.begin(), list.drawOrder.end(),
+              [](const Canvas* a, const Canvas* b) { return b->DrawsAfter(*a); });
     return list.drawOrder;
+}
+
+bool Canvas::DrawsAfter(const Canvas& other) const {
+    if (sortingOrder != other.sortingOrder) return sortingOrder > other.sortingOrder;
+    return _enableSerial > other._enableSerial;
 }
 
 void Canvas::OnEnable() {

@@ -47,6 +47,9 @@ public:
 
     /// Enabled root canvases in draw order (bottom first); valid until a canvas is enabled or disabled.
     static const std::vector<Canvas*>& AllInDrawOrder();
+    /// Whether this root canvas draws after (above) another: a higher sortingOrder, or at equal
+    /// orders enabled later.
+    bool DrawsAfter(const Canvas& other) const;
 
     /// Calls visit(Graphic&) for every enabled graphic of this tree in draw order (bottom first),
     /// skipping inactive objects and the trees of disabled nested canvases.

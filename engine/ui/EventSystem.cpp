@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -59,6 +60,50 @@ bool IsSelfOrAncestor(GameObject* ancestor, GameObject* object) {
     return false;
 }
 
+// The root canvas whose drawing visits the graphic, or nullptr when none does: the topmost canvas
+// above it, enabled and in screen space, with no disabled canvas on the way.
+const Canvas* DrawingCanvas(const Graphic& graphic) {
+    const Canvas* root = nullptr;
+    for (GameObject* go = &graphic.gameObject(); go; go = ParentOf(go)) {
+        const Canvas* canvas = go->GetComponent<Canvas>();
+        if (!canvas) continue;
+        if (!canvas->enabled()) return nullptr;
+        root = canvas;
+    }
+    return root && root->renderMode == RenderMode::ScreenSpace ? root : nullptr;
+}
+
+int DepthOf(GameObject* object) {
+    int depth = 0;
+    for (GameObject* go = ParentOf(object); go; go = ParentOf(go)) ++depth;
+    return depth;
+}
+
+size_t ComponentSlot(const Component& component) {
+    const GameObject& object = component.gameObject();
+    size_t i = 0;
+    while (i < object.componentCount() && object.GetComponentAt(i) != &component) ++i;
+    return i;
+}
+
+// Whether a draws after (on top of) b, two graphics of one canvas tree: objects in hierarchy
+// pre-order, the components of one object in their order.
+bool DrawsAfter(const Graphic& a, const Graphic& b) {
+    GameObject* x = &a.gameObject();
+    GameObject* y = &b.gameObject();
+    if (x == y) return ComponentSlot(a) > ComponentSlot(b);
+    const int depthA = DepthOf(x);
+    const int depthB = DepthOf(y);
+    for (int d = depthA; d > depthB; --d) x = ParentOf(x);
+    for (int d = depthB; d > depthA; --d) y = ParentOf(y);
+    if (x == y) return depthA > depthB;  // one is an ancestor of the other: its descendant draws later
+    while (ParentOf(x) != ParentOf(y)) {
+        x = ParentOf(x);
+        y = ParentOf(y);
+    }
+    return x->transform().GetSiblingIndex() > y->transform().GetSiblingIndex();
+}
+
 }  // namespace
 
 EventSystem::EventSystem() {
@@ -71,19 +116,25 @@ EventSystem* EventSystem::current() {
 }
 
 GameObject* EventSystem::Raycast(Vector2 screenPosition) const {
-    const std::vector<Canvas*>& canvases = Canvas::AllInDrawOrder();
-    for (size_t i = canvases.size(); i-- > 0;) {
-        Canvas* canvas = canvases[i];
-        if (canvas->renderMode != RenderMode::ScreenSpace) continue;
-        GameObject* hit = nullptr;
-        canvas->ForEachGraphic([&](Graphic& graphic) {
-            if (graphic.raycastTarget && graphic.IsRaycastLocationValid(screenPosition) &&
-                CanvasGroup::BlocksRaycasts(graphic.gameObject()))
-                hit = &graphic.gameObject();
-        });
-        if (hit) return hit;
+    // Graphics come from their type's list, so a raycast touches no object without one; the walk
+    // up to the canvas and the draw-order comparison are made only for graphics under the point.
+    const Graphic* top = nullptr;
+    const Canvas* topCanvas = nullptr;
+    for (const ComponentIndex::Member& member : ComponentIndex::Members(ComponentIndex::IdOf<Graphic>())) {
+        if (!member.component) continue;
+        const auto* graphic = static_cast<const Graphic*>(member.typed);
+        if (!graphic->raycastTarget || !graphic->enabled() || !graphic->gameObject().activeInHierarchy() ||
+            !graphic->IsRaycastLocationValid(screenPosition))
+            continue;
+        const Canvas* canvas = DrawingCanvas(*graphic);
+        if (!canvas || !CanvasGroup::BlocksRaycasts(graphic->gameObject())) continue;
+        const bool above =
+            !top || (canvas == topCanvas ? DrawsAfter(*graphic, *top) : canvas->DrawsAfter(*topCanvas));
+        if (!above) continue;
+        top = graphic;
+        topCanvas = canvas;
     }
-    return nullptr;
+    return top ? &top->gameObject() : nullptr;
 }
 
 void EventSystem::BeforeUpdate() {

@@ -135,6 +135,32 @@ TEST_F(EventSystemTest, TheTopmostTargetInDrawOrderIsHit) {
     EXPECT_EQ(system->Raycast({70, 70})->name(), "Above");
 }
 
+TEST_F(EventSystemTest, TheHitFollowsTheHierarchyNotTheOrderGraphicsWereMadeIn) {
+    auto* system = Engine::EventSystem::current();
+    auto hit = [&] {
+        Engine::GameObject* go = system->Raycast({10, 10});
+        return go ? go->name() : std::string("nothing");
+    };
+    Make("First", canvas, {0, 0, 100, 100});
+    auto* second = Make("Second", canvas, {0, 0, 100, 100});
+    EXPECT_EQ(hit(), "Second");
+    second->transform().SetAsFirstSibling();
+    EXPECT_EQ(hit(), "First");
+    auto* parent = Make<Engine::CanvasGroup>("Parent", canvas, {0, 0, 100, 100});
+    Make("Child", parent, {0, 0, 100, 100});
+    parent->gameObject().AddComponent<Engine::Image>();  // made after its child's, drawn before it
+    EXPECT_EQ(hit(), "Child");
+    auto* nested = Make<Engine::Canvas>("Nested", canvas, {0, 0, 100, 100});
+    Make("Inner", nested, {0, 0, 100, 100});
+    EXPECT_EQ(hit(), "Inner");
+    nested->SetEnabled(false);
+    EXPECT_EQ(hit(), "Child");
+    auto* world = MakeCanvas("World", 9);
+    world->renderMode = Engine::RenderMode::WorldSpace;
+    Make("InTheWorld", world, {0, 0, 100, 100});
+    EXPECT_EQ(hit(), "Child");
+}
+
 TEST_F(EventSystemTest, PointersPassThroughNonTargetsAndNonBlockingGroups) {
     MakeTarget("Below", canvas, {0, 0, 500, 500});
     auto* decoration = Make("Decoration", canvas, {0, 0, 500, 500});
