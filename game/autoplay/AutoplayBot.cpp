@@ -139,7 +139,7 @@ void AutoplayBot::Play(Player& player) {
         StandStill();
         return;
     }
-    const ParticleKiller* vacuum = player.GetComponentInChildren<ParticleKiller>(true);
+    const ParticleKiller* vacuum = VacuumOf(player);
     const bool full = vacuum && vacuum->IsFull();
     const Vector3 body = player.transform().position();
     const Surroundings seen = LookAround(body, player.transform());
@@ -180,6 +180,14 @@ void AutoplayBot::Play(Player& player) {
     }
     if (_errand != Errand::Shelter) target = DownTheStairs(seen.shelter, body, target);
     Steer(*stick, body, Unstick(body, AroundTakenBees(body, target)));
+}
+
+const ParticleKiller* AutoplayBot::VacuumOf(Player& player) {
+    if (_vacuumOwner.get() != &player || !_vacuum) {
+        _vacuumOwner = &player;
+        _vacuum = player.GetComponentInChildren<ParticleKiller>(true);
+    }
+    return _vacuum.get();
 }
 
 Vector3 AutoplayBot::HoneyErrandTarget(Vector3 body, Vector3 mouth, const Surroundings& seen, bool& found) {

@@ -27,6 +27,8 @@ class Joystick;
 class Transform;
 }  // namespace Engine
 
+class ParticleKiller;
+
 namespace Brisklet::Game {
 class Player;
 }  // namespace Brisklet::Game
@@ -84,6 +86,8 @@ private:
     bool BuyAnUpgrade();
     bool NearestHoney(Engine::Vector3 from, Engine::Vector3& nearest) const;
     Surroundings LookAround(Engine::Vector3 body, const Engine::Transform& character);
+    /// The player's vacuum, looked up once per player (a search of its children).
+    const ParticleKiller* VacuumOf(Player& player);
     /// Stops walking for a pickup that is still there after a while (too big to eat yet, or the
     /// backpack has no room): a person gives up on it for some time.
     void GiveUpOnStalePickup(Surroundings& seen);
@@ -113,6 +117,8 @@ private:
     Engine::Ref<Landmark> _givenUp;
     float _givenUpUntil = 0.0f;
     std::vector<Landmark*> _marks;
+    Engine::Ref<Player> _vacuumOwner;
+    Engine::Ref<ParticleKiller> _vacuum;
 };
 
 }  // namespace Brisklet::Game::Autoplay
