@@ -9,6 +9,10 @@
 #include <imgui_internal.h>
 #endif
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 #include "engine/core/Application.h"
 #include "engine/math/Scalar.h"
 #include "engine/platform/GamepadFocus.h"
@@ -25,6 +29,15 @@ void UpdateDpi(SDL_Window* window) {
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f)
         Screen::SetDpi(dpi);
 }
+
+#ifdef __EMSCRIPTEN__
+// A hidden tab gets no animation frames, so the pump would only see the change once the tab is
+// back: the pause (and its save, which the page then stores) happens in the browser's event itself.
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* focus) {
+    event->hidden ? static_cast<FocusPause*>(focus)->Lose() : static_cast<FocusPause*>(focus)->Regain();
+    return EM_FALSE;
+}
+#endif
 
 #if HONEY_DEVELOPMENT_BUILD
 // Whether a point (ImGui's pixels, from the top-left) is on a window of the current ImGui context's last
@@ -95,9 +108,16 @@ Uint16 MotorStrength(float strength) {
 PlatformEvents::PlatformEvents(Settings settings) : _focus(std::move(settings)) {
     // Controllers attached now arrive as device-added events at the next pump.
     _controllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+#ifdef __EMSCRIPTEN__
+    emscripten_set_visibilitychange_callback(&_focus, EM_FALSE, OnVisibilityChange);
+#endif
 }
 
 PlatformEvents::~PlatformEvents() {
+#ifdef __EMSCRIPTEN__
+    // Drops every visibility listener of the page's C++ side (SDL's too: the game reads visibility here).
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+#endif
     CloseController();
     if (_controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
