@@ -1,8 +1,11 @@
 # Third-party libraries of the web build (an emscripten toolchain). SDL2, Bullet and Recast/Detour come
 # from HONEY_WEB_DEPS, built from Debian's source packages by tools/web/build-deps; the header-only
 # libraries are the host's Debian packages; OpenGL is the browser's WebGL 2, linked by emcc itself.
-# The web game is a release build with one thread: no ImGui, no tests, no benchmarks.
+# The web game is a release build: no ImGui, no tests, no benchmarks. It is built twice: with one
+# thread, for any page, and with HONEY_WEB_THREADS (web workers over shared memory), which only a
+# cross-origin isolated page can start; the page picks one.
 set(HONEY_WEB_DEPS "" CACHE PATH "Install prefix of the libraries tools/web/build-deps made")
+option(HONEY_WEB_THREADS "Build the web game with threads (its libraries built with tools/web/build-deps --threads)" OFF)
 if(NOT IS_DIRECTORY "${HONEY_WEB_DEPS}/lib")
   message(FATAL_ERROR "HONEY_WEB_DEPS='${HONEY_WEB_DEPS}' has no lib/: run tools/web/build-deps first")
 endif()
@@ -14,7 +17,17 @@ endif()
 # fluid's vector loops, tail calls for the coroutines' symmetric transfer, and a <coroutine> for emscripten's libc++, which has only the experimental one.
 add_compile_options(-fexceptions -msimd128 -mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
-include_directories(SYSTEM BEFORE "${CMAKE_CURRENT_LIST_DIR}/web/include")
+if(HONEY_WEB_THREADS)
+  # The fluid's team: the main thread and up to three workers. The page starts its workers with the
+  # game, as a thread can start only while the main thread is back in the browser: enough for two
+  # fluid teams at once (a level's and the next one's) and the sound bank's.
+  set(pool_threads 4)
+  math(EXPR workers "2 * (${pool_threads} - 1) + 2")
+  add_compile_options(-pthread)
+  add_compile_definitions(HONEY_WEB_POOL_THREADS=${pool_threads})
+  add_link_options(-pthread -sPTHREAD_POOL_SIZE=${workers})
+endif()
+include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/web/include")
 
 # The host's header-only packages, each through a folder of its own so that no host system header
 # can shadow emscripten's.

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN_PTHREADS__
+#include <emscripten/threading.h>
+#endif
+
 namespace Engine::Fluid {
 
 namespace {
@@ -20,6 +24,10 @@ int PoolThreads(int threadCount) {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     (void)threadCount;
     return 1;  // a web build without threads: the caller is the whole team, whatever the content asks
+#elif defined(__EMSCRIPTEN_PTHREADS__)
+    // The page starts a fixed set of web workers; a thread beyond them would start only once the
+    // main thread returned to the browser, and the main thread waits for the team.
+    return std::min(threadCount > 0 ? threadCount : WorkerPool::DefaultThreadCount(), HONEY_WEB_POOL_THREADS);
 #else
     return threadCount > 0 ? threadCount : WorkerPool::DefaultThreadCount();
 #endif
@@ -43,6 +51,8 @@ WorkerPool::~WorkerPool() {
 int WorkerPool::DefaultThreadCount() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     const int cores = 1;  // a web build without threads: the caller is the whole team
+#elif defined(__EMSCRIPTEN_PTHREADS__)
+    const int cores = std::min(emscripten_num_logical_cores(), HONEY_WEB_POOL_THREADS);
 #else
     // The cores this process may run on (taskset, cgroups), not the machine's: more threads than
     // that only wait for each other.
