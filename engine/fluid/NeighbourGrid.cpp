@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/fluid/Float4.h"
+#include "engine/fluid/ListScan.h"
 
 namespace Engine::Fluid {
 
@@ -61,6 +62,42 @@ int ExclusivePrefixSum(int* values, int count) {
     int sum = 0;
     for (int i = 0; i < count; ++i) sum += std::exchange(values[i], sum);
     return sum;
+}
+
+bool ProcessorHasAvx2() {
+#if defined(__x86_64__) || defined(__i386__)
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+// The near candidates of a group are packed with one four-wide store at the next free slot (at the
+// limit once the list is full): the loop never branches on a candidate.
+int ScanFour(const CandidatePositions& p, int i, const CandidateGroup* group, const CandidateGroup* groupsEnd,
+             int* list, int limit) {
+    const float xi = p.x[i], yi = p.y[i], zi = p.z[i];
+    const Float4 xs = Splat(xi), ys = Splat(yi), zs = Splat(zi), r2s = Splat(p.radius2);
+    int found = 0;
+    for (; group != groupsEnd; ++group) {
+        const int j = group->first;
+        unsigned near;
+        if (j + 4 <= p.count) [[likely]] {
+            Float4 dx = xs - Load4(p.x + j), dy = ys - Load4(p.y + j), dz = zs - Load4(p.z + j);
+            near = LessMask(dx * dx + dy * dy + dz * dz, r2s);
+        } else {
+            near = 0;
+            for (int lane = 0; j + lane < p.count; ++lane) {
+                float dx = xi - p.x[j + lane], dy = yi - p.y[j + lane], dz = zi - p.z[j + lane];
+                near |= dx * dx + dy * dy + dz * dz < p.radius2 ? 1u << lane : 0u;
+            }
+        }
+        const unsigned self = static_cast<unsigned>(i - j);
+        near &= group->lanes & ~((self < 4u ? 1u : 0u) << (self & 3u));
+        StoreInt4(list + std::min(found, limit), SplatInt(j) + LoadInt4(kPacking.lanes[near]));
+        found += kPacking.count[near];
+    }
+    return found;
 }
 }  // namespace
 
@@ -248,10 +285,10 @@ void NeighbourGrid::CutGroups(WorkerPool& pool, int cells) {
     const int groups = ExclusivePrefixSum(groupStart, cells);
     groupStart[cells] = groups;
     const Run* const runs = _runs.data();
-    Group* const cellGroups = ResizeTo(_groups, groups);
+    CandidateGroup* const cellGroups = ResizeTo(_groups, groups);
     pool.ParallelFor(cells, kCellChunk, [&](int begin, int end) {
         for (int c = begin; c < end; ++c) {
-            Group* out = cellGroups + groupStart[c];
+            CandidateGroup* out = cellGroups + groupStart[c];
             for (const Run* run = runs + c * kRows; run != runs + (c + 1) * kRows; ++run) {
                 if (run->begin == run->end) continue;
                 for (int j = run->begin; j < run->end; j += 4) *out++ = {j, 15u};
@@ -267,57 +304,34 @@ void NeighbourGrid::BuildLists(WorkerPool& pool, const float* x, const float* y,
     const int count = _count;
     const int limit = std::max(maxNeighbours, 1);
     // Each chunk owns room for full lists of its particles and packs its lists one after the other
-    // from the start of it. A list may be written four entries past its limit before it is closed,
+    // from the start of it. A list may be written eight entries past its limit before it is closed,
     // and every list starts at a multiple of four.
     const int pad = padding > 4 ? 8 : 4;
-    const size_t stride = static_cast<size_t>((limit + pad - 1) / pad * pad) + 4;
+    const size_t stride = static_cast<size_t>((limit + pad - 1) / pad * pad) + 8;
     _lists.resize(static_cast<size_t>(count) * stride);
     size_t* const starts = ResizeTo(_starts, count);
     int* const counts = ResizeTo(_counts, count);
     int* const chunkDropped = ResizeTo(_chunkDropped, (count + kChunk - 1) / kChunk);
-    const float r2 = radius * radius;
     int* const lists = _lists.data();
     const int* const particleCell = _particleCell.data();
+    const CandidatePositions positions{x, y, z, count, radius * radius};
+    // Lists for eight-lane readers are scanned eight lanes wide where the processor can; both scans
+    // find the same lists.
+    static const ScanFunction wide = ProcessorHasAvx2() ? WideCandidateScan() : nullptr;
+    const ScanFunction scan = pad == 8 && wide ? wide : &ScanFour;
     pool.ParallelFor(count, kChunk, [&](int begin, int end) {
-        // Locals, not captures: the list stores cannot alias them, so they stay in registers.
-        const float* const px = x;
-        const float* const py = y;
-        const float* const pz = z;
-        const int n = count, full = limit;
-        const Group* const cellGroups = _groups.data();
+        const CandidateGroup* const cellGroups = _groups.data();
         const int* const groupStart = _groupStart.data();
         const size_t region = stride * static_cast<size_t>(begin);
         int* const out = lists + region;
+        const int full = limit;
         int dropped = 0;
         int cursor = 0;
         for (int i = begin; i < end; ++i) {
             const int cell = particleCell[i];
-            const Group* group = cellGroups + groupStart[cell];
-            const Group* const groupsEnd = cellGroups + groupStart[cell + 1];
-            int* list = out + cursor;
-            const float xi = px[i], yi = py[i], zi = pz[i];
-            const Float4 xs = Splat(xi), ys = Splat(yi), zs = Splat(zi), r2s = Splat(r2);
-            int found = 0;
-            // The near candidates of a group are packed with one four-wide store at the next free
-            // slot (at the limit once the list is full): the loop never branches on a candidate.
-            for (; group != groupsEnd; ++group) {
-                const int j = group->first;
-                unsigned near;
-                if (j + 4 <= n) [[likely]] {
-                    Float4 dx = xs - Load4(px + j), dy = ys - Load4(py + j), dz = zs - Load4(pz + j);
-                    near = LessMask(dx * dx + dy * dy + dz * dz, r2s);
-                } else {
-                    near = 0;
-                    for (int lane = 0; j + lane < n; ++lane) {
-                        float dx = xi - px[j + lane], dy = yi - py[j + lane], dz = zi - pz[j + lane];
-                        near |= dx * dx + dy * dy + dz * dz < r2 ? 1u << lane : 0u;
-                    }
-                }
-                const unsigned self = static_cast<unsigned>(i - j);
-                near &= group->lanes & ~((self < 4u ? 1u : 0u) << (self & 3u));
-                StoreInt4(list + std::min(found, full), SplatInt(j) + LoadInt4(kPacking.lanes[near]));
-                found += kPacking.count[near];
-            }
+            int* const list = out + cursor;
+            const int found = scan(positions, i, cellGroups + groupStart[cell],
+                                   cellGroups + groupStart[cell + 1], list, full);
             const int kept = std::min(found, full);
             dropped += found - kept;
             // Readers take pad entries at a time: the list is padded to a multiple of it with

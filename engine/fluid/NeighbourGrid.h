@@ -9,7 +9,8 @@
 // Cells are a kernel radius high and deep and half of it wide, numbered x-fastest inside the
 // particles' bounding box, so the five cells of a row within reach are one contiguous run of
 // sorted particles: a particle scans nine runs, which its cell keeps cut into groups of four
-// candidates, so the scan is one loop that tests four candidates at a time. Lists hold other
+// candidates, so the scan is one loop that tests four candidates at a time (eight, two groups, for
+// lists padded to eight on a processor with AVX2). Lists hold other
 // particles only, in run order, and are padded to a multiple of four (or eight) with entries naming
 // their own particle, so loops may read neighbours four (or eight) at a time. The lists of a chunk of
 // particles lie one after the other, so the passes read them as one stream. Every step runs on the pool in
@@ -18,6 +19,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/fluid/ListScan.h"
 #include "engine/fluid/WorkerPool.h"
 
 namespace Engine::Fluid {
@@ -72,15 +74,10 @@ private:
         int begin;
         int end;
     };
-    std::vector<Run> _runs;  ///< per occupied cell: its nine runs
-    /// Four candidates from `first` on, of which the lanes set in `lanes` are inside a run.
-    struct Group {
-        int first;
-        unsigned lanes;
-    };
+    std::vector<Run> _runs;        ///< per occupied cell: its nine runs
     std::vector<int> _groupStart;  ///< per occupied cell: its first group in _groups (its count before the
                                    ///< sum), then the end
-    std::vector<Group> _groups;    ///< the runs of each cell cut into groups of four
+    std::vector<CandidateGroup> _groups;  ///< the runs of each cell cut into groups of four
     std::vector<int> _lists;
     std::vector<size_t> _starts;  ///< where each particle's list begins in _lists
     std::vector<int> _counts;

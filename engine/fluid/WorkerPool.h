@@ -9,8 +9,8 @@
 // thread mostly touches the particles it touched before, which are still in its cache; then it
 // takes what is left of the others' shares, so a worker descheduled by the system delays at most
 // the chunk it holds. The owner may limit the team for the loops that follow (a small step does
-// not pay for waking threads whose share costs less than waking them). Chunk boundaries never depend on the team size,
-// so code that writes only its own items gives identical results for any thread count. Threads are
+// not pay for waking threads whose share costs less than waking them). Chunk boundaries never depend on the
+// team size, so code that writes only its own items gives identical results for any thread count. Threads are
 // created once; a loop allocates nothing.
 #include <atomic>
 #include <cstdint>
@@ -51,7 +51,8 @@ private:
 
     void Run(int count, int chunkSize, ChunkFunction function, void* context);
     void WorkerLoop(int self);
-    /// Runs chunks of loop `generation`: those of share `self` first, then what is left of the others.
+    /// Runs chunks of loop `generation`: those of share `self` first, then what is left of the others;
+    /// then adds how many it ran to the loop's done count.
     void RunChunks(int self, std::uint32_t generation);
     /// Takes and runs the next chunk of one share of loop `generation`; false when the share is empty.
     bool TakeChunk(int share, std::uint32_t generation);

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/fluid/ListScan.h"
 #include "engine/fluid/NeighbourGrid.h"
 
 namespace Engine::Fluid {
@@ -110,6 +111,53 @@ TEST(FluidNeighbourGrid, FullListsKeepTheLimitAndCountTheNeighboursTheyDrop) {
             EXPECT_NE(j, i);
             EXPECT_GE(j, 0);
             EXPECT_LT(j, sorted.Count());
+        }
+    }
+}
+
+// The eight-lane scan takes groups two at a time: each group keeps to its own four candidates,
+// whether its pair is full, ends past the last particle or is missing (an odd last group).
+TEST(FluidNeighbourGrid, EightLaneScanFindsWhatEachGroupHoldsWithinTheRadius) {
+#if defined(__x86_64__)
+    const bool wide = __builtin_cpu_supports("avx2");
+#else
+    const bool wide = false;
+#endif
+    const ScanFunction scan = WideCandidateScan();
+    if (!wide || !scan) GTEST_SKIP() << "no eight-lane scan on this processor";
+    Cloud cloud;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> offset(-0.08f, 0.08f);
+    for (int p = 0; p < 45; ++p) cloud.Add(offset(random), offset(random), offset(random));
+    const float radius = 0.1f;
+    const CandidatePositions positions{cloud.x.data(), cloud.y.data(), cloud.z.data(), cloud.Count(),
+                                       radius * radius};
+    const std::vector<std::vector<CandidateGroup>> cases = {
+        {{0, 15u}, {4, 15u}, {8, 15u}},  // odd: the last group alone
+        {{2, 15u}, {41, 15u}},           // a full group paired with one ending past the last particle
+        {{41, 15u}, {3, 15u}},           // the other way round
+        {{40, 7u}, {12, 1u}, {30, 12u}, {44, 1u}},
+        {{10, 15u}, {10, 15u}},  // the same candidates twice are listed twice
+    };
+    for (size_t c = 0; c < cases.size(); ++c) {
+        const std::vector<CandidateGroup>& groups = cases[c];
+        for (int i : {0, 3, 11, 42, 44}) {
+            std::vector<int> expected;
+            for (const CandidateGroup& group : groups) {
+                for (int lane = 0; lane < 4 && group.first + lane < cloud.Count(); ++lane) {
+                    const int j = group.first + lane;
+                    const size_t a = static_cast<size_t>(i), b = static_cast<size_t>(j);
+                    const float dx = cloud.x[a] - cloud.x[b], dy = cloud.y[a] - cloud.y[b],
+                                dz = cloud.z[a] - cloud.z[b];
+                    if ((group.lanes >> lane & 1u) && j != i && dx * dx + dy * dy + dz * dz < radius * radius)
+                        expected.push_back(j);
+                }
+            }
+            std::vector<int> list(64 + 8, -1);
+            const int found =
+                scan(positions, i, groups.data(), groups.data() + groups.size(), list.data(), 64);
+            list.resize(static_cast<size_t>(found));
+            EXPECT_EQ(list, expected) << "case " << c << ", particle " << i;
         }
     }
 }
