@@ -5,7 +5,8 @@
 // steps gives ns per particle-step. Beside the figure the end state: particles that left the
 // tank, mean and maximum density, maximum speed, so that a faster figure cannot come from less
 // motion. The game's own honey setting follows, with its settings. Also printed: the share of
-// each phase (the solver's timers), the lane width of the neighbour loops and the memory held.
+// each phase (the solver's timers), the team the solver's tuner settled on out of its threads, the
+// lane width of the neighbour loops and the memory held.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -115,6 +116,7 @@ void Run(benchmark::State& state, const Scenario& scenario) {
     const double particleSteps = static_cast<double>(state.iterations()) * solver.ParticleCount();
     const double phases = t.Total();
     state.counters["threads"] = solver.ThreadCount();
+    state.counters["team"] = solver.TeamSize();
     state.counters["lanes"] = solver.LaneWidth();
     state.counters["particles"] = solver.ParticleCount();
     state.counters["ns/particle-step"] = wall * 1e9 / particleSteps;

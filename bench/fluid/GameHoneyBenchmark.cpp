@@ -2,7 +2,8 @@
 // and hive) instantiated and pouring, stepped as the game steps it (colliders synced, emission,
 // the simulation, the contact report). 1 s untimed lays the pre-filled block and starts the
 // stream; the timed 500 steps (10 s of game time) pour most of the budget into the pool. Printed:
-// ms and ns per particle-step, the particles at the end and the threads the solver ran.
+// ms and ns per particle-step, the particles at the end, the solver's threads and the team its
+// tuner settled on.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -64,6 +65,7 @@ void GameHoneyPouring(benchmark::State& state) {
         }
         state.counters["particles"] = solver->Simulation().ParticleCount();
         state.counters["threads"] = solver->Simulation().ThreadCount();
+        state.counters["team"] = solver->Simulation().TeamSize();
         state.counters["ns/particle-step"] = seconds * 1e9 / particleSteps;
     }
     assets.Close();

@@ -7,9 +7,9 @@ namespace Engine::Fluid {
 
 struct PhaseTimes {
     double emission = 0.0;    ///< emitters adding particles
-    double neighbours = 0.0;  ///< prediction, cell sort, reordering and neighbour lists
+    double neighbours = 0.0;  ///< cell sort, reordering and neighbour lists
     double density = 0.0;     ///< the density iterations
-    double collisions = 0.0;  ///< pushing out of solid colliders and building the contact report
+    double collisions = 0.0;  ///< pushing out of solid colliders (with the prediction) and the contact report
     double viscosity = 0.0;   ///< velocity update, friction, viscosity and cohesion
     int steps = 0;            ///< Step calls timed
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -11,9 +12,9 @@ namespace Engine::Fluid {
 
 namespace {
 constexpr int kChunk = 128;
-// A step uses one thread per this many particles at most: below it, waking and joining the team
-// costs more than the share a thread takes (the 10k dam break ran fastest on 8 threads and slower
-// on 13 and 15). The team never changes the chunks, so nor the results.
+// The team tuner starts from one thread per this many particles (the 10k dam break ran fastest on 8
+// threads on an idle machine) and measures from there. The team never changes the chunks, so nor
+// the results.
 constexpr int kParticlesPerThread = 1250;
 constexpr float kPoly6ToSpiky = 45.0f * 64.0f / 315.0f;  // spiky gradient over poly6 constants, times h^-3
 
@@ -77,6 +78,7 @@ void Solver::ComputeConstants() {
 void Solver::SetThreadCount(int threadCount) {
     _settings.threadCount = threadCount;
     _pool = std::make_unique<WorkerPool>(threadCount);
+    _tunedCount = 0;  // the next step tunes the new team afresh
 }
 
 void Solver::SetSubsteps(int substeps) {
@@ -174,13 +176,22 @@ void Solver::Step(float dt) {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
     for (auto& emitter : _emitters) emitter->Emit(dt);
-    _times.emission += std::chrono::duration<double>(Clock::now() - start).count();
-    _pool->LimitTeam(_count / kParticlesPerThread);
+    const auto solveStart = Clock::now();
+    _times.emission += std::chrono::duration<double>(solveStart - start).count();
+    // The fastest team depends on the particle count: a count a quarter away from the one the team
+    // was tuned for starts the tuning afresh.
+    if (std::abs(_count - _tunedCount) * 4 > _tunedCount) {
+        _tuner.Reset(_count / kParticlesPerThread, _pool->ThreadCount());
+        _tunedCount = _count;
+    }
+    _pool->LimitTeam(_tuner.Team());
     int substeps = _settings.substeps;
     for (int s = 0; s < substeps; ++s) Substep(dt / static_cast<float>(substeps), dt, s, substeps);
     start = Clock::now();
     BuildContacts();
-    _times.collisions += std::chrono::duration<double>(Clock::now() - start).count();
+    const auto end = Clock::now();
+    _times.collisions += std::chrono::duration<double>(end - start).count();
+    _tuner.Record(std::chrono::duration<double>(end - solveStart).count(), _count);
     _colliders.CommitPoses();
     ++_stepCount;
     ++_times.steps;

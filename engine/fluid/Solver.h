@@ -34,6 +34,7 @@
 #include "engine/fluid/PassKernels.h"
 #include "engine/fluid/PhaseTimes.h"
 #include "engine/fluid/SolverSettings.h"
+#include "engine/fluid/TeamTuner.h"
 #include "engine/fluid/WorkerPool.h"
 #include "engine/math/Vector4.h"
 
@@ -50,6 +51,8 @@ public:
     /// Changes the number of threads in the step, the caller included (0 picks the default).
     void SetThreadCount(int threadCount);
     int ThreadCount() const { return _pool->ThreadCount(); }
+    /// Threads the next step runs on: as many of ThreadCount() as measured fastest for the particle count.
+    int TeamSize() const { return _tuner.Team(); }
     /// Neighbours the inner loops take at once: 8 with wide lanes on a processor with AVX2 and FMA, else 4.
     int LaneWidth() const { return _kernels->laneWidth; }
     /// Substeps and iterations may change between steps; the particle radius and rest density may not.
@@ -139,6 +142,8 @@ private:
 
     SolverSettings _settings;
     std::unique_ptr<WorkerPool> _pool;
+    TeamTuner _tuner;
+    int _tunedCount = 0;  ///< particle count the tuner last started from
     const PassKernels* _kernels = nullptr;
     ColliderTable _colliders;
     std::vector<PlacedCollider> _placed;

@@ -1,0 +1,44 @@
+#pragma once
+// Picks the fluid step's team size by measuring: the step runs on the current team, now and then
+// on a larger or a smaller one for a few steps, and the team whose best step was fastest per
+// particle is kept. The team never changes the results, only their speed.
+//
+//   Engine::Fluid::TeamTuner tuner;
+//   tuner.Reset(count / 1250, pool.ThreadCount());
+//   pool.LimitTeam(tuner.Team());  ... the step ...  tuner.Record(seconds, count);
+//
+// The best of a window of steps, not their mean, stands for a team: a step the system delays says
+// little about the team, and times are per particle, so a slowly changing count compares fairly.
+// Probes alternate between larger and smaller; each that loses doubles the wait before the next, so
+// a settled team pays for probes less and less often, and each that wins tries the next team along.
+namespace Engine::Fluid {
+
+class TeamTuner {
+public:
+    /// Steps measured for each team in a comparison.
+    static constexpr int kWindow = 8;
+
+    /// Starts over on `start` threads, choosing among 1 .. most.
+    void Reset(int start, int most);
+    /// Threads for the next step.
+    int Team() const { return _probing ? _candidate : _team; }
+    /// Reports the wall time of the step just run on Team() threads with `particles` particles.
+    void Record(double seconds, int particles);
+
+private:
+    int Neighbour(int direction) const;
+    void StartWindow();
+
+    int _most = 1;
+    int _team = 1;       ///< the team kept
+    int _candidate = 1;  ///< the team being probed
+    bool _probing = false;
+    int _direction = 1;   ///< +1: the next probe tries a larger team, -1 a smaller one
+    int _wait = 0;        ///< steps of the kept team between probes
+    int _untilProbe = 0;  ///< steps of the kept team before the next probe
+    int _stepsInWindow = 0;
+    double _best = 0.0;      ///< best seconds per particle in the current window
+    double _keptBest = 0.0;  ///< the kept team's best in its last window
+};
+
+}  // namespace Engine::Fluid

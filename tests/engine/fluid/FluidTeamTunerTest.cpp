@@ -1,0 +1,70 @@
+// The fluid's team tuner against made-up step costs: it settles on the fastest team from any start,
+// is not misled by steps the system delays, and probes ever more rarely once settled.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "engine/fluid/TeamTuner.h"
+
+namespace Engine::Fluid {
+namespace {
+
+struct Case {
+    const char* name;
+    std::function<double(int team)> cost;  ///< seconds per particle-step on a team
+    int start, most, fastest;
+};
+
+TEST(FluidTeamTuner, SettlesOnTheFastestTeamAndProbesLessOnceSettled) {
+    const Case cases[] = {
+        {"fastest in the middle", [](int t) { return 1.0 + 0.1 * (t - 7) * (t - 7); }, 2, 15, 7},
+        {"fastest in the middle, from the top", [](int t) { return 1.0 + 0.1 * (t - 7) * (t - 7); }, 15, 15,
+         7},
+        {"more is always faster", [](int t) { return 1.0 / t; }, 3, 8, 8},
+        {"one is fastest", [](int t) { return 1.0 + 0.1 * t; }, 6, 8, 1},
+        {"a start beyond the team is clamped", [](int t) { return 1.0 / t; }, 40, 4, 4},
+    };
+    for (const Case& c : cases) {
+        TeamTuner tuner;
+        tuner.Reset(c.start, c.most);
+        int offFastest = 0;
+        for (int step = 0; step < 6000; ++step) {
+            const int team = tuner.Team();
+            ASSERT_GE(team, 1) << c.name;
+            ASSERT_LE(team, c.most) << c.name;
+            if (step >= 3000 && team != c.fastest) ++offFastest;
+            // Every fifth step is delayed by the system, ten times over: the tuner must see past it.
+            const double delay = step % 5 == 0 ? 10.0 : 1.0;
+            tuner.Record(c.cost(team) * delay * 1000.0, 1000);
+        }
+        EXPECT_EQ(tuner.Team(), c.fastest) << c.name;
+        // Settled, a probe of eight steps comes at most every 1,024 steps in each direction.
+        EXPECT_LE(offFastest, 3 * 2 * TeamTuner::kWindow) << c.name;
+    }
+}
+
+TEST(FluidTeamTuner, FollowsTheFastestTeamWhenItMoves) {
+    TeamTuner tuner;
+    tuner.Reset(4, 12);
+    int fastest = 10;
+    auto cost = [&](int t) { return std::abs(t - fastest) + 1.0; };
+    for (int step = 0; step < 3000; ++step) tuner.Record(cost(tuner.Team()), 1);
+    EXPECT_EQ(tuner.Team(), 10);
+    fastest = 3;  // e.g. other work took the machine's cores
+    for (int step = 0; step < 8000; ++step) tuner.Record(cost(tuner.Team()), 1);
+    EXPECT_EQ(tuner.Team(), 3);
+}
+
+TEST(FluidTeamTuner, ASingleThreadOrNoParticlesLeavesTheTeamAlone) {
+    TeamTuner tuner;
+    tuner.Reset(5, 1);
+    for (int step = 0; step < 100; ++step) tuner.Record(1.0, 1000);
+    EXPECT_EQ(tuner.Team(), 1);
+    tuner.Reset(3, 8);
+    for (int step = 0; step < 100; ++step) tuner.Record(1.0, 0);
+    EXPECT_EQ(tuner.Team(), 3);
+}
+
+}  // namespace
+}  // namespace Engine::Fluid
