@@ -158,7 +158,8 @@ TEST(GameDeterminism, SameSeedGivesTheSameStateEverySecondOnOneAndFourFluidThrea
     // The state moves: a hash that ignored the scene would agree trivially.
     std::vector<uint64_t> distinct = runs[0].hashes;
     std::sort(distinct.begin(), distinct.end());
-    EXPECT_GT(std::unique(distinct.begin(), distinct.end()) - distinct.begin(), Seconds / 2);
+    EXPECT_GT(std::unique(distinct.begin(), distinct.end()) - distinct.begin(), Seconds / 2)
+        << "distinct states in " << Seconds << " s: did the level play? see " << (runs[0].folder / "log.txt");
 
     EXPECT_EQ(FirstDifference(runs[0], runs[1]), 0) << "second at which two runs on 1 fluid thread part";
     EXPECT_EQ(FirstDifference(runs[0], runs[2]), 0) << "second at which 1 and 4 fluid threads part";
