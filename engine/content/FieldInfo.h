@@ -8,17 +8,15 @@
 
 #include "engine/content/ContentValue.h"
 #include "engine/content/FieldType.h"
+#include "engine/content/MemberReader.h"
 
 namespace Engine {
 
-/// Type-erased access to one member of an owner object (a component, an asset or a record).
-class FieldAccess {
+/// Type-erased access to one member of an owner object: printing (MemberReader), loading and scanning.
+class FieldAccess : public MemberReader {
 public:
-    virtual ~FieldAccess() = default;
     /// Writes a loaded value into the member of owner.
     virtual void Apply(void* owner, const ContentValue& value, const ResolveContext& context) const = 0;
-    /// Appends the member's value text (member summaries, inspector).
-    virtual void AppendText(const void* owner, std::string& out) const = 0;
     /// Appends the handles of every asset the member references.
     virtual void CollectAssets(const void* owner, std::vector<ObjectHandle>& out) const = 0;
 };

@@ -1,7 +1,4 @@
 // Out-of-line helpers of FieldTraits: value texts, records, event lists, curves.
-#include <cmath>
-#include <cstdio>
-
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Demangle.h"
 
@@ -13,21 +10,6 @@ std::string NameOf(std::type_index type) {
     if (const TypeInfo* info = FindTypeInfo(type)) return info->name;
     if (const EnumInfo* info = FindEnumInfo(type)) return info->name;
     return Demangle(type.name());
-}
-
-void AppendNumber(std::string& out, double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", value);
-    out += buffer;
-}
-
-void AppendFloats(std::string& out, const float* values, int count) {
-    out += '(';
-    for (int i = 0; i < count; ++i) {
-        if (i) out += ", ";
-        AppendNumber(out, values[i]);
-    }
-    out += ')';
 }
 
 void AppendQuoted(std::string& out, const std::string& text) {
@@ -65,7 +47,7 @@ void AppendRecord(std::string& out, const TypeInfo* info, const void* record) {
             if (i) out += ", ";
             out += info->fields[i].name;
             out += ": ";
-            info->fields[i].access->AppendText(record, out);
+            info->fields[i].access->AppendText(record, out, TextStyle::Content);
         }
     }
     out += '}';
@@ -119,10 +101,10 @@ void AppendArgument(std::string& out, const EventArgument& argument) {
             out += argument.boolean ? "true" : "false";
             break;
         case ArgKind::Int:
-            out += std::to_string(argument.integer);
+            AppendNumberText(out, argument.integer);
             break;
         case ArgKind::Float:
-            AppendNumber(out, argument.number);
+            AppendNumberText(out, argument.number);
             break;
         case ArgKind::String:
             AppendQuoted(out, argument.text);
@@ -179,7 +161,7 @@ void AppendCurve(std::string& out, const AnimationCurve& curve) {
         if (i) out += ", ";
         const Keyframe& k = curve.keys()[i];
         float pair[2] = {k.time, k.value};
-        AppendFloats(out, pair, 2);
+        AppendFloatsText(out, pair, 2);
     }
     out += ']';
 }

@@ -9,9 +9,11 @@
 // registered records (plain structs), Ref<T> to scene objects, transforms,
 // components (or interfaces they implement), object templates (Prefab) and
 // configuration assets, SceneReference, AnimationCurve and EventList<...>.
+#include <concepts>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -20,10 +22,12 @@
 #include "engine/content/ContentValue.h"
 #include "engine/content/EnumInfo.h"
 #include "engine/content/EventList.h"
+#include "engine/content/MemberReader.h"
 #include "engine/content/SceneReference.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
@@ -52,8 +56,6 @@ const EnumInfo* LookupEnum() {
 }
 /// Whether an object is an object template (defined with Prefab).
 bool IsTemplate(const Object* object);
-void AppendNumber(std::string& out, double value);
-void AppendFloats(std::string& out, const float* values, int count);
 void AppendQuoted(std::string& out, const std::string& text);
 void AppendObject(std::string& out, const Object* object);
 void AppendEnum(std::string& out, const EnumInfo* info, int64_t value);
@@ -88,6 +90,7 @@ template <class M, class Enable = void>
 struct FieldTraits {
     static_assert(std::is_class_v<M>, "unsupported field type: use a supported type or a registered record");
     static_assert(!std::is_base_of_v<Object, M>, "objects are referenced through Ref<T>");
+    static constexpr bool kRecord = true;
     static const FieldType& Type() {
         static const FieldType type = [] {
             FieldType t;
@@ -126,7 +129,7 @@ struct FieldTraits<
     static void Apply(const ContentValue& v, N& out, const ResolveContext&) {
         out = static_cast<N>(v.kind == ContentValue::Kind::Int ? static_cast<double>(v.integer) : v.number);
     }
-    static void Text(N value, std::string& out) { FieldDetail::AppendNumber(out, value); }
+    static void Text(N value, std::string& out) { AppendNumberText(out, value); }
 };
 
 template <>
@@ -162,7 +165,7 @@ struct FieldTraits<Vector2> : FieldDetail::NoAssets {
     static void Apply(const ContentValue& v, Vector2& out, const ResolveContext&) {
         out = {v.floats[0], v.floats[1]};
     }
-    static void Text(Vector2 value, std::string& out) { FieldDetail::AppendFloats(out, &value.x, 2); }
+    static void Text(Vector2 value, std::string& out) { AppendFloatsText(out, &value.x, 2); }
 };
 
 template <>
@@ -171,7 +174,7 @@ struct FieldTraits<Vector3> : FieldDetail::NoAssets {
     static void Apply(const ContentValue& v, Vector3& out, const ResolveContext&) {
         out = {v.floats[0], v.floats[1], v.floats[2]};
     }
-    static void Text(Vector3 value, std::string& out) { FieldDetail::AppendFloats(out, &value.x, 3); }
+    static void Text(Vector3 value, std::string& out) { AppendFloatsText(out, &value.x, 3); }
 };
 
 template <>
@@ -183,7 +186,7 @@ struct FieldTraits<Quaternion> : FieldDetail::NoAssets {
     /// Prints Euler angles in degrees, the form designers write.
     static void Text(Quaternion value, std::string& out) {
         Vector3 euler = value.EulerAngles();
-        FieldDetail::AppendFloats(out, &euler.x, 3);
+        AppendFloatsText(out, &euler.x, 3);
     }
 };
 
@@ -195,7 +198,7 @@ struct FieldTraits<Color> : FieldDetail::NoAssets {
     }
     static void Text(Color value, std::string& out) {
         out += "RGBA";
-        FieldDetail::AppendFloats(out, &value.r, 4);
+        AppendFloatsText(out, &value.r, 4);
     }
 };
 
@@ -420,5 +423,41 @@ struct FieldTraits<EventList<A...>> : FieldDetail::NoAssets {
         FieldDetail::AppendEvents(out, value);
     }
 };
+
+namespace FieldDetail {
+template <class M>
+concept Record = requires {
+    FieldTraits<M>::kRecord;
+};
+template <class M>
+inline constexpr bool kIsRef = false;
+template <class T>
+inline constexpr bool kIsRef<Ref<T>> = true;
+template <class E>
+concept EnumWithToString = std::is_enum_v<E> && requires(E value) {
+    { ToString(value) } -> std::convertible_to<std::string_view>;
+};
+}  // namespace FieldDetail
+
+/// Appends the text of a member's value in style (MemberReader.h); Content is FieldTraits<M>::Text.
+template <class M>
+void AppendFieldText(const M& value, std::string& out, TextStyle style) {
+    if (style == TextStyle::Plain) {
+        if constexpr (std::is_same_v<M, std::string>) {
+            out += value;
+            return;
+        } else if constexpr (FieldDetail::kIsRef<M>) {
+            if (const auto* object = dynamic_cast<const Object*>(value.get())) out += object->name();
+            return;
+        } else if constexpr (FieldDetail::EnumWithToString<M>) {
+            out += std::string_view(ToString(value));
+            return;
+        } else if constexpr (FieldDetail::Record<M>) {
+            out += FieldDetail::NameOfType<M>();
+            return;
+        }
+    }
+    FieldTraits<M>::Text(value, out);
+}
 
 }  // namespace Engine

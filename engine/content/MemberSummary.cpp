@@ -2,20 +2,34 @@
 
 namespace Engine {
 
-std::vector<MemberSummary> SummarizeMembers(const Object& object) {
-    const TypeInfo* type = FindTypeInfo(std::type_index(typeid(object)));
-    if (!type || !type->self) return {};
-    return SummarizeMembers(*type, type->self(const_cast<Object*>(&object)));
-}
-
-std::vector<MemberSummary> SummarizeMembers(const TypeInfo& type, const void* owner) {
-    std::vector<MemberSummary> out;
-    out.reserve(type.fields.size());
-    for (const FieldInfo& field : type.fields) {
-        MemberSummary summary{field.name, {}};
-        field.access->AppendText(owner, summary.value);
+namespace {
+void AddProperties(const TypeInfo& type, const void* owner, TextStyle style, bool classFields,
+                   std::vector<MemberSummary>& out) {
+    for (const PropertyInfo& property : type.properties) {
+        if (property.classField != classFields) continue;
+        MemberSummary summary{property.name, {}};
+        property.access->AppendText(owner, summary.value, style);
         out.push_back(std::move(summary));
     }
+}
+}  // namespace
+
+std::vector<MemberSummary> SummarizeMembers(const Object& object, TextStyle style) {
+    const TypeInfo* type = FindTypeInfo(std::type_index(typeid(object)));
+    if (!type || !type->self) return {};
+    return SummarizeMembers(*type, type->self(const_cast<Object*>(&object)), style);
+}
+
+std::vector<MemberSummary> SummarizeMembers(const TypeInfo& type, const void* owner, TextStyle style) {
+    std::vector<MemberSummary> out;
+    out.reserve(type.fields.size() + type.properties.size());
+    AddProperties(type, owner, style, false, out);
+    for (const FieldInfo& field : type.fields) {
+        MemberSummary summary{field.name, {}};
+        field.access->AppendText(owner, summary.value, style);
+        out.push_back(std::move(summary));
+    }
+    AddProperties(type, owner, style, true, out);
     return out;
 }
 

@@ -6,6 +6,8 @@
 //       .Field("speed", &Bee::speed).Range(0, 100)
 //       .Field("dollarPrefab", &Bee::dollarPrefab)
 //       .Method("Sting", &Bee::Sting);
+//   registry.Record<LevelCompletedEvent>("LevelCompletedEvent")
+//       .Property("LevelIndex", &LevelCompletedEvent::LevelIndex);   // a getter: printed, never loaded
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,8 +29,8 @@ public:
     void Apply(void* owner, const ContentValue& value, const ResolveContext& context) const override {
         FieldTraits<M>::Apply(value, static_cast<Owner*>(owner)->*_member, context);
     }
-    void AppendText(const void* owner, std::string& out) const override {
-        FieldTraits<M>::Text(static_cast<const Owner*>(owner)->*_member, out);
+    void AppendText(const void* owner, std::string& out, TextStyle style) const override {
+        AppendFieldText(static_cast<const Owner*>(owner)->*_member, out, style);
     }
     void CollectAssets(const void* owner, std::vector<ObjectHandle>& out) const override {
         FieldTraits<M>::Collect(static_cast<const Owner*>(owner)->*_member, out);
@@ -36,6 +38,45 @@ public:
 
 private:
     M C::*_member;
+};
+
+/// A getter of class C called on an Owner (Owner is C or derives from it).
+template <class Owner, class C, class R>
+class GetterReader final : public MemberReader {
+public:
+    explicit GetterReader(R (C::*getter)() const) : _getter(getter) {}
+    void AppendText(const void* owner, std::string& out, TextStyle style) const override {
+        AppendFieldText<std::remove_cvref_t<R>>((static_cast<const Owner*>(owner)->*_getter)(), out, style);
+    }
+
+private:
+    R (C::*_getter)() const;
+};
+
+/// A class-level getter or field: the owner is not read.
+template <class V, class Read>
+class ClassMemberReader final : public MemberReader {
+public:
+    explicit ClassMemberReader(Read read) : _read(read) {}
+    void AppendText(const void*, std::string& out, TextStyle style) const override {
+        AppendFieldText<V>(_read(), out, style);
+    }
+
+private:
+    Read _read;
+};
+
+/// A base type's property read from a derived owner.
+template <class Derived, class Base>
+class UpcastReader final : public MemberReader {
+public:
+    explicit UpcastReader(std::shared_ptr<const MemberReader> inner) : _inner(std::move(inner)) {}
+    void AppendText(const void* owner, std::string& out, TextStyle style) const override {
+        _inner->AppendText(static_cast<const Base*>(static_cast<const Derived*>(owner)), out, style);
+    }
+
+private:
+    std::shared_ptr<const MemberReader> _inner;
 };
 
 /// A base type's field access used from a derived owner.
@@ -46,8 +87,8 @@ public:
     void Apply(void* owner, const ContentValue& value, const ResolveContext& context) const override {
         _inner->Apply(Up(owner), value, context);
     }
-    void AppendText(const void* owner, std::string& out) const override {
-        _inner->AppendText(Up(const_cast<void*>(owner)), out);
+    void AppendText(const void* owner, std::string& out, TextStyle style) const override {
+        _inner->AppendText(Up(const_cast<void*>(owner)), out, style);
     }
     void CollectAssets(const void* owner, std::vector<ObjectHandle>& out) const override {
         _inner->CollectAssets(Up(const_cast<void*>(owner)), out);
@@ -116,6 +157,31 @@ public:
         return *this;
     }
 
+    /// Registers a read-only property that summaries print before the fields: a const getter of T or a
+    /// base. Content never sets it.
+    template <class C, class R>
+    TypeBuilder& Property(std::string_view name, R (C::*getter)() const) {
+        static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>,
+                      "the getter must belong to T or a base");
+        AddProperty(name, std::make_shared<BuilderDetail::GetterReader<T, C, R>>(getter), false);
+        return *this;
+    }
+    /// Registers a class-level property: a static getter.
+    template <class R>
+    TypeBuilder& Property(std::string_view name, R (*getter)()) {
+        AddProperty(
+            name, std::make_shared<BuilderDetail::ClassMemberReader<std::remove_cvref_t<R>, R (*)()>>(getter),
+            false);
+        return *this;
+    }
+    /// Registers a class-level (static) field that summaries print after the instance fields.
+    template <class M>
+    TypeBuilder& ClassField(std::string_view name, const M* field) {
+        auto read = [field]() -> const M& { return *field; };
+        AddProperty(name, std::make_shared<BuilderDetail::ClassMemberReader<M, decltype(read)>>(read), true);
+        return *this;
+    }
+
     /// The sane values of the field registered just before (bounds included): the loader and the validator
     /// report a value outside them, for a vector or list each of its numbers.
     TypeBuilder& Range(double min, double max);
@@ -150,6 +216,10 @@ public:
                      std::make_shared<BuilderDetail::UpcastAccess<T, Base>>(field.access));
             if (field.range) Range(field.range->min, field.range->max);
         }
+        for (const PropertyInfo& property : base->properties)
+            AddProperty(property.name,
+                        std::make_shared<BuilderDetail::UpcastReader<T, Base>>(property.access),
+                        property.classField);
         for (const MethodInfo& method : base->methods) _info.methods.push_back(method);
         return *this;
     }
@@ -171,6 +241,7 @@ private:
         return *this;
     }
     void AddField(std::string_view name, const FieldType* type, std::shared_ptr<const FieldAccess> access);
+    void AddProperty(std::string_view name, std::shared_ptr<const MemberReader> access, bool classField);
     void AddMethodInfo(MethodInfo method);
     bool InheritFrom(const TypeInfo* base, const std::string& baseName);
 
@@ -182,6 +253,9 @@ private:
 namespace BuilderDetail {
 bool AddField(TypeInfo& info, std::string_view name, const FieldType* type,
               std::shared_ptr<const FieldAccess> access);
+/// Adds a property (an error line when the name is taken by a field or a property).
+void AddProperty(TypeInfo& info, std::string_view name, std::shared_ptr<const MemberReader> access,
+                 bool classField);
 /// Sets the range of field fieldName (an error line when there is no such field or min > max).
 void SetRange(TypeInfo& info, const std::string& fieldName, ValueRange range);
 void AddMethod(TypeInfo& info, MethodInfo method);
@@ -192,6 +266,11 @@ template <class T>
 void TypeBuilder<T>::AddField(std::string_view name, const FieldType* type,
                               std::shared_ptr<const FieldAccess> access) {
     _lastField = BuilderDetail::AddField(_info, name, type, std::move(access)) ? std::string(name) : "";
+}
+template <class T>
+void TypeBuilder<T>::AddProperty(std::string_view name, std::shared_ptr<const MemberReader> access,
+                                 bool classField) {
+    BuilderDetail::AddProperty(_info, name, std::move(access), classField);
 }
 template <class T>
 TypeBuilder<T>& TypeBuilder<T>::Range(double min, double max) {

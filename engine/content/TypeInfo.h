@@ -1,7 +1,7 @@
 #pragma once
 // A registered type: component, configuration asset, value record or scene
-// object. Holds the factory, the designer fields and the methods that event
-// lists may call. Made by TypeRegistry (TypeRegistry.h).
+// object. Holds the factory, the designer fields, the read-only properties that
+// summaries print and the methods that event lists may call. Made by TypeRegistry (TypeRegistry.h).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +11,7 @@
 
 #include "engine/content/FieldInfo.h"
 #include "engine/content/MethodInfo.h"
+#include "engine/content/PropertyInfo.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ public:
     std::unique_ptr<Object> (*create)() = nullptr;  ///< nullptr for abstract types and records
     void* (*self)(Object*) = nullptr;               ///< the object as the owner its field accesses expect
     std::vector<FieldInfo> fields;
+    std::vector<PropertyInfo> properties;  ///< read-only members that summaries print
     std::vector<MethodInfo> methods;
 
     /// The field called fieldName, or nullptr.

@@ -130,6 +130,12 @@ bool IsReserved(TypeKind kind, std::string_view name) {
     return kind == TypeKind::Component && name == "enabled";
 }
 
+bool HasMember(const TypeInfo& info, std::string_view name) {
+    return info.FindField(name) ||
+           std::any_of(info.properties.begin(), info.properties.end(),
+                       [&](const PropertyInfo& property) { return property.name == name; });
+}
+
 }  // namespace
 
 bool BuilderDetail::AddField(TypeInfo& info, std::string_view name, const FieldType* type,
@@ -139,13 +145,23 @@ bool BuilderDetail::AddField(TypeInfo& info, std::string_view name, const FieldT
                    " uses a reserved content key; field ignored");
         return false;
     }
-    if (info.FindField(name)) {
+    if (HasMember(info, name)) {
         Log::Error("TypeRegistry: " + info.name + " registers the field '" + std::string(name) +
                    "' twice; second ignored");
         return false;
     }
     info.fields.push_back(FieldInfo{std::string(name), type, std::move(access), std::nullopt});
     return true;
+}
+
+void BuilderDetail::AddProperty(TypeInfo& info, std::string_view name,
+                                std::shared_ptr<const MemberReader> access, bool classField) {
+    if (HasMember(info, name)) {
+        Log::Error("TypeRegistry: " + info.name + " registers the member '" + std::string(name) +
+                   "' twice; second ignored");
+        return;
+    }
+    info.properties.push_back(PropertyInfo{std::string(name), std::move(access), classField});
 }
 
 void BuilderDetail::SetRange(TypeInfo& info, const std::string& fieldName, ValueRange range) {

@@ -5,18 +5,18 @@
 //   Core::AppendValueText(text, 1.5f);   // "1.5"
 //   Core::ToValueText(someRef);           // the object's name, or "" once it is destroyed
 //
-// Numbers print in decimal (floats in their shortest exact form), bools as
+// Numbers print as Engine::AppendNumberText does (floats in their shortest exact form), bools as
 // true/false, enums through a ToString found next to the enum (else their
 // number), engine objects and Refs by name (empty when null or destroyed),
 // vectors as (x, y, z), types with ToString or operator<< through them, and any
 // other type (records) as its formatted type name.
-#include <charconv>
 #include <concepts>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -27,12 +27,6 @@
 
 namespace Brisklet::Tavoro::Common::Core {
 
-/// Appends the shortest decimal text that reads back as the same number.
-void AppendNumberText(std::string& out, double value);
-/// Appends the shortest decimal text that reads back as the same 32-bit float.
-void AppendNumberText(std::string& out, float value);
-/// Appends comma-separated floats inside parentheses.
-void AppendFloatsText(std::string& out, const float* values, int count);
 /// Appends the object's name, nothing for a null object.
 void AppendObjectText(std::string& out, const Engine::Object* object);
 
@@ -59,12 +53,8 @@ void AppendValueText(std::string& out, const T& value) {
         out += value ? "true" : "false";
     } else if constexpr (std::is_same_v<V, char>) {
         out += value;
-    } else if constexpr (std::is_integral_v<V>) {
-        char buffer[24];
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        out.append(buffer, result.ptr);
-    } else if constexpr (std::is_floating_point_v<V>) {
-        AppendNumberText(out, value);
+    } else if constexpr (std::is_integral_v<V> || std::is_floating_point_v<V>) {
+        Engine::AppendNumberText(out, value);
     } else if constexpr (std::is_convertible_v<const V&, std::string_view>) {
         out += std::string_view(value);
     } else if constexpr (std::is_enum_v<V>) {
@@ -77,14 +67,14 @@ void AppendValueText(std::string& out, const T& value) {
                          std::is_base_of_v<Engine::Object, std::remove_pointer_t<V>>) {
         AppendObjectText(out, value);
     } else if constexpr (std::is_same_v<V, Engine::Vector2>) {
-        AppendFloatsText(out, &value.x, 2);
+        Engine::AppendFloatsText(out, &value.x, 2);
     } else if constexpr (std::is_same_v<V, Engine::Vector3>) {
-        AppendFloatsText(out, &value.x, 3);
+        Engine::AppendFloatsText(out, &value.x, 3);
     } else if constexpr (std::is_same_v<V, Engine::Quaternion>) {
-        AppendFloatsText(out, &value.x, 4);
+        Engine::AppendFloatsText(out, &value.x, 4);
     } else if constexpr (std::is_same_v<V, Engine::Color>) {
         out += "RGBA";
-        AppendFloatsText(out, &value.r, 4);
+        Engine::AppendFloatsText(out, &value.r, 4);
     } else if constexpr (ValueTextDetail::HasMemberToString<V>) {
         out += std::string_view(value.ToString());
     } else if constexpr (ValueTextDetail::HasFreeToString<V>) {

@@ -1,12 +1,20 @@
 #pragma once
-// Emitted by the debug menu when it closes.
+// Sent by DebugMenu when it closes. Heard by DebugMenuSecretTrigger, from its creation to its
+// destruction.
 #include "framework/events/DebugMenuEventBase.h"
+
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Tavoro::Common {
 
 struct DebugMenuClosedEvent : DebugMenuEventBase {
     /// The menu that closes.
     using DebugMenuEventBase::DebugMenuEventBase;
+
+    /// Describes the record's member to the type registry (the bus's argument log prints it).
+    static void RegisterType(Engine::TypeRegistry& registry);
 };
 
 }  // namespace Brisklet::Tavoro::Common

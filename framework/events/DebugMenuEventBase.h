@@ -1,10 +1,7 @@
 #pragma once
 // The member shared by the debug menu's opened and closed records.
-#include <tuple>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "framework/utility/ObjectSummary.h"
 
 namespace Brisklet::Tavoro::Common {
 
@@ -14,11 +11,6 @@ struct DebugMenuEventBase {
 
     Engine::Ref<Engine::Behaviour>
         DebugMenu;  ///< the debug menu component (GetComponent reaches its object's others)
-
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        return std::tuple(Utility::Summary::Field("DebugMenu", &DebugMenuEventBase::DebugMenu));
-    }
 };
 
 }  // namespace Brisklet::Tavoro::Common

@@ -1,8 +1,9 @@
 #pragma once
-// Emitted by the progression manager when a level's completion is recorded.
-#include <tuple>
+// Sent by ProgressionManager when a level's completion is recorded. Heard by AnalyticsWrapper.
 
-#include "framework/utility/ObjectSummary.h"
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Tavoro::Common::LevelManagement::Events {
 
@@ -24,14 +25,8 @@ public:
     /// The score passed with the completion.
     int Score() const { return _score; }
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        using E = LevelCompletedEvent;
-        return std::tuple(Utility::Summary::Property("LevelIndex", &E::LevelIndex),
-                          Utility::Summary::Property("VirtualLevelIndex", &E::VirtualLevelIndex),
-                          Utility::Summary::Property("IsSuccess", &E::IsSuccess),
-                          Utility::Summary::Property("Score", &E::Score));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     int _levelIndex;

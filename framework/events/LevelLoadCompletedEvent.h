@@ -1,9 +1,14 @@
 #pragma once
-// Emitted by the level loader when a level load has finished; carries the loaded level's name.
+// Sent by the level loader when a level load has finished; carries the loaded level's name.
+// Heard by ProgressionManager (from its second bootstrap pass, never removed), LevelNumberText and
+// MainScreenOnLevelLoad.
 #include <string>
-#include <tuple>
 
 #include "framework/events/LevelLoadStartedEvent.h"
+
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Tavoro::Common::LevelManagement::Events {
 
@@ -29,17 +34,8 @@ public:
     /// "Level_" and the loaded index, whatever the level is called in its database.
     const std::string& CurrentLevelNameAfterLoad() const { return _currentLevelNameAfterLoad; }
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        using E = LevelLoadCompletedEvent;
-        return std::tuple(
-            Utility::Summary::Property("CurrentLevelIndexBeforeLoad", &E::CurrentLevelIndexBeforeLoad),
-            Utility::Summary::Property("CurrentLevelIndexAfterLoad", &E::CurrentLevelIndexAfterLoad),
-            Utility::Summary::Property("IsReload", &E::IsReload),
-            Utility::Summary::Property("VirtualLevelIndexBeforeLoad", &E::VirtualLevelIndexBeforeLoad),
-            Utility::Summary::Property("VirtualLevelIndexAfterLoad", &E::VirtualLevelIndexAfterLoad),
-            Utility::Summary::Property("CurrentLevelNameAfterLoad", &E::CurrentLevelNameAfterLoad));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     LevelLoadStartedEvent _load;

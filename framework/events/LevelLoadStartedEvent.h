@@ -1,8 +1,8 @@
 #pragma once
-// Emitted by the level loader when a level load begins.
-#include <tuple>
-
-#include "framework/utility/ObjectSummary.h"
+// Sent by LevelLoader when a level load begins. No component listens; the bus logs it.
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Tavoro::Common::LevelManagement::Events {
 
@@ -28,16 +28,8 @@ public:
     /// Virtual level index of the level being loaded.
     int VirtualLevelIndexAfterLoad() const { return _virtualLevelIndexAfterLoad; }
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        using E = LevelLoadStartedEvent;
-        return std::tuple(
-            Utility::Summary::Property("CurrentLevelIndexBeforeLoad", &E::CurrentLevelIndexBeforeLoad),
-            Utility::Summary::Property("CurrentLevelIndexAfterLoad", &E::CurrentLevelIndexAfterLoad),
-            Utility::Summary::Property("IsReload", &E::IsReload),
-            Utility::Summary::Property("VirtualLevelIndexBeforeLoad", &E::VirtualLevelIndexBeforeLoad),
-            Utility::Summary::Property("VirtualLevelIndexAfterLoad", &E::VirtualLevelIndexAfterLoad));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     int _currentLevelIndexBeforeLoad;

@@ -1,5 +1,6 @@
 #include "framework/events/LevelStartEvent.h"
 
+#include "engine/content/TypeRegistry.h"
 #include "framework/core/TavoroCommonException.h"
 
 namespace Brisklet::Tavoro::Common {
@@ -21,6 +22,13 @@ LevelStartEvent LevelStartEvent::CurrentLevel() {
 
 void LevelStartEvent::SetCurrentLevelSource(CurrentLevelSource source) {
     Source() = source;
+}
+
+void LevelStartEvent::RegisterType(Engine::TypeRegistry& registry) {
+    registry.Record<LevelStartEvent>("LevelStartEvent")
+        .Property("CurrentLevel", &LevelStartEvent::CurrentLevel)
+        .Field("LevelIndex", &LevelStartEvent::LevelIndex)
+        .Field("VirtualIndex", &LevelStartEvent::VirtualIndex);
 }
 
 }  // namespace Brisklet::Tavoro::Common

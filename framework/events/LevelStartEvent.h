@@ -1,8 +1,10 @@
 #pragma once
-// Emitted when play of a level starts (the gameplay state); CurrentLevel builds one from the active loader.
-#include <tuple>
-
-#include "framework/utility/ObjectSummary.h"
+// Sent by GameplayState when play of a level starts; CurrentLevel builds one from the active loader.
+// Heard by BeeSpawnManager, AnalyticsWrapper, LevelNumberText, PourOnLevelStart and the app's
+// LevelReport.
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Tavoro::Common {
 
@@ -23,12 +25,8 @@ struct LevelStartEvent {
     /// Installs the source of CurrentLevel (the level service locator does this).
     static void SetCurrentLevelSource(CurrentLevelSource source);
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        return std::tuple(Utility::Summary::Property("CurrentLevel", &LevelStartEvent::CurrentLevel),
-                          Utility::Summary::Field("LevelIndex", &LevelStartEvent::LevelIndex),
-                          Utility::Summary::Field("VirtualIndex", &LevelStartEvent::VirtualIndex));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 };
 
 }  // namespace Brisklet::Tavoro::Common

@@ -1,9 +1,10 @@
 #pragma once
-// Emitted by the splash screen controller at each stage it reaches.
-#include <tuple>
-
+// Sent by SplashScreenController at each stage it reaches. No component listens; the bus logs it.
 #include "framework/events/SplashScreenLifetimeStage.h"
-#include "framework/utility/ObjectSummary.h"
+
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Tavoro::Common::SplashScreen::Events {
 
@@ -16,11 +17,8 @@ public:
     /// The stage that has been reached.
     SplashScreenLifetimeStage LifetimeStage() const { return _lifetimeStage; }
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        return std::tuple(
-            Utility::Summary::Property("LifetimeStage", &SplashScreenLifetimeEvent::LifetimeStage));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     SplashScreenLifetimeStage _lifetimeStage;

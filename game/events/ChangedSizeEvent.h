@@ -1,8 +1,11 @@
 #pragma once
-// Emitted when the size upgrade is bought.
-#include <tuple>
+// Sent by GameCanvas when the size upgrade is bought, and by Player (price 0) for each stored upgrade
+// as it starts. Heard by Camera, CoinManager, ParticleKiller, Player, SellCanvas, UpgradeCanvas and
+// GameAudioListener.
 
-#include "framework/utility/ObjectSummary.h"
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Game {
 
@@ -12,11 +15,8 @@ struct ChangedSizeEvent {
 
     int SizeButtonPrice;  ///< the price paid
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        namespace Summary = Tavoro::Common::Utility::Summary;
-        return std::tuple(Summary::Field("SizeButtonPrice", &ChangedSizeEvent::SizeButtonPrice));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 };
 
 }  // namespace Brisklet::Game

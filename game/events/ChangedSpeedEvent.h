@@ -1,8 +1,10 @@
 #pragma once
-// Emitted when the speed upgrade is bought.
-#include <tuple>
+// Sent by GameCanvas when the speed upgrade is bought, and by Player (price 0) for each stored
+// upgrade as it starts. Heard by CoinManager, Player and GameAudioListener.
 
-#include "framework/utility/ObjectSummary.h"
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Game {
 
@@ -12,11 +14,8 @@ struct ChangedSpeedEvent {
 
     int SpeedButtonPrice;  ///< the price paid
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        namespace Summary = Tavoro::Common::Utility::Summary;
-        return std::tuple(Summary::Field("SpeedButtonPrice", &ChangedSpeedEvent::SpeedButtonPrice));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 };
 
 }  // namespace Brisklet::Game

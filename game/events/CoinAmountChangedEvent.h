@@ -1,8 +1,9 @@
 #pragma once
-// Emitted by the coin manager whenever the coin balance changes.
-#include <tuple>
+// Sent by CoinManager whenever the coin balance changes. Heard by CoinText.
 
-#include "framework/utility/ObjectSummary.h"
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Game {
 
@@ -14,11 +15,8 @@ public:
     /// The coin balance after the change.
     int CoinAmountAfterChange() const { return _coinAmountAfterChange; }
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        return std::tuple(Tavoro::Common::Utility::Summary::Property(
-            "CoinAmountAfterChange", &CoinAmountChangedEvent::CoinAmountAfterChange));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 
 private:
     int _coinAmountAfterChange;

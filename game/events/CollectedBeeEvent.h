@@ -1,8 +1,9 @@
 #pragma once
-// Emitted when a vacuumed bee is removed.
-#include <tuple>
+// Sent by ParticleKiller when a vacuumed bee is removed. Heard by SellArea and GameAudioListener.
 
-#include "framework/utility/ObjectSummary.h"
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Game {
 
@@ -12,11 +13,8 @@ struct CollectedBeeEvent {
 
     int CollectedBeeAmount;  ///< the vacuum's total collected amount at that moment
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        namespace Summary = Tavoro::Common::Utility::Summary;
-        return std::tuple(Summary::Field("CollectedBeeAmount", &CollectedBeeEvent::CollectedBeeAmount));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 };
 
 }  // namespace Brisklet::Game

@@ -1,8 +1,10 @@
 #pragma once
-// Emitted as the vacuum collects honey.
-#include <tuple>
+// Sent by ParticleKiller as the vacuum collects honey. Heard by HoneyBackPackController, SellArea and
+// GameAudioListener.
 
-#include "framework/utility/ObjectSummary.h"
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Game {
 
@@ -14,12 +16,8 @@ struct CollectedHoneyEvent {
     int HoneyMaxCapacity;      ///< the vacuum's honey capacity
     int CollectedHoneyAmount;  ///< the amount collected so far
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        namespace Summary = Tavoro::Common::Utility::Summary;
-        return std::tuple(Summary::Field("HoneyMaxCapacity", &CollectedHoneyEvent::HoneyMaxCapacity),
-                          Summary::Field("CollectedHoneyAmount", &CollectedHoneyEvent::CollectedHoneyAmount));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 };
 
 }  // namespace Brisklet::Game

@@ -1,8 +1,10 @@
 #pragma once
-// Emitted when a dollar reaches the money marker.
-#include <tuple>
+// Sent by Dollar when it reaches the money marker. Heard by CoinManager, CoinGainPopup,
+// GameAudioListener and the app's LevelReport.
 
-#include "framework/utility/ObjectSummary.h"
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Game {
 
@@ -12,11 +14,8 @@ struct DollarCollectedEvent {
 
     int DollarPrice;  ///< the value of the collected dollar
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        namespace Summary = Tavoro::Common::Utility::Summary;
-        return std::tuple(Summary::Field("DollarPrice", &DollarCollectedEvent::DollarPrice));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 };
 
 }  // namespace Brisklet::Game

@@ -1,8 +1,9 @@
 #pragma once
-// Emitted when the player eats food.
-#include <tuple>
+// Sent by Food when the player eats it. Heard by Player and GameAudioListener.
 
-#include "framework/utility/ObjectSummary.h"
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Game {
 
@@ -15,13 +16,8 @@ struct EatenFoodEvent {
     float FoodSize;  ///< its size
     int Capacity;    ///< its capacity
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        namespace Summary = Tavoro::Common::Utility::Summary;
-        return std::tuple(Summary::Field("Price", &EatenFoodEvent::Price),
-                          Summary::Field("FoodSize", &EatenFoodEvent::FoodSize),
-                          Summary::Field("Capacity", &EatenFoodEvent::Capacity));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 };
 
 }  // namespace Brisklet::Game

@@ -1,12 +1,14 @@
 #pragma once
-// Emitted by a bee that touched the player.
-#include <tuple>
-
+// Sent by a Bee that touched the player. Heard by HealthBarController, ParticleKiller, StingFeedback,
+// StingFlash, GameAudioListener and the app's LevelReport.
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "framework/utility/ObjectSummary.h"
+
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Game {
 
@@ -25,14 +27,8 @@ struct PlayerTriggerBeeEvent {
     Engine::Ref<Engine::ParticleEffect> BeeParticle;  ///< its particle system
     float AmountOfDamage;                             ///< the damage it deals
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        namespace Summary = Tavoro::Common::Utility::Summary;
-        return std::tuple(Summary::Field("BeeObject", &PlayerTriggerBeeEvent::BeeObject),
-                          Summary::Field("Animator", &PlayerTriggerBeeEvent::Animator),
-                          Summary::Field("BeeParticle", &PlayerTriggerBeeEvent::BeeParticle),
-                          Summary::Field("AmountOfDamage", &PlayerTriggerBeeEvent::AmountOfDamage));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 };
 
 }  // namespace Brisklet::Game

@@ -1,11 +1,12 @@
 #pragma once
-// Emitted by the spawner for each bee it spawns.
-#include <tuple>
-
+// Sent by BeeSpawnManager for each bee it spawns. Heard by Bee.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "framework/utility/ObjectSummary.h"
+
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Game {
 
@@ -17,12 +18,8 @@ struct SpawnBeeEvent {
     Engine::Ref<Engine::GameObject> Bee;    ///< the spawned bee
     Engine::Ref<Engine::Transform> Player;  ///< the transform it is to chase
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        namespace Summary = Tavoro::Common::Utility::Summary;
-        return std::tuple(Summary::Field("Bee", &SpawnBeeEvent::Bee),
-                          Summary::Field("Player", &SpawnBeeEvent::Player));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 };
 
 }  // namespace Brisklet::Game

@@ -1,12 +1,13 @@
 #pragma once
-// Emitted by a bee that entered the vacuum.
-#include <tuple>
-
+// Sent by a Bee that entered the vacuum. Heard by HoneyBackPackController and ParticleKiller.
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "framework/utility/ObjectSummary.h"
+
+namespace Engine {
+class TypeRegistry;
+}
 
 namespace Brisklet::Game {
 
@@ -27,15 +28,8 @@ struct VacuumTriggerBeeEvent {
     Engine::Ref<Engine::ParticleEffect> BeeParticle;  ///< its particle system
     int MaxCapacity;                                  ///< the vacuum's capacity
 
-    /// Members printed by the bus's argument log.
-    static constexpr auto SummaryMembers() {
-        namespace Summary = Tavoro::Common::Utility::Summary;
-        return std::tuple(Summary::Field("CollectedBeeAmount", &VacuumTriggerBeeEvent::CollectedBeeAmount),
-                          Summary::Field("Bee", &VacuumTriggerBeeEvent::Bee),
-                          Summary::Field("Animator", &VacuumTriggerBeeEvent::Animator),
-                          Summary::Field("BeeParticle", &VacuumTriggerBeeEvent::BeeParticle),
-                          Summary::Field("MaxCapacity", &VacuumTriggerBeeEvent::MaxCapacity));
-    }
+    /// Describes the record's members to the type registry (the bus's argument log prints them).
+    static void RegisterType(Engine::TypeRegistry& registry);
 };
 
 }  // namespace Brisklet::Game

@@ -134,3 +134,44 @@ TEST_F(TypeRegistryTest, SummaryPrintsEveryFieldFromTheRegistration) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Stamp {
+    Stamp(int count, Engine::Ref<Engine::GameObject> place) : _count(count), where(place) {}
+    int Count() const { return _count; }
+    const std::string& Label() const { return _label; }
+    int _count;
+    std::string _label = "bee";
+    Engine::Ref<Engine::GameObject> where;
+};
+struct LateStamp : Stamp {
+    using Stamp::Stamp;
+    int late = 2;
+};
+
+TEST_F(TypeRegistryTest, PropertiesPrintBeforeFieldsInheritAndNeverTakeAFieldsName) {
+    Engine::CaptureLogSink log;
+    TypeRegistry::Global()
+        .Record<Stamp>("Stamp")
+        .Field("where", &Stamp::where)
+        .Property("Count", &Stamp::Count)
+        .Property("Label", &Stamp::Label)
+        .Property("where", &Stamp::Count);  // taken by the field: refused
+    TypeRegistry::Global().Record<LateStamp>("LateStamp").Inherit<Stamp>().Field("late", &LateStamp::late);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1);
+
+    auto* hive = Engine::GameObject::Create("Hive");
+    const LateStamp stamp(4, hive);
+    EXPECT_EQ(Engine::FormatSummary(Engine::SummarizeRecord(stamp)),
+              "Count: 4, Label: \"bee\", where: Hive, late: 2");
+    EXPECT_EQ(Engine::FormatSummary(Engine::SummarizeRecord(stamp, Engine::TextStyle::Plain)),
+              "Count: 4, Label: bee, where: Hive, late: 2");
+    const Stamp nowhere(1, nullptr);
+    EXPECT_EQ(Engine::FormatSummary(Engine::SummarizeRecord(nowhere)),
+              "Count: 1, Label: \"bee\", where: null");
+    EXPECT_EQ(Engine::FormatSummary(Engine::SummarizeRecord(nowhere, Engine::TextStyle::Plain)),
+              "Count: 1, Label: bee, where: ");
+}
+
+}  // namespace

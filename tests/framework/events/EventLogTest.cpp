@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "framework/events/DebugMenuOpenedEvent.h"
 #include "framework/events/EventBus.h"
+#include "framework/events/EventBusTypes.h"
 #include "framework/events/LevelCompletedEvent.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
 #include "framework/events/LevelStartEvent.h"
@@ -41,6 +42,7 @@ LevelStartEvent ActiveLevel() {
 }
 
 TEST(EventLog, EmissionEntryWithCountAndArguments) {
+    Common::EventBus::RegisterEventBusTypes();
     LevelStartEvent::SetCurrentLevelSource(&ActiveLevel);
     HoneyTest::ConfiguredBus bus({.logEmit = true, .logArguments = true});
     LevelListener listeners[3];
@@ -99,6 +101,7 @@ TEST(EventLog, FlagsChooseWhatIsLogged) {
 }
 
 TEST(EventCatalogue, RecordSummariesListPropertiesThenFields) {
+    Common::EventBus::RegisterEventBusTypes();
     using Common::Utility::Extensions::ToObjectSummaryString;
     LevelLoadCompletedEvent completed(1, 4, false, 3, 4);
     EXPECT_EQ(completed.CurrentLevelNameAfterLoad(), "Level_4");

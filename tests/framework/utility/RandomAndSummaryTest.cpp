@@ -4,9 +4,10 @@
 #include <cmath>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "engine/content/MemberSummary.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -72,12 +73,16 @@ struct Sample {
     float Ratio() const { return 0.5f; }
     static int Total() { return 9; }
     static inline bool shared = true;
-    static constexpr auto SummaryMembers() {
-        // Declared out of order on purpose: properties still print first.
-        return std::tuple(Summary::Field("count", &Sample::count), Summary::Property("Ratio", &Sample::Ratio),
-                          Summary::Field("label", &Sample::label), Summary::Field("kind", &Sample::kind),
-                          Summary::Field("shared", &Sample::shared),
-                          Summary::Property("Total", &Sample::Total));
+
+    static void RegisterType(Engine::TypeRegistry& registry) {
+        // Registered out of order on purpose: properties still print first, class-level fields last.
+        registry.Record<Sample>("SummarySample")
+            .Field("count", &Sample::count)
+            .Property("Ratio", &Sample::Ratio)
+            .ClassField("shared", &Sample::shared)
+            .Field("label", &Sample::label)
+            .Field("kind", &Sample::kind)
+            .Property("Total", &Sample::Total);
     }
 };
 struct Unlisted {
@@ -86,9 +91,13 @@ struct Unlisted {
 }  // namespace
 
 TEST(ObjectSummary, PropertiesFirstThenFieldsInOrder) {
+    Sample::RegisterType(Engine::TypeRegistry::Global());
     EXPECT_EQ(Extensions::ToObjectSummaryString(Sample{}),
               "Ratio: 0.5\nTotal: 9\ncount: 3\nlabel: honey\nkind: Large\nshared: true\n");
     EXPECT_EQ(Extensions::ToObjectSummaryString(Unlisted{}), "");
+    // The inspector reads the same description in the content style.
+    EXPECT_EQ(Engine::FormatSummary(Engine::SummarizeRecord(Sample{})),
+              "Ratio: 0.5, Total: 9, count: 3, label: \"honey\", kind: 1, shared: true");
 }
 
 TEST(TransformExtensions, ComponentSettersLerpsAndResets) {

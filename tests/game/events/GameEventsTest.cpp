@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "framework/core/FormattedName.h"
@@ -7,6 +8,7 @@
 #include "game/events/CoinAmountChangedEvent.h"
 #include "game/events/CollectedHoneyEvent.h"
 #include "game/events/DieStateEvent.h"
+#include "game/events/GameEventTypes.h"
 #include "game/events/PlayerTriggerBeeEvent.h"
 #include "game/events/SpawnBeeEvent.h"
 #include "game/events/WinStateEvent.h"
@@ -16,6 +18,7 @@ using namespace Brisklet::Game;
 using Brisklet::Tavoro::Common::Utility::Extensions::ToObjectSummaryString;
 
 TEST(GameEvents, ConstructorOrdersAndSummaries) {
+    RegisterGameEventTypes(Engine::TypeRegistry::Global());
     Engine::Runtime runtime;
     auto* bee = Engine::GameObject::Create("Bee");
     auto* animator = bee->AddComponent<Engine::Animator>();

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Time.h"
 #include "framework/core/FormattedName.h"
 #include "framework/events/EventBus.h"
+#include "framework/events/EventBusTypes.h"
 #include "framework/utility/ObjectSummary.h"
+#include "game/events/GameEventTypes.h"
 
 namespace GameTest {
 
@@ -25,7 +28,11 @@ public:
         int64_t frame = 0;  ///< Time::frameCount at the emission
     };
 
-    EventLog() = default;
+    /// Registers the event records, whose registered members the recorded texts show.
+    EventLog() {
+        Brisklet::Tavoro::Common::EventBus::RegisterEventBusTypes();
+        Brisklet::Game::RegisterGameEventTypes(Engine::TypeRegistry::Global());
+    }
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
     ~EventLog() { Stop(); }
