@@ -1,5 +1,6 @@
 #pragma once
-// A marker record without data: the entry state switched to the play camera.
+// A marker record without data: EntryState switched to the play camera. Heard by
+// VirtualCameraSwitcher.
 namespace Brisklet::Game {
 
 /// Emitted as a default-constructed value when the entry state switched to the play camera.

@@ -1,5 +1,6 @@
 #pragma once
-// A marker record without data: the win screen's button was pressed.
+// A marker record without data: the win screen's button was pressed. Sent by WinCanvas; heard by
+// CoinManager and GameAudioListener.
 namespace Brisklet::Game {
 
 /// Emitted as a default-constructed value when the win screen's button was pressed.

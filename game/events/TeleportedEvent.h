@@ -1,6 +1,6 @@
 #pragma once
-// A marker record without data: a teleport took the player (sent by TeleportArea as the character
-// starts to shrink; the audio listener plays its sweep).
+// A marker record without data: a teleport took the player. Sent by TeleportArea as the character
+// starts to shrink; heard by GameAudioListener, which plays its sweep.
 namespace Brisklet::Game {
 
 /// Emitted as a default-constructed value when a teleport took the player.

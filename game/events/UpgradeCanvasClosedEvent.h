@@ -1,5 +1,6 @@
 #pragma once
-// A marker record without data: the upgrade area closed the upgrade panel.
+// A marker record without data: the upgrade area closed the upgrade panel. Sent by UpgradeArea;
+// heard by UpgradeCanvas.
 namespace Brisklet::Game {
 
 /// Emitted as a default-constructed value when the upgrade area closed the upgrade panel.
