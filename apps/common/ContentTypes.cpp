@@ -24,7 +24,6 @@
 #include "game/cameras/GameCameraTypes.h"
 #include "game/economy/EconomyTypes.h"
 #include "game/events/GameEventTypes.h"
-#include "game/events/GameEventTypes.h"
 #include "game/focus/FocusTypes.h"
 #include "game/hazards/HazardTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -74,7 +73,6 @@ void RegisterGameLayer(Engine::TypeRegistry& registry) {
     Game::RegisterFocusTypes(registry);
     Game::RegisterScreenTypes(registry);
     Game::RegisterStateTypes(registry);
-    Game::RegisterGameEventTypes(registry);
     Game::RegisterGameEventTypes(registry);
     Game::RegisterWorldTypes(registry);
     Brisklet::SDK::RegisterSdkTypes(registry);
