@@ -305,7 +305,8 @@ bool AssetDatabase::LoadConfigurationEntry(Entry& entry, ContentErrors& errors) 
     size_t slash = entry.assetPath.find_last_of('/');
     entry.object->SetName(slash == std::string::npos ? entry.assetPath : entry.assetPath.substr(slash + 1));
     std::vector<TemplateFieldValue> fields;
-    if (!ContentReader::ReadFields(json, *type, context, "", fields, {"type"})) return false;
+    const bool read = ContentReader::ReadFields(json, *type, context, "", fields, {"type"});
+    if (!ContentReader::CheckRequired(json, *type, context, "") || !read) return false;
     ResolveContext resolve;
     void* owner = type->self(entry.object.get());
     for (const TemplateFieldValue& field : fields)

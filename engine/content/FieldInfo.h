@@ -1,6 +1,7 @@
 #pragma once
 // One designer-set field of a registered type: its name, its type description
 // and the type-erased access that writes, prints and scans the member.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ struct FieldInfo {
     const FieldType* type = nullptr;
     std::shared_ptr<const FieldAccess> access;
     std::optional<ValueRange> range;
+    /// Set on a required field (TypeBuilder::Required): whether an owner leaves the field empty.
+    std::function<bool(const void* owner)> missing;
 };
 
 }  // namespace Engine

@@ -4,10 +4,12 @@
 //
 //   registry.Component<Bee>("Bee")
 //       .Field("speed", &Bee::speed).Range(0, 100)
+//       .Field("navAgent", &Bee::navAgent).Required()   // content that leaves it out is refused
 //       .Field("dollarPrefab", &Bee::dollarPrefab)
 //       .Method("Sting", &Bee::Sting);
 //   registry.Record<LevelCompletedEvent>("LevelCompletedEvent")
 //       .Property("LevelIndex", &LevelCompletedEvent::LevelIndex);   // a getter: printed, never loaded
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -140,6 +142,19 @@ private:
     Fn _fn;
 };
 
+/// Whether a member reads as unset for a required field: an empty reference; other values never are.
+template <class M>
+bool IsEmpty(const M& value) {
+    if constexpr (requires { value.get(); }) {
+        return value.get() == nullptr;
+    } else {
+        return false;
+    }
+}
+
+/// Makes field fieldName required with its emptiness test (an error line when there is no such field).
+void SetRequired(TypeInfo& info, const std::string& fieldName, std::function<bool(const void*)> missing);
+
 }  // namespace BuilderDetail
 
 template <class T>
@@ -154,6 +169,9 @@ public:
                       "the member must belong to T or a base");
         AddField(name, &FieldTraits<M>::Type(),
                  std::make_shared<BuilderDetail::MemberAccess<T, C, M>>(member));
+        _lastEmpty = [member](const void* owner) {
+            return BuilderDetail::IsEmpty(static_cast<const T*>(owner)->*member);
+        };
         return *this;
     }
 
@@ -186,6 +204,11 @@ public:
     /// report a value outside them, for a vector or list each of its numbers.
     TypeBuilder& Range(double min, double max);
 
+    /// Marks the field registered just before as one the type can't work without: the loaders and the
+    /// validator refuse an object that leaves it out or sets it to null ("required field \"x\" is missing"),
+    /// and a behaviour built in code with the reference empty gets no Awake or OnEnable: one error, disabled.
+    TypeBuilder& Required();
+
     /// Registers a method without argument that event lists may call (its result is ignored).
     template <class C, class R>
     TypeBuilder& Method(std::string_view name, R (C::*fn)()) {
@@ -215,6 +238,10 @@ public:
             AddField(field.name, field.type,
                      std::make_shared<BuilderDetail::UpcastAccess<T, Base>>(field.access));
             if (field.range) Range(field.range->min, field.range->max);
+            if (field.missing)
+                BuilderDetail::SetRequired(_info, field.name, [missing = field.missing](const void* owner) {
+                    return missing(static_cast<const Base*>(static_cast<const T*>(owner)));
+                });
         }
         for (const PropertyInfo& property : base->properties)
             AddProperty(property.name,
@@ -247,6 +274,7 @@ private:
 
     TypeInfo& _info;
     std::string _lastField;  // the field a Range call applies to; empty when the last one was refused
+    std::function<bool(const void*)> _lastEmpty;  // whether an owner leaves that field empty (Required)
 };
 
 /// Shared checks of the builder (duplicate and reserved names), independent of T.
@@ -275,6 +303,11 @@ void TypeBuilder<T>::AddProperty(std::string_view name, std::shared_ptr<const Me
 template <class T>
 TypeBuilder<T>& TypeBuilder<T>::Range(double min, double max) {
     BuilderDetail::SetRange(_info, _lastField, {min, max});
+    return *this;
+}
+template <class T>
+TypeBuilder<T>& TypeBuilder<T>::Required() {
+    BuilderDetail::SetRequired(_info, _lastField, _lastEmpty);
     return *this;
 }
 template <class T>

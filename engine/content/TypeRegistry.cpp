@@ -150,7 +150,7 @@ bool BuilderDetail::AddField(TypeInfo& info, std::string_view name, const FieldT
                    "' twice; second ignored");
         return false;
     }
-    info.fields.push_back(FieldInfo{std::string(name), type, std::move(access), std::nullopt});
+    info.fields.push_back(FieldInfo{std::string(name), type, std::move(access), std::nullopt, {}});
     return true;
 }
 

@@ -5,26 +5,28 @@
 // that event lists may call. The loaders, the validator and member summaries
 // all read these descriptions.
 //
-// Register next to the type, in a static function that can see private members,
-// and call it from the library's explicit Register...Types() function (static
+// Every type registers next to its definition, in a public static RegisterType that
+// can see private members; each library has one Register<Library>Types() that calls
+// its types' RegisterType, and the app calls the libraries' functions (static
 // initialisers in static libraries are dropped by the linker):
 //
 //   // Bee.cpp
 //   void Bee::RegisterType(Engine::TypeRegistry& registry) {
 //       registry.Component<Bee>("Bee")
 //           .Field("speed", &Bee::speed)                 // float
-//           .Field("target", &Bee::target)               // Ref<Transform>: {"ref": "#player"}
+//           .Field("target", &Bee::target).Required()    // Ref<Transform>: {"ref": "#player"}
 //           .Field("dollarPrefab", &Bee::dollarPrefab)   // Ref<Prefab>: {"asset": "Prefabs/Dollar"}
 //           .Field("onSting", &Bee::onSting)             // EventList<>
 //           .Method("Sting", &Bee::Sting);
 //   }
-//   // GameTypes.cpp
-//   void RegisterGameTypes() { Bee::RegisterType(Engine::TypeRegistry::Global()); ... }
+//   // BeeTypes.cpp, the library's one function
+//   void RegisterBeeTypes(Engine::TypeRegistry& registry) { Bee::RegisterType(registry); ... }
 //
 // Registering the same C++ type again replaces its description (tests may do
 // so); a name already taken by another type is an error and is ignored.
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
@@ -73,6 +75,14 @@ public:
         std::vector<std::pair<std::string, int64_t>> list;
         for (const auto& [member, value] : members)
             list.emplace_back(std::string(member), static_cast<int64_t>(value));
+        AddEnum(name, typeid(E), std::move(list));
+    }
+    /// Registers an enum by a member list made at run time (members that other libraries add).
+    template <class E>
+    void Enum(std::string_view name, const std::vector<std::pair<std::string, E>>& members) {
+        static_assert(std::is_enum_v<E>, "E must be an enum");
+        std::vector<std::pair<std::string, int64_t>> list;
+        for (const auto& [member, value] : members) list.emplace_back(member, static_cast<int64_t>(value));
         AddEnum(name, typeid(E), std::move(list));
     }
 

@@ -77,6 +77,12 @@ public:
     /// The window gained (true) or lost (false) focus.
     virtual void OnApplicationFocus(bool) {}
 
+    /// A check that runs before a behaviour's Awake and before each OnEnable: one it refuses gets neither
+    /// and is disabled instead (the check logs why). The content layer installs one that refuses empty
+    /// required fields; nullptr removes it.
+    using ReadyCheck = bool (*)(Behaviour& behaviour);
+    static void SetReadyCheck(ReadyCheck check);
+
 protected:
     Behaviour() = default;
 
@@ -94,6 +100,7 @@ private:
     bool _on = false;  // OnEnable called and OnDisable not yet
     bool _started = false;
     bool _destroying = false;
+    bool _refused = false;  // the ready check refused its Awake or OnEnable; enabling again asks it again
     int32_t _updateSlot = -1;
 };
 

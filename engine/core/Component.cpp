@@ -49,10 +49,18 @@ void Behaviour::RunDestroyMoment(const char* moment, void (Behaviour::*call)()) 
     }
 }
 
+namespace {
+Behaviour::ReadyCheck readyCheck = nullptr;
+}  // namespace
+
+void Behaviour::SetReadyCheck(ReadyCheck check) {
+    readyCheck = check;
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (_awoken) RefreshState();
+    if (_awoken || _refused) RefreshState();
 }
 
 bool Behaviour::isActiveAndEnabled() const { return _enabled && gameObject().activeInHierarchy(); }
@@ -61,7 +69,14 @@ void Behaviour::RefreshState() {
     if (_destroying) return;
     Runtime* runtime = Runtime::Current();
     GameObject& go = gameObject();
-    if (go.activeInHierarchy() && !_awoken) {
+    const bool wakes = go.activeInHierarchy() && !_awoken;
+    const bool turnsOn = _enabled && go.activeInHierarchy() && !_on;
+    _refused = (wakes || turnsOn) && readyCheck && !readyCheck(*this);
+    if (_refused) {
+        _enabled = false;
+        return;
+    }
+    if (wakes) {
         _awoken = true;
         ObjectHandle self = handle();
         Awake();

@@ -87,6 +87,7 @@ void BeeSpawnManager::RegisterType(Engine::TypeRegistry& registry) {
         .Field("beeTransforms", &BeeSpawnManager::beeTransforms)
         .Field("stages", &BeeSpawnManager::stages)
         .Field("beePrefab", &BeeSpawnManager::beePrefab)
+        .Required()
         .Field("targetTransform", &BeeSpawnManager::targetTransform)
         .Method("SpawnBee", &BeeSpawnManager::SpawnBee);
 }

@@ -10,7 +10,8 @@ namespace Brisklet::Game {
 void CoinText::RegisterType(Engine::TypeRegistry& registry) {
     registry.Component<CoinText>("CoinText")
         .Inherit<Engine::Behaviour>()
-        .Field("coinText", &CoinText::coinText);
+        .Field("coinText", &CoinText::coinText)
+        .Required();
 }
 
 void CoinText::OnEnable() {

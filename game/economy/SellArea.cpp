@@ -85,7 +85,9 @@ void SellArea::RegisterType(Engine::TypeRegistry& registry) {
         .Inherit<Engine::Behaviour>()
         .Field("player", &SellArea::player)
         .Field("dolarPrefab", &SellArea::dolarPrefab)
+        .Required()
         .Field("dolarSpawnTransform", &SellArea::dolarSpawnTransform)
+        .Required()
         .Field("honeyParent", &SellArea::honeyParent)
         .Field("dollarBurst", &SellArea::dollarBurst);
 }

@@ -18,6 +18,7 @@ void CoinGainPopup::RegisterType(Engine::TypeRegistry& registry) {
     registry.Component<CoinGainPopup>("CoinGainPopup")
         .Inherit<Engine::Behaviour>()
         .Field("popupText", &CoinGainPopup::popupText)
+        .Required()
         .Field("duration", &CoinGainPopup::duration)
         .Field("rise", &CoinGainPopup::rise);
 }

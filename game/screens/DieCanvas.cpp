@@ -7,7 +7,8 @@ namespace Brisklet::Game {
 
 void DieCanvas::RegisterType(Engine::TypeRegistry& registry) {
     RegisterMenuFields(registry.Component<DieCanvas>("DieCanvas").Inherit<Tavoro::Common::Menu<>>())
-        .Field("tryAgainButton", &DieCanvas::tryAgainButton);
+        .Field("tryAgainButton", &DieCanvas::tryAgainButton)
+        .Required();
 }
 
 void DieCanvas::OnEnable() {

@@ -33,6 +33,7 @@ void Tint(Engine::Image& image, int price, int clickCount) {
 void GameCanvas::RegisterType(Engine::TypeRegistry& registry) {
     RegisterMenuFields(registry.Component<GameCanvas>("GameCanvas").Inherit<Tavoro::Common::Menu<>>())
         .Field("upgradePanel", &GameCanvas::upgradePanel)
+        .Required()
         .Field("capacityButtonPrice", &GameCanvas::capacityButtonPrice)
         .Field("speedButtonPrice", &GameCanvas::speedButtonPrice)
         .Field("sizeButtonPrice", &GameCanvas::sizeButtonPrice)
@@ -44,6 +45,7 @@ void GameCanvas::RegisterType(Engine::TypeRegistry& registry) {
         .Field("speedImage", &GameCanvas::speedImage)
         .Field("sizeImage", &GameCanvas::sizeImage)
         .Field("sizeButton", &GameCanvas::sizeButton)
+        .Required()
         .Field("capacityCountText", &GameCanvas::capacityCountText)
         .Field("speedCountText", &GameCanvas::speedCountText)
         .Field("sizeCountText", &GameCanvas::sizeCountText)

@@ -10,7 +10,8 @@ namespace Brisklet::Game {
 void ImageAnimation::RegisterType(Engine::TypeRegistry& registry) {
     registry.Component<ImageAnimation>("ImageAnimation")
         .Inherit<Engine::Behaviour>()
-        .Field("coinImage", &ImageAnimation::coinImage);
+        .Field("coinImage", &ImageAnimation::coinImage)
+        .Required();
 }
 
 void ImageAnimation::OnEnable() {

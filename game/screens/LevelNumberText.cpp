@@ -15,6 +15,7 @@ void LevelNumberText::RegisterType(Engine::TypeRegistry& registry) {
     registry.Component<LevelNumberText>("LevelNumberText")
         .Inherit<Engine::Behaviour>()
         .Field("levelText", &LevelNumberText::levelText)
+        .Required()
         .Field("prefix", &LevelNumberText::prefix);
 }
 

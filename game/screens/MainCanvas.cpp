@@ -8,7 +8,8 @@ namespace Brisklet::Game {
 
 void MainCanvas::RegisterType(Engine::TypeRegistry& registry) {
     RegisterMenuFields(registry.Component<MainCanvas>("MainCanvas").Inherit<Tavoro::Common::Menu<>>())
-        .Field("moveCanvas", &MainCanvas::moveCanvas);
+        .Field("moveCanvas", &MainCanvas::moveCanvas)
+        .Required();
 }
 
 void MainCanvas::Start() {

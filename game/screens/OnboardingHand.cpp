@@ -18,6 +18,7 @@ void OnboardingHand::RegisterType(Engine::TypeRegistry& registry) {
         .Inherit<Engine::Behaviour>()
         .Field("joystick", &OnboardingHand::joystick)
         .Field("hand", &OnboardingHand::hand)
+        .Required()
         .Field("dragOffset", &OnboardingHand::dragOffset)
         .Field("period", &OnboardingHand::period)
         .Field("moveThreshold", &OnboardingHand::moveThreshold);

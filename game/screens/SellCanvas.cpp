@@ -10,6 +10,7 @@ void SellCanvas::RegisterType(Engine::TypeRegistry& registry) {
         .Inherit<Engine::Behaviour>()
         .Field("target", &SellCanvas::target)
         .Field("sellPanel", &SellCanvas::sellPanel)
+        .Required()
         .Field("growthRate", &SellCanvas::growthRate);
 }
 

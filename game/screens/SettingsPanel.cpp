@@ -10,6 +10,7 @@ void SettingsPanel::RegisterType(Engine::TypeRegistry& registry) {
     registry.Component<SettingsPanel>("SettingsPanel")
         .Inherit<Engine::Behaviour>()
         .Field("panel", &SettingsPanel::panel)
+        .Required()
         .Field("pauseWhileOpen", &SettingsPanel::pauseWhileOpen)
         .Method("Open", &SettingsPanel::Open)
         .Method("Close", &SettingsPanel::Close);

@@ -16,6 +16,7 @@ void SettingsToggle::RegisterType(Engine::TypeRegistry& registry) {
         .Field("setting", &SettingsToggle::setting)
         .Field("caption", &SettingsToggle::caption)
         .Field("label", &SettingsToggle::label)
+        .Required()
         .Field("onColor", &SettingsToggle::onColor)
         .Field("offColor", &SettingsToggle::offColor);
 }

@@ -11,7 +11,9 @@ void UpgradeCanvas::RegisterType(Engine::TypeRegistry& registry) {
         .Inherit<Engine::Behaviour>()
         .Field("target", &UpgradeCanvas::target)
         .Field("upgradePanel", &UpgradeCanvas::upgradePanel)
+        .Required()
         .Field("sellPanel", &UpgradeCanvas::sellPanel)
+        .Required()
         .Field("growthRate", &UpgradeCanvas::growthRate);
 }
 

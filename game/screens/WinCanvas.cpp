@@ -9,7 +9,8 @@ namespace Brisklet::Game {
 
 void WinCanvas::RegisterType(Engine::TypeRegistry& registry) {
     RegisterMenuFields(registry.Component<WinCanvas>("WinCanvas").Inherit<Tavoro::Common::Menu<>>())
-        .Field("nextLevelButton", &WinCanvas::nextLevelButton);
+        .Field("nextLevelButton", &WinCanvas::nextLevelButton)
+        .Required();
 }
 
 void WinCanvas::OnEnable() {

@@ -15,7 +15,9 @@ void GameplayState::RegisterType(Engine::TypeRegistry& registry) {
         .Inherit<Tavoro::StateMachine::State>()
         .Field("solverParent", &GameplayState::solverParent)
         .Field("winState", &GameplayState::winState)
-        .Field("dieState", &GameplayState::dieState);
+        .Required()
+        .Field("dieState", &GameplayState::dieState)
+        .Required();
 }
 
 void GameplayState::OnEnter() {

@@ -66,6 +66,10 @@ bool ReadValue(const Json& json, const FieldType& type, const Context& context, 
 /// Reads the fields of an object of type; keys in skip are not fields. Reads on past errors; false if any.
 bool ReadFields(const Json& object, const TypeInfo& type, const Context& context, const std::string& pointer,
                 std::vector<TemplateFieldValue>& out, std::initializer_list<const char*> skip);
+/// Records "required field \"x\" is missing" at pointer for each required field of type that object leaves
+/// out or sets to null; false if any.
+bool CheckRequired(const Json& object, const TypeInfo& type, const Context& context,
+                   const std::string& pointer);
 /// Reads a vector, quaternion (Euler degrees or x, y, z, w) into floats; false when malformed.
 bool ReadFloats(const Json& json, FieldKind kind, const Context& context, const std::string& pointer,
                 std::array<float, 4>& out);

@@ -48,6 +48,7 @@ public:
             TemplateComponent& component = _data.components[p.component];
             std::vector<TemplateFieldValue> fields;
             _ok = ReadFields(*p.json, *component.type, values, p.pointer, fields, {"type", "enabled"}) && _ok;
+            _ok = CheckRequired(*p.json, *component.type, values, p.pointer) && _ok;
             component.fields = std::move(fields);
         }
         for (const Override& o : _overrides) ReadOverrides(o, values);

@@ -382,6 +382,7 @@ bool ReadRecord(const Json& json, const FieldType& type, const Context& c, const
     if (!json.is_object()) return WrongType(c, pointer, "an object (a " + record->name + ")", json);
     std::vector<TemplateFieldValue> fields;
     bool ok = ReadFields(json, *record, c, pointer, fields, {});
+    ok = CheckRequired(json, *record, c, pointer) && ok;
     out.kind = ContentValue::Kind::Record;
     for (auto& field : fields) {
         field.value.field = field.field;
@@ -519,6 +520,17 @@ bool CheckRange(const ContentValue& value, const ValueRange& range, const std::s
     return Fail(c, pointer,
                 "the value " + NumberText(outside) + " is outside the range of " + name + " (" +
                     NumberText(range.min) + " to " + NumberText(range.max) + ")");
+}
+
+bool CheckRequired(const Json& object, const TypeInfo& type, const Context& c, const std::string& pointer) {
+    bool ok = true;
+    for (const FieldInfo& field : type.fields) {
+        if (!field.missing) continue;
+        auto value = object.find(field.name);
+        if (value == object.end() || value->is_null())
+            ok = Fail(c, pointer, "required field \"" + field.name + "\" is missing");
+    }
+    return ok;
 }
 
 bool ReadFields(const Json& object, const TypeInfo& type, const Context& c, const std::string& pointer,

@@ -107,6 +107,10 @@ const BrokenCase kCases[] = {
      "/stages/1/bees", "the value -3 is outside the range of bees (0 to 1000)"},
     {"Prefabs/FarAway", AssetKind::Template, "Prefabs/FarAway.prefab.json", "/children/0/position",
      "is outside the range of position (-1000000 to 1000000)"},
+    {"Prefabs/MissingRequired", AssetKind::Template, "Prefabs/MissingRequired.prefab.json", "/components/1",
+     "required field \"target\" is missing"},
+    {"Prefabs/NullRequired", AssetKind::Template, "Prefabs/NullRequired.prefab.json",
+     "/children/0/components/0", "required field \"target\" is missing"},
     {"Scenes/Bad", AssetKind::Scene, "Scenes/Bad.scene.json", "/objects/1/components/0/count",
      "expected an integer, got a string"},
 };

@@ -64,6 +64,7 @@ void RegisterTestTypes() {
         .Field("onScore", &Everything::onScore);
     registry.Component<Pickup>("Pickup").Field("value", &Pickup::value);
     registry.Component<Coin>("Coin").Inherit<Pickup>().Field("spin", &Coin::spin);
+    registry.Component<Follower>("Follower").Field("target", &Follower::target).Required();
 }
 
 }  // namespace ContentTest

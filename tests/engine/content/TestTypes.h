@@ -108,6 +108,17 @@ public:
     float spin = 0.0f;
 };
 
+/// Counts its moments; it can't work without its target (a required reference).
+class Follower : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::Transform> target;
+    int enables = 0;  // run time: OnEnable calls
+    int updates = 0;  // run time: Update calls
+
+    void OnEnable() override { ++enables; }
+    void Update() override { ++updates; }
+};
+
 /// Registers every type above (idempotent).
 void RegisterTestTypes();
 

@@ -62,11 +62,14 @@ protected:
         honey->transform().SetLocalScale({0.5f, 0.8f, 0.5f});
         Engine::GameObject* spawn = Engine::GameObject::Create("DollarSpawn");
         spawn->transform().SetPosition({3.0f, 1.0f, -2.0f});
-        area = Engine::GameObject::Create("SellArea")->AddComponent<SellArea>();
+        // Its required references are set before it wakes, as content would.
+        Engine::GameObject* areaObject = Engine::GameObject::Create("SellArea", nullptr, false);
+        area = areaObject->AddComponent<SellArea>();
         area->player = player;
         area->dolarPrefab = Engine::AssetDatabase::Global().LoadAsset<Engine::Prefab>("Prefabs/Dollar");
         area->dolarSpawnTransform = &spawn->transform();
         area->honeyParent = honey;
+        areaObject->SetActive(true);
         events.Watch<SellAreaTriggeredEvent, SellPanelClosedEvent, UpgradeCanvasOpenedEvent,
                      SellAreaTriggerExitEvent>();
         dollars.Watch<DollarSpawnedEvent, DollarCollectedEvent>();
