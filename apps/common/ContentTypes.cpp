@@ -51,7 +51,7 @@ void RegisterEngineLayer(Engine::TypeRegistry& registry) {
 void RegisterFrameworkLayer(Engine::TypeRegistry& registry) {
     namespace Common = Brisklet::Tavoro::Common;
     Common::ModuleManagement::RegisterModuleManagementTypes(registry);
-    Common::EventBus::RegisterEventBusTypes();
+    Common::EventBus::RegisterEventBusTypes(registry);
     Common::RegisterFlowTypes(registry);
     Common::LevelManagement::RegisterLevelTypes(registry);
     Common::RegisterTweeningTypes(registry);

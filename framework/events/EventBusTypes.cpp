@@ -12,8 +12,7 @@
 
 namespace Brisklet::Tavoro::Common::EventBus {
 
-void RegisterEventBusTypes() {
-    Engine::TypeRegistry& registry = Engine::TypeRegistry::Global();
+void RegisterEventBusTypes(Engine::TypeRegistry& registry) {
     EventBusConfigModule::RegisterType(registry);
     LevelManagement::Events::LevelLoadStartedEvent::RegisterType(registry);
     LevelManagement::Events::LevelLoadCompletedEvent::RegisterType(registry);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -42,7 +43,7 @@ LevelStartEvent ActiveLevel() {
 }
 
 TEST(EventLog, EmissionEntryWithCountAndArguments) {
-    Common::EventBus::RegisterEventBusTypes();
+    Common::EventBus::RegisterEventBusTypes(Engine::TypeRegistry::Global());
     LevelStartEvent::SetCurrentLevelSource(&ActiveLevel);
     HoneyTest::ConfiguredBus bus({.logEmit = true, .logArguments = true});
     LevelListener listeners[3];
@@ -101,7 +102,7 @@ TEST(EventLog, FlagsChooseWhatIsLogged) {
 }
 
 TEST(EventCatalogue, RecordSummariesListPropertiesThenFields) {
-    Common::EventBus::RegisterEventBusTypes();
+    Common::EventBus::RegisterEventBusTypes(Engine::TypeRegistry::Global());
     using Common::Utility::Extensions::ToObjectSummaryString;
     LevelLoadCompletedEvent completed(1, 4, false, 3, 4);
     EXPECT_EQ(completed.CurrentLevelNameAfterLoad(), "Level_4");

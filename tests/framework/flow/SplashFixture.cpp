@@ -63,7 +63,7 @@ void SplashFixture::SetUp() {
     Engine::RegisterEngineTypes(types);
     Engine::RegisterUiTypes(types);
     Brisklet::Tavoro::Common::ModuleManagement::RegisterModuleManagementTypes(Engine::TypeRegistry::Global());
-    Bus::RegisterEventBusTypes();
+    Bus::RegisterEventBusTypes(types);
     Brisklet::Tavoro::Common::RegisterTweeningTypes(types);
     Brisklet::Tavoro::Common::RegisterFlowTypes(types);
     types.Component<StageMarker>("StageMarker").Inherit<Engine::Behaviour>();

@@ -80,7 +80,7 @@ void LevelFixture::SetUp() {
     Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
     Engine::RegisterEngineTypes(types);
     Brisklet::Tavoro::Common::ModuleManagement::RegisterModuleManagementTypes(Engine::TypeRegistry::Global());
-    Bus::RegisterEventBusTypes();
+    Bus::RegisterEventBusTypes(types);
     Brisklet::Tavoro::Common::LevelManagement::RegisterLevelTypes(types);
     LevelMarker::RegisterType(types);
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();

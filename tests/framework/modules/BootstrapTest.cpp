@@ -32,7 +32,7 @@ protected:
         Engine::Application::ResetForTests();
         Engine::RegisterEngineTypes(Engine::TypeRegistry::Global());
         MM::RegisterModuleManagementTypes(Engine::TypeRegistry::Global());
-        Brisklet::Tavoro::Common::EventBus::RegisterEventBusTypes();
+        Brisklet::Tavoro::Common::EventBus::RegisterEventBusTypes(Engine::TypeRegistry::Global());
     }
     void TearDown() override {
         Engine::AssetDatabase::Global().Close();

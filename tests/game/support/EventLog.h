@@ -30,7 +30,7 @@ public:
 
     /// Registers the event records, whose registered members the recorded texts show.
     EventLog() {
-        Brisklet::Tavoro::Common::EventBus::RegisterEventBusTypes();
+        Brisklet::Tavoro::Common::EventBus::RegisterEventBusTypes(Engine::TypeRegistry::Global());
         Brisklet::Game::RegisterGameEventTypes(Engine::TypeRegistry::Global());
     }
     EventLog(const EventLog&) = delete;
