@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "engine/content/TypeRegistry.h"
-#include "framework/events/EventBus.h"
 #include "sdk/WrapperCreation.h"
 #include "sdk/adapters/SdkAdapters.h"
 
@@ -12,17 +11,8 @@ namespace Brisklet::SDK {
 
 namespace {
 
-namespace Bus = Tavoro::Common::EventBus;
 using Tavoro::Common::LevelStartEvent;
 using Tavoro::Common::LevelManagement::Events::LevelCompletedEvent;
-
-auto StartListener(AnalyticsWrapper* self) {
-    return Bus::EventListener<LevelStartEvent>::Of<&AnalyticsWrapper::OnLevelStart>(self);
-}
-
-auto CompletedListener(AnalyticsWrapper* self) {
-    return Bus::EventListener<LevelCompletedEvent>::Of<&AnalyticsWrapper::OnLevelCompleted>(self);
-}
 
 }  // namespace
 
@@ -44,14 +34,12 @@ void AnalyticsWrapper::Awake() {
 
 void AnalyticsWrapper::OnEnable() {
     if (!_running) return;
-    Bus::EventBus<LevelStartEvent>::AddListener(StartListener(this));
-    Bus::EventBus<LevelCompletedEvent>::AddListener(CompletedListener(this));
+    _subscriptions.Enable();
 }
 
 void AnalyticsWrapper::OnDisable() {
     if (!_running) return;
-    Bus::EventBus<LevelStartEvent>::RemoveListener(StartListener(this));
-    Bus::EventBus<LevelCompletedEvent>::RemoveListener(CompletedListener(this));
+    _subscriptions.Disable();
     if (_uncompletedLevelIndex >= 0) {
         FireProgressionEvent(ProgressionStatus::Fail, _uncompletedLevelIndex);
         _uncompletedLevelIndex = -1;

@@ -13,6 +13,7 @@
 #include "engine/content/Prefab.h"
 #include "framework/events/LevelCompletedEvent.h"
 #include "framework/events/LevelStartEvent.h"
+#include "framework/events/Subscriptions.h"
 #include "sdk/adapters/IAnalyticsSdk.h"
 
 namespace Engine {
@@ -50,6 +51,9 @@ private:
 
     int _uncompletedLevelIndex = -1;
     bool _running = false;
+    Tavoro::Common::EventBus::Subscriptions<&AnalyticsWrapper::OnLevelStart,
+                                            &AnalyticsWrapper::OnLevelCompleted>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::SDK

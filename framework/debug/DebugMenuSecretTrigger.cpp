@@ -17,19 +17,10 @@
 #include "engine/ui/Screen.h"
 #include "framework/events/DebugMenuClosedEvent.h"
 #include "framework/events/DebugMenuOpenedEvent.h"
-#include "framework/events/EventBus.h"
 
 namespace Brisklet::Tavoro::Common {
 
 namespace {
-
-auto OpenedListener(DebugMenuSecretTrigger* self) {
-    return EventBus::EventListener<DebugMenuOpenedEvent>::Of<&DebugMenuSecretTrigger::OnDebugMenuOpened>(self);
-}
-
-auto ClosedListener(DebugMenuSecretTrigger* self) {
-    return EventBus::EventListener<DebugMenuClosedEvent>::Of<&DebugMenuSecretTrigger::OnDebugMenuClosed>(self);
-}
 
 void InstantiateResource(const char* name) {
     if (const Engine::Prefab* prefab = Engine::Resources::Load<Engine::Prefab>(name)) {
@@ -83,8 +74,7 @@ void DebugMenuSecretTrigger::Awake() {
     Engine::GameObject::DontDestroyOnLoad(&gameObject());
     _clickTimers.reserve(static_cast<size_t>(std::max(clickCount, 0)));
     _openAtFrame = OpenAtFrame();
-    EventBus::EventBus<DebugMenuOpenedEvent>::AddListener(OpenedListener(this));
-    EventBus::EventBus<DebugMenuClosedEvent>::AddListener(ClosedListener(this));
+    _subscriptions.Enable();
 }
 
 void DebugMenuSecretTrigger::Update() {
@@ -108,8 +98,7 @@ void DebugMenuSecretTrigger::Update() {
 }
 
 void DebugMenuSecretTrigger::OnDestroy() {
-    EventBus::EventBus<DebugMenuOpenedEvent>::RemoveListener(OpenedListener(this));
-    EventBus::EventBus<DebugMenuClosedEvent>::RemoveListener(ClosedListener(this));
+    _subscriptions.Disable();
 }
 
 void DebugMenuSecretTrigger::OnDebugMenuOpened(Engine::Object*, const DebugMenuOpenedEvent&) { SetEnabled(false); }

@@ -17,6 +17,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
+#include "framework/events/Subscriptions.h"
 
 namespace Engine {
 class TypeRegistry;
@@ -61,6 +62,9 @@ private:
 
     std::vector<float> _clickTimers;  // press times (unscaled), oldest first
     int64_t _openAtFrame = -1;        // HONEY_DEBUG_MENU_AT_FRAME, until it has opened the menu
+    EventBus::Subscriptions<&DebugMenuSecretTrigger::OnDebugMenuOpened,
+                            &DebugMenuSecretTrigger::OnDebugMenuClosed>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Tavoro::Common

@@ -6,6 +6,9 @@
 //   Bus::EventBus<LevelStartEvent>::AddListener(Bus::EventListener<LevelStartEvent>::Of<&Spawner::OnLevelStart>(this));
 //   Bus::EventBus<LevelStartEvent>::Emit(this, LevelStartEvent(index, virtualIndex));
 //
+// Components and modules listen through a Subscriptions member (Subscriptions.h), which adds and
+// removes their listeners here.
+//
 // Rules:
 //  - Listeners are called in reverse order of addition: the latest first.
 //  - Adding does not check for duplicates: a listener added twice runs twice and

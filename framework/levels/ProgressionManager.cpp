@@ -17,8 +17,7 @@ using Progress = Core::PrefsGateway::LevelManagement;
 }  // namespace
 
 ProgressionManager::~ProgressionManager() {
-    if (EventBus::EventBusConfigModule::TryGetInstance())
-        EventBus::EventBus<Events::LevelLoadCompletedEvent>::RemoveListener(LoadCompletedListener());
+    if (EventBus::EventBusConfigModule::TryGetInstance()) _loadCompleted.Disable();
 }
 
 bool ProgressionManager::HasAnyProgressionData() {
@@ -33,8 +32,8 @@ void ProgressionManager::Init() {
 void ProgressionManager::InitSecondPass() {
     SingletonModule::InitSecondPass();
     // One left behind by an earlier manager (its bus config died first) is replaced, not doubled.
-    EventBus::EventBus<Events::LevelLoadCompletedEvent>::RemoveListener(LoadCompletedListener());
-    EventBus::EventBus<Events::LevelLoadCompletedEvent>::AddListener(LoadCompletedListener());
+    _loadCompleted.Disable();
+    _loadCompleted.Enable();
 }
 
 void ProgressionManager::OnLevelLoadComplete(Engine::Object*, const Events::LevelLoadCompletedEvent&) {
@@ -44,10 +43,6 @@ void ProgressionManager::OnLevelLoadComplete(Engine::Object*, const Events::Leve
 void ProgressionManager::OnLevelLoadCompleteOfInstance(Engine::Object* sender,
                                                        const Events::LevelLoadCompletedEvent& e) {
     if (ProgressionManager* manager = TryGetInstance()) manager->OnLevelLoadComplete(sender, e);
-}
-
-EventBus::EventListener<Events::LevelLoadCompletedEvent> ProgressionManager::LoadCompletedListener() {
-    return EventBus::EventListener<Events::LevelLoadCompletedEvent>::Of<&OnLevelLoadCompleteOfInstance>();
 }
 
 void ProgressionManager::HandleLevelComplete(bool isSuccess, const LevelCompleteOptions& options) {

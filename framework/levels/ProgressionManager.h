@@ -6,8 +6,8 @@
 //   LevelServiceLocator::Instance().ActiveProgressionManager()->HandleLevelComplete(true);
 //
 // Every completed load (reloads included) opens the new level for one completion.
-#include "framework/events/EventListener.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
+#include "framework/events/Subscriptions.h"
 #include "framework/levels/LevelCompleteOptions.h"
 #include "framework/modules/SingletonModule.h"
 
@@ -51,8 +51,8 @@ private:
     /// harmless.
     static void OnLevelLoadCompleteOfInstance(Engine::Object* sender,
                                               const Events::LevelLoadCompletedEvent& e);
-    /// The manager's one listener of completed loads; it has no target, so every one built is equal.
-    static EventBus::EventListener<Events::LevelLoadCompletedEvent> LoadCompletedListener();
+    /// The managers' one listener of completed loads: it has no target, so it is one for the process.
+    static inline EventBus::Subscriptions<&ProgressionManager::OnLevelLoadCompleteOfInstance> _loadCompleted;
 
     bool _didHandleCompleteForCurrentLevel = false;
     bool _wasLatestCompleteASuccess = false;

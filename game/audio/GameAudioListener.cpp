@@ -13,7 +13,6 @@
 #include "game/events/DollarCollectedEvent.h"
 #include "game/events/EatenFoodEvent.h"
 #include "game/events/FullEvent.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/events/NextLevelButtonClickedEvent.h"
 #include "game/events/PlayerTriggerBeeEvent.h"
 #include "game/events/SellAreaTriggeredEvent.h"
@@ -49,12 +48,12 @@ void GameAudioListener::Play(GameSound sound) {
 }
 
 void GameAudioListener::OnEnable() {
-    Listen(true);
+    _subscriptions.Enable();
     if (GameAudio* audio = GameAudio::Instance()) audio->StartMusic();
 }
 
 void GameAudioListener::OnDisable() {
-    Listen(false);
+    _subscriptions.Disable();
     if (GameAudio* audio = GameAudio::Instance()) {
         audio->StopMusic();
         audio->StopHum();
@@ -63,24 +62,6 @@ void GameAudioListener::OnDisable() {
     _duckUntil = -1.0f;
     _lastCapture = -1.0f;
     _popPending = false;
-}
-
-void GameAudioListener::Listen(bool add) {
-    ListenerSwitch::Toggle<CollectedHoneyEvent, &GameAudioListener::OnCollectedHoney>(this, add);
-    ListenerSwitch::Toggle<DollarCollectedEvent, &GameAudioListener::OnDollarCollected>(this, add);
-    ListenerSwitch::Toggle<PlayerTriggerBeeEvent, &GameAudioListener::OnPlayerTriggerBee>(this, add);
-    ListenerSwitch::Toggle<SellAreaTriggeredEvent, &GameAudioListener::OnSellAreaTriggered>(this, add);
-    ListenerSwitch::Toggle<CollectedBeeEvent, &GameAudioListener::OnCollectedBee>(this, add);
-    ListenerSwitch::Toggle<EatenFoodEvent, &GameAudioListener::OnEatenFood>(this, add);
-    ListenerSwitch::Toggle<TeleportedEvent, &GameAudioListener::OnTeleported>(this, add);
-    ListenerSwitch::Toggle<FullEvent, &GameAudioListener::OnFull>(this, add);
-    ListenerSwitch::Toggle<ChangedCapacityEvent, &GameAudioListener::OnChangedCapacity>(this, add);
-    ListenerSwitch::Toggle<ChangedSizeEvent, &GameAudioListener::OnChangedSize>(this, add);
-    ListenerSwitch::Toggle<ChangedSpeedEvent, &GameAudioListener::OnChangedSpeed>(this, add);
-    ListenerSwitch::Toggle<NextLevelButtonClickedEvent, &GameAudioListener::OnNextLevelButtonClicked>(this,
-                                                                                                      add);
-    ListenerSwitch::Toggle<WinStateEvent, &GameAudioListener::OnWinState>(this, add);
-    ListenerSwitch::Toggle<DieStateEvent, &GameAudioListener::OnDieState>(this, add);
 }
 
 void GameAudioListener::Update() {

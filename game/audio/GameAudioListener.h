@@ -9,6 +9,7 @@
 // Its methods ToggleMusic, ToggleSound and ToggleHaptics are registered, so a settings button in
 // the same template can call them from its onClick list (buttons click through a ButtonClickSound).
 #include "engine/core/Behaviour.h"
+#include "framework/events/Subscriptions.h"
 #include "game/audio/GameSound.h"
 
 namespace Engine {
@@ -55,7 +56,6 @@ protected:
     void Update() override;
 
 private:
-    void Listen(bool add);
     void OnCollectedHoney(Engine::Object* sender, const CollectedHoneyEvent& e);
     void OnDollarCollected(Engine::Object* sender, const DollarCollectedEvent& e);
     void OnPlayerTriggerBee(Engine::Object* sender, const PlayerTriggerBeeEvent& e);
@@ -78,6 +78,14 @@ private:
     float _lastCoin = -1.0e9f;
     float _duckUntil = -1.0f;  // unscaled time the lowered music comes back; < 0: not lowered
     bool _popPending = false;
+    Tavoro::Common::EventBus::Subscriptions<
+        &GameAudioListener::OnCollectedHoney, &GameAudioListener::OnDollarCollected,
+        &GameAudioListener::OnPlayerTriggerBee, &GameAudioListener::OnSellAreaTriggered,
+        &GameAudioListener::OnCollectedBee, &GameAudioListener::OnEatenFood, &GameAudioListener::OnTeleported,
+        &GameAudioListener::OnFull, &GameAudioListener::OnChangedCapacity, &GameAudioListener::OnChangedSize,
+        &GameAudioListener::OnChangedSpeed, &GameAudioListener::OnNextLevelButtonClicked,
+        &GameAudioListener::OnWinState, &GameAudioListener::OnDieState>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -16,18 +16,11 @@ namespace Bus = Tavoro::Common::EventBus;
 void Bee::Start() { _speedAmount = speed; }
 
 void Bee::OnEnable() {
-    Bus::EventBus<SpawnBeeEvent>::AddListener(Bus::EventListener<SpawnBeeEvent>::Of<&Bee::OnSpawnBee>(this));
-    Bus::EventBus<StairTriggerEvent>::AddListener(Bus::EventListener<StairTriggerEvent>::Of<&Bee::OnStairTrigger>(this));
-    Bus::EventBus<StairTriggerExitEvent>::AddListener(
-        Bus::EventListener<StairTriggerExitEvent>::Of<&Bee::OnStairExitTrigger>(this));
+    _subscriptions.Enable();
 }
 
 void Bee::OnDisable() {
-    Bus::EventBus<SpawnBeeEvent>::RemoveListener(Bus::EventListener<SpawnBeeEvent>::Of<&Bee::OnSpawnBee>(this));
-    Bus::EventBus<StairTriggerEvent>::RemoveListener(
-        Bus::EventListener<StairTriggerEvent>::Of<&Bee::OnStairTrigger>(this));
-    Bus::EventBus<StairTriggerExitEvent>::RemoveListener(
-        Bus::EventListener<StairTriggerExitEvent>::Of<&Bee::OnStairExitTrigger>(this));
+    _subscriptions.Disable();
 }
 
 void Bee::Update() {

@@ -5,6 +5,7 @@
 // (VacuumTriggerBeeEvent). The listeners of those events animate, hurt and remove it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/SpawnBeeEvent.h"
 #include "game/events/StairTriggerEvent.h"
 #include "game/events/StairTriggerExitEvent.h"
@@ -58,6 +59,8 @@ private:
 
     bool _isActive = false;
     float _speedAmount = 0.0f;
+    Tavoro::Common::EventBus::Subscriptions<&Bee::OnSpawnBee, &Bee::OnStairTrigger, &Bee::OnStairExitTrigger>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

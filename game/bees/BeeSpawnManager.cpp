@@ -14,24 +14,11 @@ namespace Bus = Tavoro::Common::EventBus;
 using Tavoro::Common::LevelStartEvent;
 
 void BeeSpawnManager::OnEnable() {
-    Bus::EventBus<LevelStartEvent>::AddListener(
-        Bus::EventListener<LevelStartEvent>::Of<&BeeSpawnManager::OnLevelStart>(this));
-    Bus::EventBus<DieStateEvent>::AddListener(Bus::EventListener<DieStateEvent>::Of<&BeeSpawnManager::OnDieState>(this));
-    Bus::EventBus<StairTriggerEvent>::AddListener(
-        Bus::EventListener<StairTriggerEvent>::Of<&BeeSpawnManager::OnStairTrigger>(this));
-    Bus::EventBus<StairTriggerExitEvent>::AddListener(
-        Bus::EventListener<StairTriggerExitEvent>::Of<&BeeSpawnManager::OnStairExitTrigger>(this));
+    _subscriptions.Enable();
 }
 
 void BeeSpawnManager::OnDisable() {
-    Bus::EventBus<LevelStartEvent>::RemoveListener(
-        Bus::EventListener<LevelStartEvent>::Of<&BeeSpawnManager::OnLevelStart>(this));
-    Bus::EventBus<DieStateEvent>::RemoveListener(
-        Bus::EventListener<DieStateEvent>::Of<&BeeSpawnManager::OnDieState>(this));
-    Bus::EventBus<StairTriggerEvent>::RemoveListener(
-        Bus::EventListener<StairTriggerEvent>::Of<&BeeSpawnManager::OnStairTrigger>(this));
-    Bus::EventBus<StairTriggerExitEvent>::RemoveListener(
-        Bus::EventListener<StairTriggerExitEvent>::Of<&BeeSpawnManager::OnStairExitTrigger>(this));
+    _subscriptions.Disable();
 }
 
 void BeeSpawnManager::Update() {

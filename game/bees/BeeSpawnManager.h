@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "framework/events/LevelStartEvent.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/DieStateEvent.h"
 #include "game/events/StairTriggerEvent.h"
 #include "game/events/StairTriggerExitEvent.h"
@@ -61,6 +62,10 @@ private:
     float _startedAt = 0.0f;  // game time of the first activation
     int _currentStageIndex = 0;
     float _cdTimer = 0.0f;
+    Tavoro::Common::EventBus::Subscriptions<&BeeSpawnManager::OnLevelStart, &BeeSpawnManager::OnDieState,
+                                            &BeeSpawnManager::OnStairTrigger,
+                                            &BeeSpawnManager::OnStairExitTrigger>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

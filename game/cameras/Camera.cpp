@@ -2,19 +2,15 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/TypeRegistry.h"
-#include "framework/events/EventBus.h"
 
 namespace Brisklet::Game {
 
-namespace Bus = Tavoro::Common::EventBus;
-
 void Camera::OnEnable() {
-    Bus::EventBus<ChangedSizeEvent>::AddListener(Bus::EventListener<ChangedSizeEvent>::Of<&Camera::OnChangeSize>(this));
+    _subscriptions.Enable();
 }
 
 void Camera::OnDisable() {
-    Bus::EventBus<ChangedSizeEvent>::RemoveListener(
-        Bus::EventListener<ChangedSizeEvent>::Of<&Camera::OnChangeSize>(this));
+    _subscriptions.Disable();
 }
 
 void Camera::OnChangeSize(Engine::Object*, const ChangedSizeEvent&) {}

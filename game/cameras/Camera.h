@@ -3,6 +3,7 @@
 // and changes nothing on them.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/ChangedSizeEvent.h"
 
 namespace Engine {
@@ -25,6 +26,7 @@ protected:
 
 private:
     void OnChangeSize(Engine::Object* sender, const ChangedSizeEvent& e);
+    Tavoro::Common::EventBus::Subscriptions<&Camera::OnChangeSize> _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -4,9 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "framework/events/EventBus.h"
 #include "game/audio/AudioSettings.h"
-#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -20,11 +18,11 @@ void StingFeedback::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void StingFeedback::OnEnable() {
-    ListenerSwitch::Toggle<PlayerTriggerBeeEvent, &StingFeedback::OnSting>(this, true);
+    _subscriptions.Enable();
 }
 
 void StingFeedback::OnDisable() {
-    ListenerSwitch::Toggle<PlayerTriggerBeeEvent, &StingFeedback::OnSting>(this, false);
+    _subscriptions.Disable();
 }
 
 void StingFeedback::OnSting(Engine::Object*, const PlayerTriggerBeeEvent&) {

@@ -5,6 +5,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/PlayerTriggerBeeEvent.h"
 
 namespace Engine {
@@ -32,6 +33,7 @@ private:
     void OnSting(Engine::Object* sender, const PlayerTriggerBeeEvent& e);
 
     Engine::Ref<Engine::CameraBrain> _brain;  // found at the first sting: it lives in the game scene
+    Tavoro::Common::EventBus::Subscriptions<&StingFeedback::OnSting> _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -3,22 +3,17 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Time.h"
-#include "framework/events/EventBus.h"
 
 namespace Brisklet::Game {
-
-namespace Bus = Tavoro::Common::EventBus;
 
 void VirtualCameraSwitcher::Start() { StartRoutine(SwitchPriority(0.0f)); }
 
 void VirtualCameraSwitcher::OnEnable() {
-    Bus::EventBus<CameraChangedEvent>::AddListener(
-        Bus::EventListener<CameraChangedEvent>::Of<&VirtualCameraSwitcher::OnCameraChanged>(this));
+    _subscriptions.Enable();
 }
 
 void VirtualCameraSwitcher::OnDisable() {
-    Bus::EventBus<CameraChangedEvent>::RemoveListener(
-        Bus::EventListener<CameraChangedEvent>::Of<&VirtualCameraSwitcher::OnCameraChanged>(this));
+    _subscriptions.Disable();
 }
 
 void VirtualCameraSwitcher::OnCameraChanged(Engine::Object*, const CameraChangedEvent&) {

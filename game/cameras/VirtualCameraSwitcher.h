@@ -4,6 +4,7 @@
 // priorities waitTime seconds of game time later.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/CameraChangedEvent.h"
 
 namespace Engine {
@@ -32,6 +33,7 @@ private:
     Engine::Routine SwitchPriority(float waitTime);
 
     bool _camera1Active = true;
+    Tavoro::Common::EventBus::Subscriptions<&VirtualCameraSwitcher::OnCameraChanged> _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -8,7 +8,6 @@
 #include "game/events/CoinAmountChangedEvent.h"
 #include "game/prefs/PrefsEntries.h"
 #include "game/screens/WinCanvas.h"
-#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -25,7 +24,7 @@ void CoinManager::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void CoinManager::OnEnable() {
-    Listen(true);
+    _subscriptions.Enable();
 }
 
 void CoinManager::Update() {
@@ -36,7 +35,7 @@ void CoinManager::Update() {
 }
 
 void CoinManager::OnDisable() {
-    Listen(false);
+    _subscriptions.Disable();
 }
 
 void CoinManager::ChangeMoney(int delta) {
@@ -47,14 +46,6 @@ void CoinManager::ChangeMoney(int delta) {
 
 void CoinManager::MoneyZero() {
     PrefsEntries::Coin.SetValue(0);
-}
-
-void CoinManager::Listen(bool add) {
-    ListenerSwitch::Toggle<NextLevelButtonClickedEvent, &CoinManager::OnNextLevelButtonClicked>(this, add);
-    ListenerSwitch::Toggle<DollarCollectedEvent, &CoinManager::OnDollarCollected>(this, add);
-    ListenerSwitch::Toggle<ChangedCapacityEvent, &CoinManager::OnChangedCapacity>(this, add);
-    ListenerSwitch::Toggle<ChangedSpeedEvent, &CoinManager::OnChangedSpeedEvent>(this, add);
-    ListenerSwitch::Toggle<ChangedSizeEvent, &CoinManager::OnChangedSizeEvent>(this, add);
 }
 
 void CoinManager::OnDollarCollected(Engine::Object*, const DollarCollectedEvent& e) {

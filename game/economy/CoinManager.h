@@ -4,6 +4,7 @@
 // change with CoinAmountChangedEvent; zeroes the balance, silently, when the win screen's next-level
 // button is pressed. In development builds the key W opens the win screen (a shortcut).
 #include "engine/core/Behaviour.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/ChangedCapacityEvent.h"
 #include "game/events/ChangedSizeEvent.h"
 #include "game/events/ChangedSpeedEvent.h"
@@ -33,12 +34,15 @@ public:
 private:
     void ChangeMoney(int delta);
     void MoneyZero();
-    void Listen(bool add);
     void OnDollarCollected(Engine::Object* sender, const DollarCollectedEvent& e);
     void OnChangedCapacity(Engine::Object* sender, const ChangedCapacityEvent& e);
     void OnChangedSpeedEvent(Engine::Object* sender, const ChangedSpeedEvent& e);
     void OnChangedSizeEvent(Engine::Object* sender, const ChangedSizeEvent& e);
     void OnNextLevelButtonClicked(Engine::Object* sender, const NextLevelButtonClickedEvent& e);
+    Tavoro::Common::EventBus::Subscriptions<
+        &CoinManager::OnNextLevelButtonClicked, &CoinManager::OnDollarCollected,
+        &CoinManager::OnChangedCapacity, &CoinManager::OnChangedSpeedEvent, &CoinManager::OnChangedSizeEvent>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

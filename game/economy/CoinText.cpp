@@ -3,7 +3,6 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/economy/GeneralNumberText.h"
 #include "game/prefs/PrefsEntries.h"
-#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -15,7 +14,7 @@ void CoinText::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void CoinText::OnEnable() {
-    ListenerSwitch::Toggle<CoinAmountChangedEvent, &CoinText::OnCoinAmountChanged>(this, true);
+    _subscriptions.Enable();
 }
 
 void CoinText::Start() {
@@ -23,7 +22,7 @@ void CoinText::Start() {
 }
 
 void CoinText::OnDisable() {
-    ListenerSwitch::Toggle<CoinAmountChangedEvent, &CoinText::OnCoinAmountChanged>(this, false);
+    _subscriptions.Disable();
 }
 
 void CoinText::SetCoinText(float amount) {

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/CoinAmountChangedEvent.h"
 
 namespace Engine {
@@ -27,6 +28,7 @@ public:
 private:
     void SetCoinText(float amount);
     void OnCoinAmountChanged(Engine::Object* sender, const CoinAmountChangedEvent& e);
+    Tavoro::Common::EventBus::Subscriptions<&CoinText::OnCoinAmountChanged> _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -6,7 +6,6 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/EventBus.h"
 #include "game/events/DollarSpawnedEvent.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/events/SellAreaTriggerExitEvent.h"
 #include "game/events/SellAreaTriggeredEvent.h"
 #include "game/events/SellPanelClosedEvent.h"
@@ -93,18 +92,11 @@ void SellArea::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void SellArea::OnEnable() {
-    Listen(true);
+    _subscriptions.Enable();
 }
 
 void SellArea::OnDisable() {
-    Listen(false);
-}
-
-void SellArea::Listen(bool add) {
-    ListenerSwitch::Toggle<CollectedHoneyEvent, &SellArea::OnCollectedHoney>(this, add);
-    ListenerSwitch::Toggle<CollectedBeeEvent, &SellArea::OnCollectedBee>(this, add);
-    ListenerSwitch::Toggle<WinStateEvent, &SellArea::OnWinState>(this, add);
-    ListenerSwitch::Toggle<DieStateEvent, &SellArea::OnDieState>(this, add);
+    _subscriptions.Disable();
 }
 
 void SellArea::OnCollectedHoney(Engine::Object*, const CollectedHoneyEvent& e) {

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/CollectedBeeEvent.h"
 #include "game/events/CollectedHoneyEvent.h"
 #include "game/events/DieStateEvent.h"
@@ -57,13 +58,15 @@ private:
     void StartSpawningIfOwed(int price);
     void SpawnDollar();
     void PayOutstandingDollars();
-    void Listen(bool add);
     void OnCollectedHoney(Engine::Object* sender, const CollectedHoneyEvent& e);
     void OnCollectedBee(Engine::Object* sender, const CollectedBeeEvent& e);
     void OnWinState(Engine::Object* sender, const WinStateEvent& e);
     void OnDieState(Engine::Object* sender, const DieStateEvent& e);
 
     int _dollarsDue = 0;  // dollars of running spawn runs not spawned yet
+    Tavoro::Common::EventBus::Subscriptions<&SellArea::OnCollectedHoney, &SellArea::OnCollectedBee,
+                                            &SellArea::OnWinState, &SellArea::OnDieState>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

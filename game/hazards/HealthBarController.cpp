@@ -16,13 +16,11 @@ constexpr float kDeadFill = 0.02f;
 }  // namespace
 
 void HealthBarController::OnEnable() {
-    Bus::EventBus<PlayerTriggerBeeEvent>::AddListener(
-        Bus::EventListener<PlayerTriggerBeeEvent>::Of<&HealthBarController::OnPlayerTriggerBee>(this));
+    _subscriptions.Enable();
 }
 
 void HealthBarController::OnDisable() {
-    Bus::EventBus<PlayerTriggerBeeEvent>::RemoveListener(
-        Bus::EventListener<PlayerTriggerBeeEvent>::Of<&HealthBarController::OnPlayerTriggerBee>(this));
+    _subscriptions.Disable();
 }
 
 void HealthBarController::Update() {

@@ -4,6 +4,7 @@
 // DieStateEvent once and does nothing more.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/PlayerTriggerBeeEvent.h"
 
 namespace Engine {
@@ -33,6 +34,7 @@ protected:
 private:
     void OnPlayerTriggerBee(Engine::Object* sender, const PlayerTriggerBeeEvent& e);
     void ShowBar(bool shown) const;
+    Tavoro::Common::EventBus::Subscriptions<&HealthBarController::OnPlayerTriggerBee> _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

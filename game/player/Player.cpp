@@ -21,7 +21,6 @@
 #include "game/events/DieStateEvent.h"
 #include "game/events/EatenFoodEvent.h"
 #include "game/events/FullEvent.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/events/SellAreaTriggerExitEvent.h"
 #include "game/events/SellAreaTriggeredEvent.h"
 #include "game/events/StairTriggerEvent.h"
@@ -70,20 +69,9 @@ void Player::ReplayStoredUpgrades() {
         Bus::EventBus<ChangedSizeEvent>::Emit(this, ChangedSizeEvent(0));
 }
 
-void Player::OnEnable() { Listen(true); }
+void Player::OnEnable() { _subscriptions.Enable(); }
 
-void Player::OnDisable() { Listen(false); }
-
-void Player::Listen(bool add) {
-    ListenerSwitch::Toggle<ChangedSizeEvent, &Player::OnChangedSize>(this, add);
-    ListenerSwitch::Toggle<ChangedSpeedEvent, &Player::OnChangedSpeed>(this, add);
-    ListenerSwitch::Toggle<ChangedCapacityEvent, &Player::OnChangedCapacity>(this, add);
-    ListenerSwitch::Toggle<EatenFoodEvent, &Player::OnEatenFood>(this, add);
-    ListenerSwitch::Toggle<SellAreaTriggeredEvent, &Player::OnSellAreaTriggered>(this, add);
-    ListenerSwitch::Toggle<SellAreaTriggerExitEvent, &Player::OnSellAreaExitTriggered>(this, add);
-    ListenerSwitch::Toggle<DieStateEvent, &Player::OnDieState>(this, add);
-    ListenerSwitch::Toggle<FullEvent, &Player::OnFull>(this, add);
-}
+void Player::OnDisable() { _subscriptions.Disable(); }
 
 void Player::FixedUpdate() {
     if (!isActive) return;

@@ -12,6 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "framework/events/Subscriptions.h"
 #include "framework/tweening/BaseTweenSettings.h"
 
 class ParticleKiller;
@@ -106,7 +107,6 @@ public:
     void OnCollisionEnter(Engine::Collision& collision) override;
 
 private:
-    void Listen(bool add);  // the eight bus listeners, in enable order
     void ReplayStoredUpgrades();
     void SampleSafeZone();
     void ShowVacuumMarkers();
@@ -133,6 +133,10 @@ private:
     bool _isBlocked = false;
     float _moveSpeed = 0.0f;
     Engine::Ref<ParticleKiller> _particleKiller;
+    Tavoro::Common::EventBus::Subscriptions<
+        &Player::OnChangedSize, &Player::OnChangedSpeed, &Player::OnChangedCapacity, &Player::OnEatenFood,
+        &Player::OnSellAreaTriggered, &Player::OnSellAreaExitTriggered, &Player::OnDieState, &Player::OnFull>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/events/DollarCollectedEvent.h"
-#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -33,11 +32,11 @@ void CoinGainPopup::Awake() {
 }
 
 void CoinGainPopup::OnEnable() {
-    ListenerSwitch::Toggle<DollarCollectedEvent, &CoinGainPopup::OnDollarCollected>(this, true);
+    _subscriptions.Enable();
 }
 
 void CoinGainPopup::OnDisable() {
-    ListenerSwitch::Toggle<DollarCollectedEvent, &CoinGainPopup::OnDollarCollected>(this, false);
+    _subscriptions.Disable();
     Hide();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "framework/events/Subscriptions.h"
 
 namespace Engine {
 class Image;
@@ -55,6 +56,7 @@ private:
     Engine::Color _backingColor;               // that image's colour in content
     int _amount = 0;
     float _shownAt = 0.0f;  // unscaled time of the latest dollar
+    Tavoro::Common::EventBus::Subscriptions<&CoinGainPopup::OnDollarCollected> _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -8,7 +8,6 @@
 #include "game/events/ChangedCapacityEvent.h"
 #include "game/events/ChangedSizeEvent.h"
 #include "game/events/ChangedSpeedEvent.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/prefs/PrefsEntries.h"
 
 namespace Brisklet::Game {
@@ -110,7 +109,7 @@ Engine::Routine GameCanvas::WaitAndActiveButton(float waitTime, Engine::Ref<Engi
 }
 
 void GameCanvas::OnEnable() {
-    Listen(true);
+    _subscriptions.Enable();
     isActiveCanvas = true;
 }
 
@@ -129,16 +128,11 @@ void GameCanvas::Update() {
 }
 
 void GameCanvas::OnDisable() {
-    Listen(false);
+    _subscriptions.Disable();
     isActiveCanvas = false;
     if (!_sizeButtonLocked) return;
     _sizeButtonLocked = false;
     if (Engine::Button* button = sizeButton.get()) button->SetInteractable(true);
-}
-
-void GameCanvas::Listen(bool add) {
-    ListenerSwitch::Toggle<UpgradeAreaTriggeredEvent, &GameCanvas::OnUpgradeAreaTriggered>(this, add);
-    ListenerSwitch::Toggle<UpgradeAreaExitTriggeredEvent, &GameCanvas::OnUpgradeAreaExitTriggered>(this, add);
 }
 
 void GameCanvas::OnUpgradeAreaTriggered(Engine::Object*, const UpgradeAreaTriggeredEvent&) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "framework/events/Subscriptions.h"
 #include "framework/flow/Menu.h"
 #include "framework/prefs/PrefsEntryInt.h"
 #include "game/events/UpgradeAreaExitTriggeredEvent.h"
@@ -80,11 +81,13 @@ private:
     void ShowCards() const;
     void RestorePurchases(int& price, int& clickCount, const StoredCount& stored) const;
     Engine::Routine WaitAndActiveButton(float waitTime, Engine::Ref<Engine::Button> btn);
-    void Listen(bool add);
     void OnUpgradeAreaTriggered(Engine::Object* sender, const UpgradeAreaTriggeredEvent& e);
     void OnUpgradeAreaExitTriggered(Engine::Object* sender, const UpgradeAreaExitTriggeredEvent& e);
 
     bool _sizeButtonLocked = false;
+    Tavoro::Common::EventBus::Subscriptions<&GameCanvas::OnUpgradeAreaTriggered,
+                                            &GameCanvas::OnUpgradeAreaExitTriggered>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -3,7 +3,6 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -15,11 +14,11 @@ void ImageAnimation::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void ImageAnimation::OnEnable() {
-    ListenerSwitch::Toggle<UIAnimationEvent, &ImageAnimation::OnUIAnimation>(this, true);
+    _subscriptions.Enable();
 }
 
 void ImageAnimation::OnDisable() {
-    ListenerSwitch::Toggle<UIAnimationEvent, &ImageAnimation::OnUIAnimation>(this, false);
+    _subscriptions.Disable();
 }
 
 void ImageAnimation::OnUIAnimation(Engine::Object*, const UIAnimationEvent&) {

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/UIAnimationEvent.h"
 
 namespace Engine {
@@ -24,6 +25,7 @@ public:
 
 private:
     void OnUIAnimation(Engine::Object* sender, const UIAnimationEvent& e);
+    Tavoro::Common::EventBus::Subscriptions<&ImageAnimation::OnUIAnimation> _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -5,7 +5,6 @@
 #include "framework/events/LevelLoadCompletedEvent.h"
 #include "framework/events/LevelStartEvent.h"
 #include "framework/levels/LevelServiceLocator.h"
-#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -20,20 +19,14 @@ void LevelNumberText::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void LevelNumberText::OnEnable() {
-    Listen(true);
+    _subscriptions.Enable();
     const LM::LevelServiceLocator* locator = LM::LevelServiceLocator::TryGetInstance();
     if (const LM::ILevelLoader* loader = locator ? locator->ActiveLoader() : nullptr)
         Show(loader->VirtualCurrentLevelIndex());
 }
 
 void LevelNumberText::OnDisable() {
-    Listen(false);
-}
-
-void LevelNumberText::Listen(bool add) {
-    ListenerSwitch::Toggle<LM::Events::LevelLoadCompletedEvent, &LevelNumberText::OnLevelLoadCompleted>(this,
-                                                                                                        add);
-    ListenerSwitch::Toggle<Tavoro::Common::LevelStartEvent, &LevelNumberText::OnLevelStart>(this, add);
+    _subscriptions.Disable();
 }
 
 void LevelNumberText::Show(int virtualLevelIndex) {

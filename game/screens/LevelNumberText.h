@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/events/Subscriptions.h"
 
 namespace Engine {
 class TextLabel;
@@ -38,10 +39,12 @@ protected:
 
 private:
     void Show(int virtualLevelIndex);
-    void Listen(bool add);
     void OnLevelLoadCompleted(Engine::Object* sender,
                               const Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent& e);
     void OnLevelStart(Engine::Object* sender, const Tavoro::Common::LevelStartEvent& e);
+    Tavoro::Common::EventBus::Subscriptions<&LevelNumberText::OnLevelLoadCompleted,
+                                            &LevelNumberText::OnLevelStart>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -2,7 +2,6 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/screens/MainCanvas.h"
 
 namespace Brisklet::Game {
@@ -12,13 +11,11 @@ void MainScreenOnLevelLoad::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void MainScreenOnLevelLoad::OnEnable() {
-    ListenerSwitch::Toggle<Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent,
-                           &MainScreenOnLevelLoad::OnLevelLoadCompleted>(this, true);
+    _subscriptions.Enable();
 }
 
 void MainScreenOnLevelLoad::OnDisable() {
-    ListenerSwitch::Toggle<Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent,
-                           &MainScreenOnLevelLoad::OnLevelLoadCompleted>(this, false);
+    _subscriptions.Disable();
 }
 
 void MainScreenOnLevelLoad::OnLevelLoadCompleted(

@@ -6,6 +6,7 @@
 //
 //   { "type": "MainScreenOnLevelLoad" }
 #include "engine/core/Behaviour.h"
+#include "framework/events/Subscriptions.h"
 
 namespace Engine {
 class TypeRegistry;
@@ -28,6 +29,8 @@ protected:
 private:
     void OnLevelLoadCompleted(Engine::Object* sender,
                               const Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent& e);
+    Tavoro::Common::EventBus::Subscriptions<&MainScreenOnLevelLoad::OnLevelLoadCompleted> _subscriptions{
+        this};
 };
 
 }  // namespace Brisklet::Game

@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Scalar.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/screens/GameCanvas.h"
 
 namespace Brisklet::Game {
@@ -36,16 +35,12 @@ const Tavoro::Common::PrefsUtils::PrefsEntryBool& PadHint::Learnt() const {
 }
 
 void PadHint::OnEnable() {
-    ListenerSwitch::Toggle<FullEvent, &PadHint::OnFull>(this, true);
-    ListenerSwitch::Toggle<SellAreaTriggeredEvent, &PadHint::OnSellArea>(this, true);
-    ListenerSwitch::Toggle<UpgradeAreaTriggeredEvent, &PadHint::OnUpgradeArea>(this, true);
+    _subscriptions.Enable();
     Show(false);
 }
 
 void PadHint::OnDisable() {
-    ListenerSwitch::Toggle<FullEvent, &PadHint::OnFull>(this, false);
-    ListenerSwitch::Toggle<SellAreaTriggeredEvent, &PadHint::OnSellArea>(this, false);
-    ListenerSwitch::Toggle<UpgradeAreaTriggeredEvent, &PadHint::OnUpgradeArea>(this, false);
+    _subscriptions.Disable();
 }
 
 void PadHint::Show(bool shown) {

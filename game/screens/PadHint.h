@@ -9,6 +9,7 @@
 //   { "type": "PadHint", "pad": "Sell", "arrow": {"ref": "#arrow"}, "marker": {"ref": "#marker"} }
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/events/Subscriptions.h"
 #include "framework/prefs/PrefsEntryBool.h"
 #include "game/events/FullEvent.h"
 #include "game/events/SellAreaTriggeredEvent.h"
@@ -57,6 +58,8 @@ private:
     void OnUpgradeArea(Engine::Object* sender, const UpgradeAreaTriggeredEvent& e);
 
     bool _showing = false;
+    Tavoro::Common::EventBus::Subscriptions<&PadHint::OnFull, &PadHint::OnSellArea, &PadHint::OnUpgradeArea>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -1,7 +1,6 @@
 #include "game/screens/SellCanvas.h"
 
 #include "engine/content/TypeRegistry.h"
-#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -15,17 +14,11 @@ void SellCanvas::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void SellCanvas::OnEnable() {
-    Listen(true);
+    _subscriptions.Enable();
 }
 
 void SellCanvas::OnDisable() {
-    Listen(false);
-}
-
-void SellCanvas::Listen(bool add) {
-    ListenerSwitch::Toggle<SellCanvasOpenedEvent, &SellCanvas::OnSellCanvasOpened>(this, add);
-    ListenerSwitch::Toggle<SellPanelClosedEvent, &SellCanvas::OnSellPanelClosed>(this, add);
-    ListenerSwitch::Toggle<ChangedSizeEvent, &SellCanvas::OnChangedSize>(this, add);
+    _subscriptions.Disable();
 }
 
 void SellCanvas::OnSellCanvasOpened(Engine::Object*, const SellCanvasOpenedEvent&) {

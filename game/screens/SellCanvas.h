@@ -3,6 +3,7 @@
 // hidden when the player enters the sell area (SellPanelClosedEvent), grown by every size upgrade.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/ChangedSizeEvent.h"
 #include "game/events/SellCanvasOpenedEvent.h"
 #include "game/events/SellPanelClosedEvent.h"
@@ -25,10 +26,12 @@ public:
     void OnDisable() override;
 
 private:
-    void Listen(bool add);
     void OnSellCanvasOpened(Engine::Object* sender, const SellCanvasOpenedEvent& e);
     void OnSellPanelClosed(Engine::Object* sender, const SellPanelClosedEvent& e);
     void OnChangedSize(Engine::Object* sender, const ChangedSizeEvent& e);
+    Tavoro::Common::EventBus::Subscriptions<&SellCanvas::OnSellCanvasOpened, &SellCanvas::OnSellPanelClosed,
+                                            &SellCanvas::OnChangedSize>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -5,7 +5,6 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -16,11 +15,11 @@ void StingFlash::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void StingFlash::OnEnable() {
-    ListenerSwitch::Toggle<PlayerTriggerBeeEvent, &StingFlash::OnSting>(this, true);
+    _subscriptions.Enable();
 }
 
 void StingFlash::OnDisable() {
-    ListenerSwitch::Toggle<PlayerTriggerBeeEvent, &StingFlash::OnSting>(this, false);
+    _subscriptions.Disable();
     _stungAt = -1.0f;
     if (Engine::CanvasGroup* bands = group.get()) bands->alpha = 0.0f;
 }

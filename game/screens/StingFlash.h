@@ -7,6 +7,7 @@
 //   { "type": "StingFlash", "group": {"ref": "#flash/CanvasGroup"}, "duration": 0.45 }
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/PlayerTriggerBeeEvent.h"
 
 namespace Engine {
@@ -34,6 +35,7 @@ private:
     void OnSting(Engine::Object* sender, const PlayerTriggerBeeEvent& e);
 
     float _stungAt = -1.0f;  // unscaled time of the latest sting; < 0: none showing
+    Tavoro::Common::EventBus::Subscriptions<&StingFlash::OnSting> _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -1,7 +1,6 @@
 #include "game/screens/UpgradeCanvas.h"
 
 #include "engine/content/TypeRegistry.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/screens/GameCanvas.h"
 
 namespace Brisklet::Game {
@@ -18,19 +17,11 @@ void UpgradeCanvas::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void UpgradeCanvas::OnEnable() {
-    Listen(true);
+    _subscriptions.Enable();
 }
 
 void UpgradeCanvas::OnDisable() {
-    Listen(false);
-}
-
-void UpgradeCanvas::Listen(bool add) {
-    ListenerSwitch::Toggle<UpgradeCanvasOpenedEvent, &UpgradeCanvas::OnUpgradeCanvasOpened>(this, add);
-    ListenerSwitch::Toggle<UpgradeCanvasClosedEvent, &UpgradeCanvas::OnUpgradeCanvasClosed>(this, add);
-    ListenerSwitch::Toggle<ChangedSizeEvent, &UpgradeCanvas::OnChangedSize>(this, add);
-    ListenerSwitch::Toggle<FullEvent, &UpgradeCanvas::OnFull>(this, add);
-    ListenerSwitch::Toggle<SellAreaTriggeredEvent, &UpgradeCanvas::OnSellAreaTriggered>(this, add);
+    _subscriptions.Disable();
 }
 
 void UpgradeCanvas::Update() {

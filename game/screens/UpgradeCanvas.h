@@ -7,6 +7,7 @@
 // the upgrade panel only.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/ChangedSizeEvent.h"
 #include "game/events/FullEvent.h"
 #include "game/events/SellAreaTriggeredEvent.h"
@@ -34,7 +35,6 @@ public:
     void Update() override;
 
 private:
-    void Listen(bool add);
     void OnUpgradeCanvasOpened(Engine::Object* sender, const UpgradeCanvasOpenedEvent& e);
     void OnUpgradeCanvasClosed(Engine::Object* sender, const UpgradeCanvasClosedEvent& e);
     void OnChangedSize(Engine::Object* sender, const ChangedSizeEvent& e);
@@ -43,6 +43,10 @@ private:
     void ShowUpgradePanel() const;
 
     bool _upgradeOffered = false;
+    Tavoro::Common::EventBus::Subscriptions<
+        &UpgradeCanvas::OnUpgradeCanvasOpened, &UpgradeCanvas::OnUpgradeCanvasClosed,
+        &UpgradeCanvas::OnChangedSize, &UpgradeCanvas::OnFull, &UpgradeCanvas::OnSellAreaTriggered>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -12,7 +12,6 @@
 #include "engine/math/Scalar.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -68,11 +67,11 @@ void WinConfetti::Awake() {
 }
 
 void WinConfetti::OnEnable() {
-    ListenerSwitch::Toggle<WinStateEvent, &WinConfetti::OnWin>(this, true);
+    _subscriptions.Enable();
 }
 
 void WinConfetti::OnDisable() {
-    ListenerSwitch::Toggle<WinStateEvent, &WinConfetti::OnWin>(this, false);
+    _subscriptions.Disable();
     _burstAt = -1.0f;
     Show(false);
 }

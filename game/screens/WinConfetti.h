@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/WinStateEvent.h"
 
 namespace Engine {
@@ -53,6 +54,7 @@ private:
 
     std::vector<Piece> _pieces;
     float _burstAt = -1.0f;  // unscaled time of the burst; < 0: none
+    Tavoro::Common::EventBus::Subscriptions<&WinConfetti::OnWin> _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

@@ -4,7 +4,6 @@
 #include "framework/events/EventBus.h"
 #include "framework/events/LevelStartEvent.h"
 #include "framework/flow/StateMachine.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/states/DieState.h"
 #include "game/states/WinState.h"
 
@@ -23,13 +22,11 @@ void GameplayState::RegisterType(Engine::TypeRegistry& registry) {
 void GameplayState::OnEnter() {
     using Tavoro::Common::LevelStartEvent;
     Tavoro::Common::EventBus::EventBus<LevelStartEvent>::Emit(this, LevelStartEvent::CurrentLevel());
-    ListenerSwitch::Toggle<WinStateEvent, &GameplayState::OnWinState>(this, true);
-    ListenerSwitch::Toggle<DieStateEvent, &GameplayState::OnDieState>(this, true);
+    _subscriptions.Enable();
 }
 
 void GameplayState::OnExit() {
-    ListenerSwitch::Toggle<WinStateEvent, &GameplayState::OnWinState>(this, false);
-    ListenerSwitch::Toggle<DieStateEvent, &GameplayState::OnDieState>(this, false);
+    _subscriptions.Disable();
 }
 
 void GameplayState::Update() {

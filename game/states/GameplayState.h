@@ -4,6 +4,7 @@
 // (to the next state of the machine) the first frame solverParent has exactly one direct child left.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "framework/events/Subscriptions.h"
 #include "framework/flow/State.h"
 #include "game/events/DieStateEvent.h"
 #include "game/events/WinStateEvent.h"
@@ -37,6 +38,8 @@ private:
     void OnDieState(Engine::Object* sender, const DieStateEvent& e);
 
     bool _isWin = false;
+    Tavoro::Common::EventBus::Subscriptions<&GameplayState::OnWinState, &GameplayState::OnDieState>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

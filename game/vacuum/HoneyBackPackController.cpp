@@ -6,7 +6,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/events/CollectedHoneyEvent.h"
 #include "game/events/VacuumTriggerBeeEvent.h"
-#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -21,13 +20,12 @@ void HoneyBackPackController::RegisterType(Engine::TypeRegistry& registry) {
         .Field("honeyParent", &HoneyBackPackController::honeyParent);
 }
 
-void HoneyBackPackController::OnEnable() { Listen(true); }
+void HoneyBackPackController::OnEnable() {
+    _subscriptions.Enable();
+}
 
-void HoneyBackPackController::OnDisable() { Listen(false); }
-
-void HoneyBackPackController::Listen(bool add) {
-    ListenerSwitch::Toggle<CollectedHoneyEvent, &HoneyBackPackController::OnCollectedHoney>(this, add);
-    ListenerSwitch::Toggle<VacuumTriggerBeeEvent, &HoneyBackPackController::OnVacuumTriggerBee>(this, add);
+void HoneyBackPackController::OnDisable() {
+    _subscriptions.Disable();
 }
 
 void HoneyBackPackController::OnCollectedHoney(Engine::Object*, const CollectedHoneyEvent&) { Raise(kHoneyStep); }

@@ -7,6 +7,7 @@
 //   backpack->honeyParent = fill;   // the sell area sets its y scale back to 0
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "framework/events/Subscriptions.h"
 
 namespace Engine {
 class TypeRegistry;
@@ -29,10 +30,12 @@ public:
     void OnDisable() override;
 
 private:
-    void Listen(bool add);  // the two bus listeners, in enable order
     void OnCollectedHoney(Engine::Object* sender, const CollectedHoneyEvent& e);
     void OnVacuumTriggerBee(Engine::Object* sender, const VacuumTriggerBeeEvent& e);
     void Raise(float step);  // tweens the fill up by step over 1 s while it is below 1
+    Tavoro::Common::EventBus::Subscriptions<&HoneyBackPackController::OnCollectedHoney,
+                                            &HoneyBackPackController::OnVacuumTriggerBee>
+        _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

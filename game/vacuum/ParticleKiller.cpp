@@ -21,7 +21,6 @@
 #include "game/events/VacuumTriggerBeeEvent.h"
 #include "game/events/WinStateEvent.h"
 #include "game/interaction/IVacuumInteractable.h"
-#include "game/events/ListenerSwitch.h"
 
 namespace {
 
@@ -53,27 +52,16 @@ void ParticleKiller::Awake() {
 
 void ParticleKiller::OnEnable() {
     _subscribed = fluidSolver;
-    Listen(true);
+    if (Engine::FluidSolver* solver = _subscribed.get())
+        solver->collisionEvent.Add<ParticleKiller, &ParticleKiller::OnFluidCollision>(this);
+    _subscriptions.Enable();
 }
 
 void ParticleKiller::OnDisable() {
-    Listen(false);
+    if (Engine::FluidSolver* solver = _subscribed.get())
+        solver->collisionEvent.Remove<ParticleKiller, &ParticleKiller::OnFluidCollision>(this);
+    _subscriptions.Disable();
     _subscribed = nullptr;
-}
-
-void ParticleKiller::Listen(bool add) {
-    if (Engine::FluidSolver* solver = _subscribed.get()) {
-        if (add) {
-            solver->collisionEvent.Add<ParticleKiller, &ParticleKiller::OnFluidCollision>(this);
-        } else {
-            solver->collisionEvent.Remove<ParticleKiller, &ParticleKiller::OnFluidCollision>(this);
-        }
-    }
-    Game::ListenerSwitch::Toggle<Game::ChangedCapacityEvent, &ParticleKiller::OnChangedCapacity>(this, add);
-    Game::ListenerSwitch::Toggle<Game::ChangedSizeEvent, &ParticleKiller::OnChangedSize>(this, add);
-    Game::ListenerSwitch::Toggle<Game::VacuumTriggerBeeEvent, &ParticleKiller::OnTriggerBeeVacuum>(this, add);
-    Game::ListenerSwitch::Toggle<Game::PlayerTriggerBeeEvent, &ParticleKiller::OnTriggerBeePlayer>(this, add);
-    Game::ListenerSwitch::Toggle<Game::SellAreaTriggeredEvent, &ParticleKiller::OnSellAreaTriggered>(this, add);
 }
 
 void ParticleKiller::Update() {

@@ -16,6 +16,7 @@
 #include "engine/core/Routine.h"
 #include "engine/fluid/ActorEntry.h"
 #include "engine/fluid/Contact.h"
+#include "framework/events/Subscriptions.h"
 
 namespace Engine {
 class FluidCollider;
@@ -63,7 +64,6 @@ public:
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
-    void Listen(bool add);  // the report and the five bus listeners, in enable order
     void OnFluidCollision(Engine::FluidSolver& solver, std::span<const Engine::Fluid::Contact> contacts);
     void Capture(Engine::FluidSolver& solver, int simplex);
     void OnChangedCapacity(Engine::Object* sender, const Brisklet::Game::ChangedCapacityEvent& e);
@@ -81,4 +81,9 @@ private:
     Engine::Ref<Engine::FluidCollider> _fluidCollider;
     Engine::Ref<Engine::FluidSolver> _subscribed;  // the solver OnEnable subscribed to
     bool _isKillEmitter = false;
+    Brisklet::Tavoro::Common::EventBus::Subscriptions<
+        &ParticleKiller::OnChangedCapacity, &ParticleKiller::OnChangedSize,
+        &ParticleKiller::OnTriggerBeeVacuum, &ParticleKiller::OnTriggerBeePlayer,
+        &ParticleKiller::OnSellAreaTriggered>
+        _subscriptions{this};
 };

@@ -3,7 +3,6 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/fluid/FluidEmitter.h"
 #include "framework/events/LevelStartEvent.h"
-#include "game/events/ListenerSwitch.h"
 
 namespace Brisklet::Game {
 
@@ -12,16 +11,12 @@ void PourOnLevelStart::RegisterType(Engine::TypeRegistry& registry) {
 }
 
 void PourOnLevelStart::OnEnable() {
-    Listen(true);
+    _subscriptions.Enable();
     ApplyToEmitter();
 }
 
 void PourOnLevelStart::OnDisable() {
-    Listen(false);
-}
-
-void PourOnLevelStart::Listen(bool add) {
-    ListenerSwitch::Toggle<Tavoro::Common::LevelStartEvent, &PourOnLevelStart::OnLevelStart>(this, add);
+    _subscriptions.Disable();
 }
 
 void PourOnLevelStart::ApplyToEmitter() const {

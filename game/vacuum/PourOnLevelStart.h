@@ -6,6 +6,7 @@
 //
 //   { "type": "FluidEmitter", "settings": { ... } }, { "type": "PourOnLevelStart" }
 #include "engine/core/Behaviour.h"
+#include "framework/events/Subscriptions.h"
 
 namespace Engine {
 class TypeRegistry;
@@ -26,12 +27,12 @@ protected:
     void OnDisable() override;
 
 private:
-    void Listen(bool add);
     /// Lets the emitter on this object pour once play has started, and holds it before.
     void ApplyToEmitter() const;
     void OnLevelStart(Engine::Object* sender, const Tavoro::Common::LevelStartEvent& e);
 
     bool _started = false;
+    Tavoro::Common::EventBus::Subscriptions<&PourOnLevelStart::OnLevelStart> _subscriptions{this};
 };
 
 }  // namespace Brisklet::Game

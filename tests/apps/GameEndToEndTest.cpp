@@ -23,9 +23,9 @@
 #include "framework/events/EventBusConfigModule.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
 #include "framework/events/LevelStartEvent.h"
+#include "framework/events/Subscriptions.h"
 #include "game/bees/BeeSpawnManager.h"
 #include "game/events/DieStateEvent.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/events/SpawnBeeEvent.h"
 #include "game/events/TeleportedEvent.h"
 #include "game/events/WinStateEvent.h"
@@ -39,7 +39,6 @@
 namespace HoneyVac {
 namespace {
 
-using Brisklet::Game::ListenerSwitch;
 using Brisklet::Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent;
 using Keys = Brisklet::Tavoro::Common::Core::Constants::PrefsKeys;
 
@@ -116,7 +115,6 @@ struct Probe {
     std::vector<Play> plays;
     std::vector<float> teleportTimes;
     float dieScreenShownAt = -1.0f;
-    bool listening = false;
 
     Probe() = default;
     Probe(const Probe&) = delete;
@@ -124,25 +122,13 @@ struct Probe {
     // The buses are static and outlive the run: a listener left behind would call this dead probe
     // from the next run in the same process.
     ~Probe() {
-        if (listening && Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::TryGetInstance())
-            Listen(false);
-    }
-
-    void Listen(bool add) {
-        ListenerSwitch::Toggle<LevelLoadCompletedEvent, &Probe::OnLoad>(this, add);
-        ListenerSwitch::Toggle<Brisklet::Game::WinStateEvent, &Probe::OnWin>(this, add);
-        ListenerSwitch::Toggle<Brisklet::Game::DieStateEvent, &Probe::OnDie>(this, add);
-        ListenerSwitch::Toggle<Brisklet::Tavoro::Common::LevelStartEvent, &Probe::OnLevelStart>(this, add);
-        ListenerSwitch::Toggle<Brisklet::Game::SpawnBeeEvent, &Probe::OnSpawn>(this, add);
-        ListenerSwitch::Toggle<Brisklet::Game::TeleportedEvent, &Probe::OnTeleported>(this, add);
+        if (Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::TryGetInstance())
+            subscriptions.Disable();
     }
 
     /// Called after every frame: listens once the game's buses exist, and watches the die screen.
     void AfterFrame() {
-        if (!listening) {
-            Listen(true);
-            listening = true;
-        }
+        subscriptions.Enable();
         const auto* die = Brisklet::Tavoro::Common::Menu<Brisklet::Game::DieCanvas>::Instance();
         if (dieScreenShownAt < 0.0f && die && die->gameObject().activeInHierarchy())
             dieScreenShownAt = Engine::Time::time();
@@ -168,6 +154,10 @@ struct Probe {
     void OnTeleported(Engine::Object*, const Brisklet::Game::TeleportedEvent&) {
         teleportTimes.push_back(Engine::Time::time());
     }
+    Brisklet::Tavoro::Common::EventBus::Subscriptions<&Probe::OnLoad, &Probe::OnWin, &Probe::OnDie,
+                                                      &Probe::OnLevelStart, &Probe::OnSpawn,
+                                                      &Probe::OnTeleported>
+        subscriptions{this};
 };
 
 TEST_F(GameEndToEnd, AFreshStartWinsLevelOneAndTheNextLevelOpensWithNoCoins) {

@@ -12,7 +12,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "framework/events/EventBus.h"
+#include "framework/events/Subscriptions.h"
 #include "tests/framework/events/BusFixture.h"
 
 namespace GameplayTest {
@@ -23,8 +23,8 @@ namespace Bus = Brisklet::Tavoro::Common::EventBus;
 template <class TEvent>
 class EventRecorder {
 public:
-    EventRecorder() { Bus::EventBus<TEvent>::AddListener(Listener()); }
-    ~EventRecorder() { Bus::EventBus<TEvent>::RemoveListener(Listener()); }
+    EventRecorder() { _subscriptions.Enable(); }
+    ~EventRecorder() { _subscriptions.Disable(); }
     EventRecorder(const EventRecorder&) = delete;
     EventRecorder& operator=(const EventRecorder&) = delete;
 
@@ -45,7 +45,7 @@ private:
         events.push_back(e);
         times.push_back(Engine::Time::time());
     }
-    Bus::EventListener<TEvent> Listener() { return Bus::EventListener<TEvent>::template Of<&EventRecorder::On>(this); }
+    Bus::Subscriptions<&EventRecorder::On> _subscriptions{this};
 };
 
 class GameplayFixture : public ::testing::Test {

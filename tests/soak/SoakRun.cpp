@@ -20,7 +20,6 @@
 #include "framework/events/LevelLoadCompletedEvent.h"
 #include "framework/levels/LevelServiceLocator.h"
 #include "game/bees/Bee.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/hazards/HealthBarController.h"
 #include "game/player/Player.h"
 #include "game/screens/DieCanvas.h"
@@ -32,7 +31,6 @@ namespace HoneyVac {
 
 namespace {
 
-using Brisklet::Game::ListenerSwitch;
 using Brisklet::Tavoro::Common::LevelManagement::LevelServiceLocator;
 using Brisklet::Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent;
 
@@ -107,10 +105,10 @@ int SoakRun::Play() {
     Engine::Runtime runtime(HeadlessGame::RuntimeSettingsFor(settings, true));
     if (!HeadlessGame::Boot(settings, runtime, false)) return 1;
 
-    ListenerSwitch::Toggle<LevelLoadCompletedEvent, &SoakRun::OnLoad>(this, true);
+    _subscriptions.Enable();
     const int exitCode = HeadlessGame::Loop(settings, runtime);
     if (exitCode != 0) PrintStuckScene();
-    ListenerSwitch::Toggle<LevelLoadCompletedEvent, &SoakRun::OnLoad>(this, false);
+    _subscriptions.Disable();
     return exitCode;
 }
 

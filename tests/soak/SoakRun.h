@@ -16,6 +16,7 @@
 
 #include "apps/honeyvac/core/ContentFolder.h"
 #include "apps/honeyvac/core/LevelOutcome.h"
+#include "framework/events/Subscriptions.h"
 
 namespace Engine {
 class Object;
@@ -67,6 +68,7 @@ private:
     float _lastEndAt = 0.0f;
     float _tracedAt = 0.0f;
     std::vector<std::string> _trail;
+    Brisklet::Tavoro::Common::EventBus::Subscriptions<&SoakRun::OnLoad> _subscriptions{this};
 };
 
 }  // namespace HoneyVac

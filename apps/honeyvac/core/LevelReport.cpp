@@ -8,7 +8,6 @@
 #include "game/events/DieStateEvent.h"
 #include "game/events/DollarCollectedEvent.h"
 #include "game/events/DollarSpawnedEvent.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/events/PlayerTriggerBeeEvent.h"
 #include "game/events/WinStateEvent.h"
 #include "game/prefs/PrefsEntries.h"
@@ -16,25 +15,11 @@
 namespace HoneyVac {
 
 LevelReport::LevelReport(std::FILE* out, Listener onEnd)
-    : _out(out),
-      _onEnd(std::move(onEnd)),
-      _listening(Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::TryGetInstance() != nullptr) {
-    if (_listening) Listen(true);
+    : _out(out), _onEnd(std::move(onEnd)) {
+    if (Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::TryGetInstance()) _subscriptions.Enable();
 }
 
-LevelReport::~LevelReport() {
-    if (_listening) Listen(false);
-}
-
-void LevelReport::Listen(bool add) {
-    using Brisklet::Game::ListenerSwitch;
-    ListenerSwitch::Toggle<Brisklet::Tavoro::Common::LevelStartEvent, &LevelReport::OnLevelStart>(this, add);
-    ListenerSwitch::Toggle<Brisklet::Game::WinStateEvent, &LevelReport::OnWin>(this, add);
-    ListenerSwitch::Toggle<Brisklet::Game::DieStateEvent, &LevelReport::OnDie>(this, add);
-    ListenerSwitch::Toggle<Brisklet::Game::PlayerTriggerBeeEvent, &LevelReport::OnSting>(this, add);
-    ListenerSwitch::Toggle<Brisklet::Game::DollarSpawnedEvent, &LevelReport::OnDollarSpawned>(this, add);
-    ListenerSwitch::Toggle<Brisklet::Game::DollarCollectedEvent, &LevelReport::OnDollarCollected>(this, add);
-}
+LevelReport::~LevelReport() { _subscriptions.Disable(); }
 
 float LevelReport::PlaySeconds() const {
     return _playing ? Engine::Time::time() - _startedAt : 0.0f;

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "apps/honeyvac/core/LevelOutcome.h"
+#include "framework/events/Subscriptions.h"
 
 namespace Engine {
 class Object;
@@ -52,11 +53,9 @@ private:
     void OnDollarSpawned(Engine::Object* sender, const Brisklet::Game::DollarSpawnedEvent& e);
     void OnDollarCollected(Engine::Object* sender, const Brisklet::Game::DollarCollectedEvent& e);
     void End(bool won);
-    void Listen(bool add);
 
     std::FILE* _out;
     Listener _onEnd;
-    bool _listening;
     int _levelNumber = 0;
     int _stings = 0;
     int _dollarsSpawned = 0;
@@ -65,6 +64,10 @@ private:
     bool _playing = false;
     int _ended = 0;
     int _won = 0;
+    Brisklet::Tavoro::Common::EventBus::Subscriptions<
+        &LevelReport::OnLevelStart, &LevelReport::OnWin, &LevelReport::OnDie, &LevelReport::OnSting,
+        &LevelReport::OnDollarSpawned, &LevelReport::OnDollarCollected>
+        _subscriptions{this};
 };
 
 }  // namespace HoneyVac

@@ -21,12 +21,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/fluid/FluidSolver.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
-#include "game/events/ListenerSwitch.h"
+#include "framework/events/Subscriptions.h"
 
 namespace HoneyVac {
 namespace {
 
-using Brisklet::Game::ListenerSwitch;
 using Brisklet::Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent;
 
 // Game seconds each run plays: the expert bot wins levels 1 and 2 (about 30 and 23 s) and starts level 3.
@@ -36,10 +35,8 @@ constexpr int Seconds = 75;
 // content asks for its own count) and checked after every frame.
 class FluidThreads {
 public:
-    explicit FluidThreads(int threads) : _threads(threads) {
-        ListenerSwitch::Toggle<LevelLoadCompletedEvent, &FluidThreads::OnLoad>(this, true);
-    }
-    ~FluidThreads() { ListenerSwitch::Toggle<LevelLoadCompletedEvent, &FluidThreads::OnLoad>(this, false); }
+    explicit FluidThreads(int threads) : _threads(threads) { _subscriptions.Enable(); }
+    ~FluidThreads() { _subscriptions.Disable(); }
     FluidThreads(const FluidThreads&) = delete;
     FluidThreads& operator=(const FluidThreads&) = delete;
 
@@ -55,6 +52,7 @@ private:
 
     int _threads;
     std::vector<Engine::FluidSolver*> _solvers;
+    Brisklet::Tavoro::Common::EventBus::Subscriptions<&FluidThreads::OnLoad> _subscriptions{this};
 };
 
 struct GameRun {

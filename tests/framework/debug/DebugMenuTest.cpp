@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/events/DebugMenuClosedEvent.h"
 #include "framework/events/DebugMenuOpenedEvent.h"
-#include "framework/events/EventBus.h"
+#include "framework/events/Subscriptions.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ TEST_F(DebugMenuTest, DeleteSavesEmptiesThePrefsFile) {
     Engine::Preferences::SetString("LastLevel", "3");
     ASSERT_TRUE(Engine::Preferences::Save());
     OpenMenu();
-    Click("DeleteSaves");  // the store is written at the end of the frame
+    Click("DeleteSaves");  // the store is handed to its writer at the end of the frame
+    ASSERT_TRUE(Engine::Preferences::Store().WaitForWrites());
     Engine::PrefsStore onDisk(file.string());
     EXPECT_FALSE(onDisk.HasKey("Coin"));
     EXPECT_FALSE(onDisk.HasKey("LastLevel"));
@@ -100,22 +101,16 @@ struct Announcements {
     void Note(const char* what, Engine::Object* sender, const Common::DebugMenuEventBase& e) {
         seen.push_back(std::string(what) + (sender == e.DebugMenu.get() ? " by itself" : " by another"));
     }
+    Common::EventBus::Subscriptions<&Announcements::OnOpened, &Announcements::OnClosed> subscriptions{this};
 };
 
 TEST_F(DebugMenuTest, ItAnnouncesItsOpeningAndItsClosingWithItselfAsSenderAndMember) {
-    namespace Bus = Common::EventBus;
     Announcements listener;
-    const auto opened =
-        Bus::EventListener<Common::DebugMenuOpenedEvent>::Of<&Announcements::OnOpened>(&listener);
-    const auto closed =
-        Bus::EventListener<Common::DebugMenuClosedEvent>::Of<&Announcements::OnClosed>(&listener);
-    Bus::EventBus<Common::DebugMenuOpenedEvent>::AddListener(opened);
-    Bus::EventBus<Common::DebugMenuClosedEvent>::AddListener(closed);
+    listener.subscriptions.Enable();
     OpenMenu();
     Click("Close");
     EXPECT_EQ(All<DebugMenu>().size(), 0u);
-    Bus::EventBus<Common::DebugMenuOpenedEvent>::RemoveListener(opened);
-    Bus::EventBus<Common::DebugMenuClosedEvent>::RemoveListener(closed);
+    listener.subscriptions.Disable();
     EXPECT_EQ(listener.seen, (Strings{"opened by itself", "closed by itself"}));
 }
 

@@ -16,7 +16,6 @@
 namespace SplashTest {
 
 namespace Bus = Brisklet::Tavoro::Common::EventBus;
-using Listener = Bus::EventListener<Splash::Events::SplashScreenLifetimeEvent>;
 
 const std::vector<std::string>& AllStages() {
     static const std::vector<std::string> names{"BeforeFadeIn", "AfterFadeIn", "BeforeFadeOut",
@@ -25,13 +24,11 @@ const std::vector<std::string>& AllStages() {
 }
 
 StageRecord::StageRecord() {
-    Bus::EventBus<Splash::Events::SplashScreenLifetimeEvent>::AddListener(
-        Listener::Of<&StageRecord::OnSplashScreenLifetime>(this));
+    _subscriptions.Enable();
 }
 
 StageRecord::~StageRecord() {
-    Bus::EventBus<Splash::Events::SplashScreenLifetimeEvent>::RemoveListener(
-        Listener::Of<&StageRecord::OnSplashScreenLifetime>(this));
+    _subscriptions.Disable();
 }
 
 std::vector<std::string> StageRecord::Names() const {

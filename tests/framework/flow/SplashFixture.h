@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/events/EventBusConfigModule.h"
 #include "framework/events/SplashScreenLifetimeEvent.h"
+#include "framework/events/Subscriptions.h"
 #include "framework/modules/ModuleRegistry.h"
 
 namespace SplashTest {
@@ -49,6 +50,8 @@ public:
 
 private:
     void OnSplashScreenLifetime(Engine::Object* sender, const Splash::Events::SplashScreenLifetimeEvent& e);
+    Brisklet::Tavoro::Common::EventBus::Subscriptions<&StageRecord::OnSplashScreenLifetime> _subscriptions{
+        this};
 };
 
 /// Marks template instances: Awake appends the object's name to Awakened().

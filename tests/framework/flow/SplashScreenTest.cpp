@@ -13,8 +13,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "framework/core/TavoroCommonException.h"
-#include "framework/events/EventBus.h"
 #include "framework/events/SplashScreenLifetimeEvent.h"
+#include "framework/events/Subscriptions.h"
 #include "framework/flow/splash/SplashScreenConfigModule.h"
 #include "framework/flow/splash/SplashScreenController.h"
 #include "tests/framework/flow/SplashFixture.h"
@@ -110,14 +110,12 @@ void LoadNextAfterFadeIn(Engine::Object*, const Splash::Events::SplashScreenLife
 }
 
 TEST_F(SplashScreenTest, ClosingTheSplashSceneEarlyEndsTheSequenceWithoutTheLaterStages) {
-    using Bus = Brisklet::Tavoro::Common::EventBus::EventBus<Splash::Events::SplashScreenLifetimeEvent>;
-    using Listener =
-        Brisklet::Tavoro::Common::EventBus::EventListener<Splash::Events::SplashScreenLifetimeEvent>;
     Boot({config.get()});
-    Bus::AddListener(Listener::Of<&LoadNextAfterFadeIn>());
+    Brisklet::Tavoro::Common::EventBus::Subscriptions<&LoadNextAfterFadeIn> loadNext;
+    loadNext.Enable();
     MakeSplash();
     runtime.StepFrames(200);
-    Bus::RemoveListener(Listener::Of<&LoadNextAfterFadeIn>());
+    loadNext.Disable();
     EXPECT_EQ(stages->Names(), (Names{"BeforeFadeIn", "AfterFadeIn"}));
     EXPECT_EQ(scenes.populated, Names{"Scenes/Next"});
     EXPECT_EQ(GameObject::FindObjectOfType<SplashScreenController>(), nullptr);

@@ -34,33 +34,7 @@ std::string LoadValues(const E& e) {
            (e.IsReload() ? " reload" : "");
 }
 
-template <class E, auto Method>
-Bus::EventListener<E> ListenerOf(EventRecord* record) {
-    return Bus::EventListener<E>::template Of<Method>(record);
-}
-
 }  // namespace
-
-void EventRecord::Listen() {
-    Bus::EventBus<Events::LevelLoadStartedEvent>::AddListener(
-        ListenerOf<Events::LevelLoadStartedEvent, &EventRecord::OnLevelLoadStarted>(this));
-    Bus::EventBus<Events::LevelLoadCompletedEvent>::AddListener(
-        ListenerOf<Events::LevelLoadCompletedEvent, &EventRecord::OnLevelLoadCompleted>(this));
-    Bus::EventBus<Events::LevelCompletedEvent>::AddListener(
-        ListenerOf<Events::LevelCompletedEvent, &EventRecord::OnLevelCompleted>(this));
-    _listening = true;
-}
-
-void EventRecord::Stop() {
-    if (!_listening) return;
-    Bus::EventBus<Events::LevelLoadStartedEvent>::RemoveListener(
-        ListenerOf<Events::LevelLoadStartedEvent, &EventRecord::OnLevelLoadStarted>(this));
-    Bus::EventBus<Events::LevelLoadCompletedEvent>::RemoveListener(
-        ListenerOf<Events::LevelLoadCompletedEvent, &EventRecord::OnLevelLoadCompleted>(this));
-    Bus::EventBus<Events::LevelCompletedEvent>::RemoveListener(
-        ListenerOf<Events::LevelCompletedEvent, &EventRecord::OnLevelCompleted>(this));
-    _listening = false;
-}
 
 void EventRecord::OnLevelLoadStarted(Engine::Object*, const Events::LevelLoadStartedEvent& e) {
     lines.push_back("LoadStarted " + LoadValues(e));

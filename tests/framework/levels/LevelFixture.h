@@ -17,6 +17,7 @@
 #include "framework/events/LevelCompletedEvent.h"
 #include "framework/events/LevelLoadCompletedEvent.h"
 #include "framework/events/LevelLoadStartedEvent.h"
+#include "framework/events/Subscriptions.h"
 #include "framework/levels/ILevelLoader.h"
 #include "framework/modules/ModuleRegistry.h"
 
@@ -30,15 +31,17 @@ public:
     std::vector<std::string> lines;  ///< in emission order
 
     /// Starts listening to the four buses (the event bus config module must be registered).
-    void Listen();
+    void Listen() { _subscriptions.Enable(); }
     /// Stops listening; safe to call when not listening.
-    void Stop();
+    void Stop() { _subscriptions.Disable(); }
 
 private:
     void OnLevelLoadStarted(Engine::Object* sender, const Events::LevelLoadStartedEvent& e);
     void OnLevelLoadCompleted(Engine::Object* sender, const Events::LevelLoadCompletedEvent& e);
     void OnLevelCompleted(Engine::Object* sender, const Events::LevelCompletedEvent& e);
-    bool _listening = false;
+    Brisklet::Tavoro::Common::EventBus::Subscriptions<
+        &EventRecord::OnLevelLoadStarted, &EventRecord::OnLevelLoadCompleted, &EventRecord::OnLevelCompleted>
+        _subscriptions{this};
 };
 
 class LevelFixture : public ::testing::Test {

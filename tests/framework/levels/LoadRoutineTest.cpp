@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "framework/events/EventBus.h"
+#include "framework/events/Subscriptions.h"
 #include "framework/levels/ILevelLoader.h"
 #include "framework/levels/SceneLevelLoader.h"
 #include "tests/framework/levels/LevelFixture.h"
@@ -25,14 +25,8 @@ using Engine::LogLevel;
 /// the completed event.
 class LoaderProbe {
 public:
-    explicit LoaderProbe(ILevelLoader& loader) : _loader(loader) {
-        Bus::EventBus<Events::LevelLoadStartedEvent>::AddListener(StartedListener());
-        Bus::EventBus<Events::LevelLoadCompletedEvent>::AddListener(CompletedListener());
-    }
-    ~LoaderProbe() {
-        Bus::EventBus<Events::LevelLoadStartedEvent>::RemoveListener(StartedListener());
-        Bus::EventBus<Events::LevelLoadCompletedEvent>::RemoveListener(CompletedListener());
-    }
+    explicit LoaderProbe(ILevelLoader& loader) : _loader(loader) { _subscriptions.Enable(); }
+    ~LoaderProbe() { _subscriptions.Disable(); }
     LoaderProbe(const LoaderProbe&) = delete;
     LoaderProbe& operator=(const LoaderProbe&) = delete;
 
@@ -40,13 +34,6 @@ public:
     std::vector<std::string> seen;  ///< "Started at 0 v0 loading"
 
 private:
-    Bus::EventListener<Events::LevelLoadStartedEvent> StartedListener() {
-        return Bus::EventListener<Events::LevelLoadStartedEvent>::Of<&LoaderProbe::OnLevelLoadStarted>(this);
-    }
-    Bus::EventListener<Events::LevelLoadCompletedEvent> CompletedListener() {
-        return Bus::EventListener<Events::LevelLoadCompletedEvent>::Of<&LoaderProbe::OnLevelLoadCompleted>(
-            this);
-    }
     void Note(const char* kind) {
         seen.push_back(std::string(kind) + " at " + std::to_string(_loader.CurrentLevelIndex()) + " v" +
                        std::to_string(_loader.VirtualCurrentLevelIndex()) +
@@ -58,6 +45,8 @@ private:
         if (requestNextOnCompleted) _loader.LoadNextLevel();
     }
     ILevelLoader& _loader;
+    Bus::Subscriptions<&LoaderProbe::OnLevelLoadStarted, &LoaderProbe::OnLevelLoadCompleted> _subscriptions{
+        this};
 };
 
 class LoadRoutineTest : public LevelTest::LevelFixture {};

@@ -6,14 +6,15 @@
 //   EXPECT_EQ(events.Names(), (Lines{"ChangedCapacityEvent CapacityButtonPrice: 100", ...}));
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Time.h"
 #include "framework/core/FormattedName.h"
-#include "framework/events/EventBus.h"
 #include "framework/events/EventBusTypes.h"
+#include "framework/events/Subscriptions.h"
 #include "framework/utility/ObjectSummary.h"
 #include "game/events/GameEventTypes.h"
 
@@ -60,10 +61,10 @@ public:
 private:
     template <class E>
     void Add() {
-        namespace Bus = Brisklet::Tavoro::Common::EventBus;
-        const auto listener = Bus::EventListener<E>::template Of<&EventLog::On<E>>(this);
-        Bus::EventBus<E>::AddListener(listener);
-        _removers.push_back([listener] { Bus::EventBus<E>::RemoveListener(listener); });
+        auto subscriptions =
+            std::make_shared<Brisklet::Tavoro::Common::EventBus::Subscriptions<&EventLog::On<E>>>(this);
+        subscriptions->Enable();
+        _removers.push_back([subscriptions] { subscriptions->Disable(); });
     }
     template <class E>
     void On(Engine::Object*, const E& e) {

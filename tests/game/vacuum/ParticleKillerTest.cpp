@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/events/EventBus.h"
+#include "framework/events/Subscriptions.h"
 #include "game/events/ChangedCapacityEvent.h"
 #include "game/events/ChangedSizeEvent.h"
 #include "game/events/CollectedHoneyEvent.h"
@@ -215,11 +216,11 @@ TEST_F(ParticleKillerTest, ListensExactlyWhileEnabled) {
 /// Counts emissions of one record without allocating.
 template <class TEvent>
 struct EmissionCount {
-    EmissionCount() { Bus::EventBus<TEvent>::AddListener(Listener()); }
-    ~EmissionCount() { Bus::EventBus<TEvent>::RemoveListener(Listener()); }
+    EmissionCount() { subscriptions.Enable(); }
+    ~EmissionCount() { subscriptions.Disable(); }
     void On(Engine::Object*, const TEvent&) { ++count; }
-    Bus::EventListener<TEvent> Listener() { return Bus::EventListener<TEvent>::template Of<&EmissionCount::On>(this); }
     int count = 0;
+    Bus::Subscriptions<&EmissionCount::On> subscriptions{this};
 };
 
 using ContactAllocationTest = VacuumTest::VacuumScene;

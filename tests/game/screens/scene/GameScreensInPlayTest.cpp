@@ -25,8 +25,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/events/LevelStartEvent.h"
+#include "framework/events/Subscriptions.h"
 #include "game/audio/AudioSettings.h"
-#include "game/events/ListenerSwitch.h"
 #include "game/prefs/PrefsEntries.h"
 #include "game/screens/CoinGainPopup.h"
 #include "game/screens/GameCanvas.h"
@@ -69,8 +69,8 @@ std::string LevelLabel(const Engine::Component* screen) {
 // and stops before that run quits.
 struct PlayStarts {
     int count = 0;
-    void Listen(bool add) { ListenerSwitch::Toggle<LevelStartEvent, &PlayStarts::OnStart>(this, add); }
     void OnStart(Engine::Object*, const LevelStartEvent&) { ++count; }
+    Brisklet::Tavoro::Common::EventBus::Subscriptions<&PlayStarts::OnStart> subscriptions{this};
 };
 
 // A fresh data folder and prefs file per test; the runs play the real content with the bot.
@@ -153,7 +153,7 @@ protected:
             auto* settings = Engine::GameObject::FindObjectOfType<SettingsPanel>(true);
             if (frame < 0) {
                 if (!Shown(Menu<MainCanvas>::Instance()) || !Shown(settings)) return;
-                starts.Listen(true);
+                starts.subscriptions.Enable();
             }
             switch (++frame) {
                 case 0:
@@ -182,7 +182,7 @@ protected:
                     // next tap starts play.
                     if (!settings->IsOpen() && !closedBeforePlay) closedBeforePlay = starts.count == 0;
                     if (starts.count == 0) return;
-                    starts.Listen(false);
+                    starts.subscriptions.Disable();
                     Engine::Application::Quit();
             }
         });
