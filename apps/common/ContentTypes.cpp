@@ -9,6 +9,7 @@
 #include "engine/graphics/GraphicsTypes.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/debug/DebugMenuStartup.h"
 #include "framework/events/EventBusTypes.h"
@@ -46,6 +47,7 @@ void RegisterEngineLayer(Engine::TypeRegistry& registry) {
     Engine::RegisterNavigationTypes(registry);
     Engine::RegisterAnimationTypes(registry);
     Engine::RegisterCameraTypes(registry);
+    Engine::RegisterTweenTypes(registry);
 }
 
 void RegisterFrameworkLayer(Engine::TypeRegistry& registry) {

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the tweening helpers with the content type registry, so that templates and assets can hold
-// eases, tween settings, snapshots and snapshot tween configs, and place two-way tweeners. Call after
-// Engine::RegisterEngineTypes.
+// tween settings, snapshots and snapshot tween configs, and place two-way tweeners. Call after
+// Engine::RegisterEngineTypes and Engine::RegisterTweenTypes (the settings' eases).
 //
 //   { "type": "Player", "fatTweenSettings": { "Duration": 0.3, "ease": "OutBack" } }
 //
@@ -12,8 +12,7 @@ class TypeRegistry;
 
 namespace Brisklet::Tavoro::Common {
 
-/// Registers BaseTweenSettings, Snapshot, SnapshotTweenConfig, TwoWayTweener with the enums Ease (by member
-/// name) and TransformSpace.
+/// Registers BaseTweenSettings, Snapshot, SnapshotTweenConfig, TwoWayTweener with the enum TransformSpace.
 void RegisterTweeningTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Brisklet::Tavoro::Common

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/events/EventBus.h"
 #include "framework/events/EventBusTypes.h"
@@ -61,6 +62,7 @@ void SplashFixture::SetUp() {
     Engine::RegisterUiTypes(types);
     Brisklet::Tavoro::Common::ModuleManagement::RegisterModuleManagementTypes(Engine::TypeRegistry::Global());
     Bus::RegisterEventBusTypes(types);
+    Engine::RegisterTweenTypes(types);
     Brisklet::Tavoro::Common::RegisterTweeningTypes(types);
     Brisklet::Tavoro::Common::RegisterFlowTypes(types);
     types.Component<StageMarker>("StageMarker").Inherit<Engine::Behaviour>();

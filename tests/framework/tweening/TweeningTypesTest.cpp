@@ -9,6 +9,7 @@
 #include "engine/content/Prefab.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Runtime.h"
+#include "engine/tween/TweenTypes.h"
 #include "framework/tweening/BaseTweenSettings.h"
 #include "framework/tweening/TweeningTypes.h"
 #include "framework/tweening/TwoWayTweener.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
         Engine::RegisterEngineTypes(types);
+        Engine::RegisterTweenTypes(types);
         Brisklet::Tavoro::Common::RegisterTweeningTypes(types);
         types.Component<TweenSettingsHolder>("TweenSettingsHolder")
             .Field("settings", &TweenSettingsHolder::settings)
