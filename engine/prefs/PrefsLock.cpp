@@ -44,6 +44,7 @@ PrefsLock::PrefsLock(std::string target) : _lockPath(std::move(target) + ".lock"
             return;
         }
     }
+    _shared = held.users > 0;
     ++held.users;
     _result = Result::Held;
 }

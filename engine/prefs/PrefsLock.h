@@ -24,11 +24,14 @@ public:
     Result State() const { return _result; }
     /// Why the lock is not held ("" while held).
     const std::string& Error() const { return _error; }
+    /// Whether another store of this process held the lock already (its writes may be under way).
+    bool Shared() const { return _shared; }
 
 private:
     std::string _lockPath;
     Result _result = Result::Failed;
     std::string _error;
+    bool _shared = false;
 };
 
 }  // namespace Engine

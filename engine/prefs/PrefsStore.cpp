@@ -65,11 +65,12 @@ void PrefsStore::Prepare(const PathCheck& check) {
     std::string error;
     if (!PrivateFiles::CreateFolder(PrivateFiles::FolderOf(_target), error)) return TurnSavingOff(error);
     _lock = std::make_unique<PrefsLock>(_target);
-    if (_lock->State() == PrefsLock::Result::Held)
+    // Not while another store of this process holds the lock: its temporary file may be in the writing.
+    if (_lock->State() == PrefsLock::Result::Held && !_lock->Shared())
         AtomicFile::RemoveLeftovers(_target);
     else if (_lock->State() == PrefsLock::Result::Busy)
         TurnSavingOff(_path + " is in use by another game process");
-    else
+    else if (_lock->State() == PrefsLock::Result::Failed)
         TurnSavingOff("the folder of " + _path + " does not let it be saved (" + _lock->Error() + ")");
     if (check.kind == PathCheck::Kind::Regular && !check.ownedByUser)
         TurnSavingOff(_path + " belongs to another user");

@@ -106,4 +106,15 @@ TEST_F(PrefsWriterTest, SaveWaitsForTheBackgroundWriteAndHasNothingUnsavedAfter)
     EXPECT_EQ(Engine::PrefsStore(path).GetInt("Coin"), 2);
 }
 
+TEST_F(PrefsWriterTest, ASecondStoreOfTheProcessLeavesTheTemporaryFilesOfTheFirstAlone) {
+    Engine::PrefsStore first(path);
+    PrefsTest::WriteFile(path + ".tmp-AbCdEf", "a write under way");
+    {
+        Engine::PrefsStore second(path);
+        EXPECT_EQ(Temporaries(), std::vector<std::string>{"prefs.json.tmp-AbCdEf"});
+    }
+    first.SetInt("Coin", 1);
+    EXPECT_TRUE(first.Save());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/Preferences.h"
 #include "engine/prefs/PrefsStore.h"
 #include "framework/levels/ProgressionManager.h"
 #include "framework/modules/Bootstrapper.h"
@@ -50,6 +51,7 @@ TEST_F(LevelCycleTest, FirstLoadCompletionNextLevelAndReload) {
                   "LevelCompleted 0 v0 win 0", "LoadStarted 0->1 v0->1", "LoadCompleted 0->1 v0->1 Level_1",
                   "LevelCompleted 1 v1 loss 0", "LoadStarted 1->1 v1->1 reload",
                   "LoadCompleted 1->1 v1->1 reload Level_1", "LevelCompleted 1 v1 win 0"}));
+    ASSERT_TRUE(Engine::Preferences::Store().WaitForWrites());
     const Engine::PrefsStore file(prefsPath);  // what the end-of-frame flush wrote
     EXPECT_EQ(file.GetInt(Progress::LastSuccessfulLevelIndex.Key(), -99), 1);
     EXPECT_EQ(file.GetInt(Progress::LastSuccessfulVirtualLevelIndex.Key(), -99), 1);
