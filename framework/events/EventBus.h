@@ -27,6 +27,8 @@
 //  - Every operation first asks for the registered EventBusConfigModule and throws
 //    its no-instance exception when none is registered, before touching the list.
 //  - With logging off, emitting allocates nothing.
+//  - With LogArguments, an emission's entry lists the members its record registers
+//    with the type registry (ObjectSummary.h); a marker record registers none.
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 // Sent by LevelLoader when a level load begins. No component listens; the bus logs it.
+
 namespace Engine {
 class TypeRegistry;
 }
