@@ -32,12 +32,6 @@ constexpr Packing MakePacking() {
 }
 constexpr Packing kPacking = MakePacking();
 
-/// The lane of particle i in the group from j on, as a bit (none when i is not in it).
-unsigned SelfLane(int i, int j) {
-    const unsigned self = static_cast<unsigned>(i - j);
-    return self < 4u ? 1u << self : 0u;
-}
-
 /// The near lanes of a group of four, one candidate at a time, for a pair of groups of which one
 /// ends past the last particle.
 unsigned NearOneByOne(const CandidatePositions& p, int i, int j) {
@@ -53,15 +47,13 @@ int ScanEight(const CandidatePositions& p, int i, const CandidateGroup* group,
               const CandidateGroup* groupsEnd, int* list, int limit) {
     const __m256 xs = _mm256_set1_ps(p.x[i]), ys = _mm256_set1_ps(p.y[i]), zs = _mm256_set1_ps(p.z[i]);
     const __m256 r2 = _mm256_set1_ps(p.radius2);
+    const __m256i self = _mm256_set1_epi32(i);
     const __m256i laneOffsets = _mm256_setr_epi32(0, 1, 2, 3, 0, 1, 2, 3);
     int found = 0;
-    while (group != groupsEnd) {
-        // An odd last group is paired with itself, its second copy masked out.
-        const bool pair = group + 1 != groupsEnd;
-        const int a = group[0].first, b = pair ? group[1].first : a;
-        const unsigned lanes =
-            (group[0].lanes & ~SelfLane(i, a)) | (pair ? (group[1].lanes & ~SelfLane(i, b)) << 4 : 0u);
-        group += pair ? 2 : 1;
+    // The groups from a and from b, the lanes set in `lanes` (a's low four, b's high four) in runs.
+    auto scanPair = [&](int a, int b, unsigned lanes) {
+        const __m256i candidates =
+            _mm256_add_epi32(_mm256_set_m128i(_mm_set1_epi32(b), _mm_set1_epi32(a)), laneOffsets);
         unsigned near;
         if ((a > b ? a : b) + 4 <= p.count) [[likely]] {
             auto load = [&](const float* v) {
@@ -75,15 +67,20 @@ int ScanEight(const CandidatePositions& p, int i, const CandidateGroup* group,
         } else {
             near = NearOneByOne(p, i, a) | NearOneByOne(p, i, b) << 4;
         }
-        near &= lanes;
-        const __m256i candidates =
-            _mm256_add_epi32(_mm256_set_m128i(_mm_set1_epi32(b), _mm_set1_epi32(a)), laneOffsets);
+        // The particle itself is never its own neighbour, however near.
+        const unsigned itself = static_cast<unsigned>(
+            _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(candidates, self))));
+        near &= lanes & ~itself;
         const __m256i order =
             _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(kPacking.lanes[near])));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(list + (found < limit ? found : limit)),
                             _mm256_permutevar8x32_epi32(candidates, order));
         found += kPacking.count[near];
-    }
+    };
+    for (; groupsEnd - group >= 2; group += 2)
+        scanPair(group[0].first, group[1].first, group[0].lanes | group[1].lanes << 4);
+    // An odd last group is paired with itself, its second copy masked out.
+    if (group != groupsEnd) scanPair(group->first, group->first, group->lanes);
     return found;
 }
 
