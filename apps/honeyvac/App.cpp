@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "apps/honeyvac/core/BalanceRun.h"
+#include "apps/honeyvac/core/FrameRateProbe.h"
 #include "apps/honeyvac/core/HeadlessGame.h"
 #include "apps/honeyvac/core/LevelReport.h"
 #include "apps/honeyvac/core/RunLimits.h"
@@ -19,6 +20,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Window.h"
+#include "engine/ui/DrawQuality.h"
 #include "engine/ui/Screen.h"
 #include "game/autoplay/AutoplayBot.h"
 
@@ -44,8 +46,18 @@ struct WindowedGame {
         events.Pump();
         if (settings.autoplay) bot.Drive();
         const uint64_t now = SDL_GetPerformanceCounter();
-        runtime.Step(static_cast<float>(static_cast<double>(now - last) / ticksPerSecond));
+        const auto seconds = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
+        runtime.Step(seconds);
         last = now;
+#ifdef __EMSCRIPTEN__
+        // A phone's browser may be slow: the game draws at the quality its first frames hold.
+        if (probe.AddFrame(seconds)) {
+            const FrameRateProbe::Tier& tier = probe.Current();
+            DrawQuality::Set(tier.name, tier.renderScale);
+            std::printf("quality: %s (render scale %.2f%s) after a median frame of %.1f ms\n", tier.name,
+                        tier.renderScale, probe.Settled() ? "" : ", measuring", probe.LastMedianSeconds() * 1000.0f);
+        }
+#endif
         return true;
     }
 
@@ -59,6 +71,9 @@ struct WindowedGame {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = 0;
     int frame = 0;
+#ifdef __EMSCRIPTEN__
+    FrameRateProbe probe;
+#endif
 };
 
 bool HasDisplay() {

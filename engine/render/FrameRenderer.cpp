@@ -12,6 +12,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiPass.h"
+#include "engine/ui/DrawQuality.h"
 
 namespace Engine {
 
@@ -62,9 +63,10 @@ void FrameRenderer::Render() {
     if (_context == nullptr) return;
     _context->MakeCurrent();
     const Vector2 size = _context->DrawableSize();
-    const int width = static_cast<int>(size.x);
-    const int height = static_cast<int>(size.y);
-    if (width <= 0 || height <= 0) return;  // minimised
+    if (size.x < 1.0f || size.y < 1.0f) return;  // minimised
+    // Presenting stretches the frame to the drawable, so a lowered quality draws fewer pixels.
+    const int width = DrawQuality::Scaled(static_cast<int>(size.x));
+    const int height = DrawQuality::Scaled(static_cast<int>(size.y));
     if (!_frame) {
         _frame = std::make_unique<RenderTarget>(width, height);
     } else {
@@ -84,7 +86,9 @@ void FrameRenderer::Render() {
     }
     _scene->QueueParticles(_effectSpheres, EffectColor);
     const bool hasView = _scene->Render(*_frame);
-    _ui->Draw(_scene->Canvas(), hasView ? &_scene->LastView() : nullptr, width, height);
+    // Screen-space canvases are laid out in the screen's pixels, whatever the frame's size.
+    _ui->Draw(_scene->Canvas(), hasView ? &_scene->LastView() : nullptr, static_cast<int>(size.x),
+              static_cast<int>(size.y));
 #if HONEY_DEVELOPMENT_BUILD
     _overlay->Draw(*_frame);
 #endif

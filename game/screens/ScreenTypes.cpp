@@ -12,6 +12,7 @@
 #include "game/screens/OnboardingHand.h"
 #include "game/screens/PadHint.h"
 #include "game/screens/PlayStartBlocker.h"
+#include "game/screens/QualityLabel.h"
 #include "game/screens/SellCanvas.h"
 #include "game/screens/SettingsPanel.h"
 #include "game/screens/SettingsToggle.h"
@@ -35,6 +36,7 @@ void RegisterScreenTypes(Engine::TypeRegistry& registry) {
     PlayStartBlocker::RegisterType(registry);
     SettingsPanel::RegisterType(registry);
     SettingsToggle::RegisterType(registry);
+    QualityLabel::RegisterType(registry);
     OnboardingHand::RegisterType(registry);
     LevelNumberText::RegisterType(registry);
     CoinGainPopup::RegisterType(registry);

@@ -1,6 +1,7 @@
 // The settings over the main screen: the gear and the panel never start play while any other press
 // still does (the game's own settings template too, with a tap on Done pressed and released in one
-// frame), the toggles store their setting and show it, and the open panel holds game time.
+// frame), the toggles store their setting and show it, the open panel holds game time and shows the
+// draw quality.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/ui/DrawQuality.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTypes.h"
@@ -20,6 +22,7 @@
 #include "game/audio/AudioTypes.h"
 #include "game/audio/GameAudioListener.h"
 #include "game/screens/PlayStartBlocker.h"
+#include "game/screens/QualityLabel.h"
 #include "game/screens/ScreenTypes.h"
 #include "game/screens/SettingsPanel.h"
 #include "game/screens/SettingsToggle.h"
@@ -214,6 +217,17 @@ TEST_F(SettingsContentTest, AQuickTapOnDoneClosesThePanelWithoutStartingPlay) {
     EXPECT_FALSE(PlayStarted()) << "Done's press";
     Tap({540, 300});
     EXPECT_TRUE(PlayStarted()) << "the next press off the settings";
+}
+
+TEST_F(SettingsContentTest, OpeningThePanelShowsTheDrawQualityTheGamePicked) {
+    ASSERT_NE(gear, nullptr);
+    std::vector<QualityLabel*> labels;
+    settings->gameObject().GetComponentsInChildren(labels, true);
+    ASSERT_EQ(labels.size(), 1u);
+    Engine::DrawQuality::Set("medium", 0.75f);
+    Click(*gear);
+    EXPECT_EQ(labels[0]->label->text, "Quality: medium (75%)");
+    Engine::DrawQuality::Reset();
 }
 
 }  // namespace

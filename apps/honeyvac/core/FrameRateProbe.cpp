@@ -1,0 +1,29 @@
+#include "apps/honeyvac/core/FrameRateProbe.h"
+
+#include <algorithm>
+
+namespace HoneyVac {
+
+bool FrameRateProbe::AddFrame(float seconds) {
+    if (_settled) return false;
+    if (_toSkip > 0) {
+        --_toSkip;
+        return false;
+    }
+    _window[static_cast<std::size_t>(_count++)] = seconds;
+    if (_count < MeasuredFrames) return false;
+    _count = 0;
+    auto middle = _window.begin() + MeasuredFrames / 2;
+    std::nth_element(_window.begin(), middle, _window.end());
+    _lastMedian = *middle;
+    if (_lastMedian <= SlowestMedianSeconds) {
+        _settled = true;
+        return true;
+    }
+    ++_tier;
+    _settled = _tier == static_cast<int>(Tiers.size()) - 1;
+    _toSkip = SettleFrames;
+    return true;
+}
+
+}  // namespace HoneyVac

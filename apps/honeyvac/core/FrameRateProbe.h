@@ -1,0 +1,47 @@
+#pragma once
+// Picks the draw quality from the game's first frames: after SkippedFrames (loading, first shader
+// use) it takes the median of each MeasuredFrames frames and lowers the quality one tier while that
+// median is slower than a frame rate of 30 with a fifth to spare (leaving out SettleFrames after each
+// change); it settles at the first window that holds it, or at the lowest tier. The browser game feeds it
+// every frame's duration until Settled().
+//
+//   HoneyVac::FrameRateProbe probe;
+//   if (probe.AddFrame(seconds)) Engine::DrawQuality::Set(probe.Current().name, probe.Current().renderScale);
+#include <array>
+#include <cstddef>
+
+namespace HoneyVac {
+
+class FrameRateProbe {
+public:
+    /// A quality the probe can pick: its name and the share of the screen's pixels each side it draws.
+    struct Tier {
+        const char* name;
+        float renderScale;
+    };
+    static constexpr std::array<Tier, 3> Tiers{{{"high", 1.0f}, {"medium", 0.75f}, {"low", 0.5f}}};
+    static constexpr int SkippedFrames = 30;  ///< frames before the first window
+    static constexpr int SettleFrames = 10;   ///< frames left out after a change of tier
+    static constexpr int MeasuredFrames = 60;
+    /// The slowest median frame a tier may keep: 30 frames a second with a fifth to spare.
+    static constexpr float SlowestMedianSeconds = 0.8f / 30.0f;
+
+    /// Takes one frame's duration; true when it ended a window (the tier may be lower, or settled).
+    bool AddFrame(float seconds);
+    /// The tier picked so far (the first, "high", until a window was too slow).
+    const Tier& Current() const { return Tiers[static_cast<std::size_t>(_tier)]; }
+    /// Whether the pick is final.
+    bool Settled() const { return _settled; }
+    /// The median of the last full window, in seconds (0 before the first).
+    float LastMedianSeconds() const { return _lastMedian; }
+
+private:
+    std::array<float, MeasuredFrames> _window{};
+    int _toSkip = SkippedFrames;
+    int _count = 0;
+    int _tier = 0;
+    bool _settled = false;
+    float _lastMedian = 0.0f;
+};
+
+}  // namespace HoneyVac
