@@ -1,8 +1,10 @@
 #include "engine/content/RequiredFields.h"
 
+#include <algorithm>
 #include <string>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeInfo.h"
@@ -12,6 +14,17 @@
 
 namespace Engine {
 
+namespace {
+
+// The C++ types that have a required field: every wake and enable asks, and most behaviours have none, so
+// this short list answers them before the registry's longer one is searched.
+std::vector<std::type_index>& TypesWithRequiredFields() {
+    static std::vector<std::type_index> types;
+    return types;
+}
+
+}  // namespace
+
 const FieldInfo* RequiredFields::FirstMissing(const TypeInfo& type, const void* owner) {
     for (const FieldInfo& field : type.fields)
         if (field.missing && field.missing(owner)) return &field;
@@ -19,7 +32,10 @@ const FieldInfo* RequiredFields::FirstMissing(const TypeInfo& type, const void* 
 }
 
 bool RequiredFields::Ready(Behaviour& behaviour) {
-    const TypeInfo* type = FindTypeInfo(std::type_index(typeid(behaviour)));
+    const std::type_index cppType(typeid(behaviour));
+    const std::vector<std::type_index>& checked = TypesWithRequiredFields();
+    if (std::find(checked.begin(), checked.end(), cppType) == checked.end()) return true;
+    const TypeInfo* type = FindTypeInfo(cppType);
     if (!type || !type->self) return true;
     const FieldInfo* field = FirstMissing(*type, type->self(&behaviour));
     if (!field) return true;
@@ -37,7 +53,10 @@ void BuilderDetail::SetRequired(TypeInfo& info, const std::string& fieldName,
         return;
     }
     info.fields[static_cast<size_t>(index)].missing = std::move(missing);
-    // Only types with required fields pay for the check, and only once one is registered.
+    std::vector<std::type_index>& checked = TypesWithRequiredFields();
+    if (std::find(checked.begin(), checked.end(), info.cppType) == checked.end())
+        checked.push_back(info.cppType);
+    // Installed once any type has a required field.
     Behaviour::SetReadyCheck(&RequiredFields::Ready);
 }
 
