@@ -7,7 +7,9 @@
 //               the hierarchy: at once when added or instantiated into an active
 //               object (every component of an instantiated tree is created before
 //               any Awake runs), else when the object is first activated. A
-//               disabled component still gets Awake.
+//               disabled component still gets Awake. One the ready check refuses
+//               (SetReadyCheck: a required field empty) gets neither Awake nor
+//               OnEnable and is disabled.
 //  OnEnable     right after Awake when enabled, and on every later transition to
 //               "enabled and active in the hierarchy".
 //  Start        once, at the beginning of the first frame after the component was
