@@ -19,6 +19,7 @@
 #include "framework/modules/ModuleManagementTypes.h"
 #include "framework/tweening/TweeningTypes.h"
 #include "framework/utility/UtilityTypes.h"
+#include "game/art/ArtTypes.h"
 #include "game/audio/AudioTypes.h"
 #include "game/autoplay/AutoplayTypes.h"
 #include "game/bees/BeeTypes.h"
@@ -64,6 +65,7 @@ void RegisterFrameworkLayer(Engine::TypeRegistry& registry) {
 
 void RegisterGameLayer(Engine::TypeRegistry& registry) {
     namespace Game = Brisklet::Game;
+    Game::RegisterArtTypes(registry);
     Game::RegisterVacuumTypes(registry);
     Game::RegisterAudioTypes(registry);
     Game::Autoplay::RegisterAutoplayTypes(registry);

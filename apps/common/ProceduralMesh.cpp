@@ -10,27 +10,39 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "game/art/FigureMeshes.h"
 
 namespace HoneyVac {
 
 namespace {
 
+using Brisklet::Game::FigureMeshes;
 using Engine::CharacterMeshes;
 using Engine::Primitives;
 
 Engine::Mesh Make(MeshShape shape, Engine::Vector3 size) {
     const float radius = size.x * 0.5f;
     switch (shape) {
-        case MeshShape::Box: return Primitives::Box(size);
-        case MeshShape::Sphere: return Primitives::Sphere(radius, 20, 12);
-        case MeshShape::Capsule: return Primitives::Capsule(radius, size.y, 16, 6);
-        case MeshShape::Cylinder: return Primitives::Cylinder(radius, size.y, 20);
-        case MeshShape::Cone: return Primitives::Cone(radius, size.y, 20);
-        case MeshShape::Plane: return Primitives::Plane(size.x, size.z);
-        case MeshShape::Body: return CharacterMeshes::Body();
-        case MeshShape::Bee: return CharacterMeshes::Bee();
-        case MeshShape::Coin: return CharacterMeshes::Coin();
-        case MeshShape::Vacuum: return CharacterMeshes::Vacuum();
+        case MeshShape::Box:
+            return Primitives::Box(size);
+        case MeshShape::Sphere:
+            return Primitives::Sphere(radius, 20, 12);
+        case MeshShape::Capsule:
+            return Primitives::Capsule(radius, size.y, 16, 6);
+        case MeshShape::Cylinder:
+            return Primitives::Cylinder(radius, size.y, 20);
+        case MeshShape::Cone:
+            return Primitives::Cone(radius, size.y, 20);
+        case MeshShape::Plane:
+            return Primitives::Plane(size.x, size.z);
+        case MeshShape::Body:
+            return CharacterMeshes::Body();
+        case MeshShape::Bee:
+            return FigureMeshes::Bee();
+        case MeshShape::Coin:
+            return FigureMeshes::Coin();
+        case MeshShape::Vacuum:
+            return FigureMeshes::Vacuum();
     }
     return Primitives::Box(size);
 }

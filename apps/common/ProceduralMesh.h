@@ -1,5 +1,6 @@
 #pragma once
-// Gives its object one of the engine's procedural meshes and a lit colour, so that templates can show
+// Gives its object a procedural mesh (the engine's primitives and character body, or one of the game's
+// figures from game/art) and a lit colour, so that templates can show
 // figures without mesh files. When it wakes it hands the mesh to the object's renderer: a
 // SkinnedMeshRenderer takes it directly (blend shapes and all), a plain MeshRenderer through a
 // MeshFilter; an object with neither gets a MeshRenderer. Meshes of equal shape and size are shared.

@@ -26,6 +26,7 @@
 #include "engine/render/ParticlePass.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/SceneRenderer.h"
+#include "game/art/FigureMeshes.h"
 
 namespace {
 
@@ -43,9 +44,11 @@ void BuildLevel() {
     GameObject::Create("Sun")->transform().SetEulerAngles({50, -30, 0});
     GameObject::Find("Sun")->AddComponent<Light>();
     const std::shared_ptr<const Mesh> shapes[] = {
-        std::make_shared<Mesh>(Primitives::Plane(40, 40)), std::make_shared<Mesh>(Primitives::Box()),
-        std::make_shared<Mesh>(Primitives::Cylinder()),    std::make_shared<Mesh>(CharacterMeshes::Bee()),
-        std::make_shared<Mesh>(CharacterMeshes::Coin()),
+        std::make_shared<Mesh>(Primitives::Plane(40, 40)),
+        std::make_shared<Mesh>(Primitives::Box()),
+        std::make_shared<Mesh>(Primitives::Cylinder()),
+        std::make_shared<Mesh>(Brisklet::Game::FigureMeshes::Bee()),
+        std::make_shared<Mesh>(Brisklet::Game::FigureMeshes::Coin()),
     };
     GameObject* ground = GameObject::Create("Ground");
     ground->AddComponent<MeshFilter>()->SetSharedMesh(shapes[0]);

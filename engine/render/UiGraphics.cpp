@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageFigures.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 
@@ -13,11 +14,6 @@ namespace Engine::UiGraphics {
 namespace {
 
 using Fill = CanvasRenderer::FillMethod;
-
-constexpr float CoinRimShade = 0.7f;
-// A heart is a square turned by 45 degrees with a disc on each upper edge; d is half its diagonal.
-constexpr float HeartWidthPerHalfDiagonal = 1.0f + 2.0f * 0.70710678f;  // 2.414
-constexpr float HeartHeightPerHalfDiagonal = 1.5f + 0.70710678f;        // 2.207
 
 Fill FillOf(FillMethod method) {
     switch (method) {
@@ -37,20 +33,48 @@ int RadialStart(int fillOrigin) {
     return Turns[std::clamp(fillOrigin, 0, 3)];
 }
 
-void DrawHeart(CanvasRenderer& canvas, const CanvasRenderer::Shape& box, const Matrix4& canvasToClip) {
-    const float d = std::min(box.size.x / HeartWidthPerHalfDiagonal, box.size.y / HeartHeightPerHalfDiagonal);
-    const float bottom = box.min.y + 0.5f * (box.size.y - HeartHeightPerHalfDiagonal * d);
-    const Vector2 centre{box.min.x + 0.5f * box.size.x, bottom + d};
-    const float side = d * 1.41421356f;
-    canvas.DrawCircle(centre + Vector2(-0.5f * d, 0.5f * d), 0.5f * side, box.color);
-    canvas.DrawCircle(centre + Vector2(0.5f * d, 0.5f * d), 0.5f * side, box.color);
-    canvas.End();
-    canvas.Begin(canvasToClip * Matrix4::TRS({centre.x, centre.y, 0.0f},
-                                             Quaternion::AngleAxis(45.0f, Vector3::Forward()),
-                                             Vector3::One()));
-    canvas.DrawRect({-0.5f * side, -0.5f * side}, {side, side}, box.color);
-    canvas.End();
-    canvas.Begin(canvasToClip);
+Color Shaded(Color color, float shade) {
+    return {color.r * shade, color.g * shade, color.b * shade, color.a};
+}
+
+// The parts of a registered figure; outline is the image's own shape (its rect, fill and colour).
+void DrawFigure(CanvasRenderer& canvas, const ImageFigures::Figure& figure, const Image& image,
+                const CanvasRenderer::Shape& outline, const Matrix4& canvasToClip) {
+    using Kind = ImageFigures::Part::Kind;
+    // The parts' box, fitted and centred in the rect: one box unit is `unit` canvas units.
+    const float unit = std::min(outline.size.x / figure.box.x, outline.size.y / figure.box.y);
+    const Vector2 origin = outline.min + 0.5f * (outline.size - figure.box * unit);
+    for (const ImageFigures::Part& part : figure.parts) {
+        const Color color = Shaded(outline.color, part.shade);
+        const Vector2 centre = origin + part.centre * unit;
+        switch (part.kind) {
+            case Kind::Outline:
+            case Kind::Rim: {
+                CanvasRenderer::Shape shape = outline;
+                shape.color = color;
+                if (part.kind == Kind::Rim)
+                    shape.ringThickness =
+                        image.ringThickness * RectTransform::ScreenScaleOf(image.gameObject()).x;
+                canvas.DrawShape(shape);
+                break;
+            }
+            case Kind::Disc:
+                canvas.DrawCircle(centre, part.size * unit, color);
+                break;
+            case Kind::Square: {
+                const float side = part.size * unit;
+                canvas.End();
+                canvas.Begin(canvasToClip *
+                             Matrix4::TRS({centre.x, centre.y, 0.0f},
+                                          Quaternion::AngleAxis(part.degrees, Vector3::Forward()),
+                                          Vector3::One()));
+                canvas.DrawRect({-0.5f * side, -0.5f * side}, {side, side}, color);
+                canvas.End();
+                canvas.Begin(canvasToClip);
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -60,20 +84,18 @@ CanvasRenderer::Shape ShapeOf(const Image& image) {
     const float unit = RectTransform::ScreenScaleOf(image.gameObject()).x;
     CanvasRenderer::Shape shape{rect.min(), rect.size(), image.DrawColor()};
     const float round = 0.5f * std::min(rect.width, rect.height);
-    switch (image.shape) {
-        case ImageShape::Rectangle:
-        case ImageShape::Heart:
-            break;
+    switch (ImageFigures::OutlineOf(image.shape)) {
         case ImageShape::RoundedRectangle:
             shape.cornerRadius = image.cornerRadius * unit;
             break;
         case ImageShape::Circle:
-        case ImageShape::Coin:
             shape.cornerRadius = round;
             break;
         case ImageShape::Ring:
             shape.cornerRadius = round;
             shape.ringThickness = image.ringThickness * unit;
+            break;
+        default:  // a rectangle
             break;
     }
     if (image.type != ImageType::Filled) return shape;
@@ -91,15 +113,10 @@ CanvasRenderer::Shape ShapeOf(const Image& image) {
 void DrawImage(CanvasRenderer& canvas, const Image& image, const Matrix4& canvasToClip) {
     CanvasRenderer::Shape shape = ShapeOf(image);
     if (shape.color.a <= 0.0f || shape.size.x <= 0.0f || shape.size.y <= 0.0f) return;
-    if (image.shape == ImageShape::Heart) {
-        DrawHeart(canvas, shape, canvasToClip);
+    if (const ImageFigures::Figure* figure = ImageFigures::Find(image.shape)) {
+        DrawFigure(canvas, *figure, image, shape, canvasToClip);
         return;
     }
-    canvas.DrawShape(shape);
-    if (image.shape != ImageShape::Coin) return;
-    shape.color = {shape.color.r * CoinRimShade, shape.color.g * CoinRimShade, shape.color.b * CoinRimShade,
-                   shape.color.a};
-    shape.ringThickness = image.ringThickness * RectTransform::ScreenScaleOf(image.gameObject()).x;
     canvas.DrawShape(shape);
 }
 

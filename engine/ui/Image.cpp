@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/math/Scalar.h"
+#include "engine/ui/ImageFigures.h"
 
 namespace Engine {
 
@@ -26,7 +27,8 @@ float Image::RadialStartDegrees() const {
 }
 
 bool Image::IsRaycastLocationValid(Vector2 screenPoint) const {
-    bool round = shape == ImageShape::Circle || shape == ImageShape::Ring || shape == ImageShape::Coin;
+    const ImageShape outline = ImageFigures::OutlineOf(shape);
+    const bool round = outline == ImageShape::Circle || outline == ImageShape::Ring;
     Rect r = ScreenRect();
     if (!round) return r.Contains(screenPoint);
     if (r.width <= 0.0f || r.height <= 0.0f) return false;
@@ -37,12 +39,7 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint) const {
 }
 
 void Image::RegisterType(TypeRegistry& registry) {
-    registry.Enum<ImageShape>("ImageShape", {{"Rectangle", ImageShape::Rectangle},
-                                             {"RoundedRectangle", ImageShape::RoundedRectangle},
-                                             {"Circle", ImageShape::Circle},
-                                             {"Ring", ImageShape::Ring},
-                                             {"Coin", ImageShape::Coin},
-                                             {"Heart", ImageShape::Heart}});
+    ImageFigures::RegisterShapeNames(registry);
     registry.Enum<ImageType>("ImageType", {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}});
     registry.Enum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal},
                                              {"Vertical", FillMethod::Vertical},

@@ -1,7 +1,7 @@
 #pragma once
 // A coloured shape on a canvas, optionally drawn only in part (filled), as health
-// bars, progress rings and coin icons are. The shapes are built in; the renderer
-// draws them from this state.
+// bars, progress rings and coin icons are. The shapes are built in or registered
+// by the game (ImageFigures); the renderer draws them from this state.
 //
 //   image->shape = ImageShape::Circle;
 //   image->type = ImageType::Filled;
@@ -14,8 +14,9 @@ namespace Engine {
 
 class TypeRegistry;
 
-/// The built-in shapes an image draws inside its rect.
-enum class ImageShape { Rectangle, RoundedRectangle, Circle, Ring, Coin, Heart };
+/// The built-in shapes an image draws inside its rect; the figures the game registers (ImageFigures)
+/// take the values from FirstFigure on.
+enum class ImageShape { Rectangle, RoundedRectangle, Circle, Ring, FirstFigure = 16 };
 /// Whole shape or a filled part of it.
 enum class ImageType { Simple, Filled };
 /// How a filled image grows with its fill amount.
@@ -43,7 +44,7 @@ public:
     Rect FilledRect() const;
     /// Angle in degrees (counter-clockwise from +x) where a radial fill begins.
     float RadialStartDegrees() const;
-    /// Round shapes are hit inside their ellipse only; the others on their rect.
+    /// Round shapes (a figure by its outline) are hit inside their ellipse only; the others on their rect.
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 
 private:

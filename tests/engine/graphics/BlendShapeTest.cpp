@@ -74,18 +74,6 @@ TEST(BlendShapeTest, ZeroOrMissingWeightsGiveTheBaseMesh) {
     }
 }
 
-TEST(BlendShapeTest, VacuumGrowWidensTheMouthNotTheHandle) {
-    const Mesh vacuum = CharacterMeshes::Vacuum();
-    ASSERT_EQ(vacuum.BlendShapeCount(), 1);
-    const Blended grown = Apply(vacuum, {100.0f});
-    for (int i = 0; i < vacuum.VertexCount(); ++i) {
-        const Vector3 p = vacuum.positions[i];
-        const float before = std::hypot(p.x, p.y);
-        const float after = std::hypot(grown.positions[i].x, grown.positions[i].y);
-        EXPECT_NEAR(after, before * (1.0f + 0.6f * std::clamp(p.z, 0.0f, 1.0f)), 1e-4f);
-    }
-}
-
 TEST(MeshTest, CopiesGetTheirOwnIdAndEditsBumpTheVersion) {
     Mesh box = Primitives::Box();
     const Mesh copy = box;

@@ -1,4 +1,5 @@
-#include "RenderFixture.h"
+#include "UiPassFixture.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CanvasRenderer.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageFigures.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/TextLabel.h"
@@ -14,48 +16,7 @@
 namespace Engine {
 namespace {
 
-// Canvases over the 90 x 160 test frame at one canvas unit per pixel.
-class UiPassTest : public RenderFixture {
-protected:
-    static constexpr Color Ink{0.9f, 0.2f, 0.6f, 1.0f};
-    Runtime runtime;
-    CanvasRenderer renderer;
-    UiPass ui;
-
-    void SetUp() override {
-        RenderFixture::SetUp();
-        Screen::SetSize(Width, Height);
-    }
-    void TearDown() override { Screen::Reset(); }
-
-    static Canvas* MakeCanvas(int sortingOrder = 0, RenderMode mode = RenderMode::ScreenSpace) {
-        auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
-        canvas->scaleWithScreenSize = false;
-        canvas->sortingOrder = sortingOrder;
-        canvas->renderMode = mode;
-        return canvas;
-    }
-    // An element with a T at rect (pixels from the bottom-left) inside parent.
-    template <class T = Image>
-    static T* Make(Component* parent, Rect rect, Color color = Ink) {
-        GameObject* go = GameObject::Create("Element", &parent->transform());
-        auto* rt = go->AddComponent<RectTransform>();
-        rt->anchorMin = rt->anchorMax = rt->pivot = {0.0f, 0.0f};
-        rt->anchoredPosition = rect.min();
-        rt->sizeDelta = rect.size();
-        T* graphic = go->AddComponent<T>();
-        graphic->color = color;
-        return graphic;
-    }
-    void Draw(const RenderView* view = nullptr) {
-        BeginFrame();
-        ui.Draw(renderer, view, Width, Height);
-        EndFrame();
-    }
-    // Colour at canvas coordinates (y up from the bottom).
-    Color At(int x, int y) const { return shot.GetPixel(x, Height - 1 - y); }
-    bool Inked(int x, int y, Color c = Ink) const { return CountNear(c, x, Height - 1 - y, x + 1, Height - y) == 1; }
-};
+using UiPassTest = UiPassFixture;
 
 TEST_F(UiPassTest, ImagesDrawInHierarchyOrderAndHigherCanvasesOnTop) {
     Canvas* low = MakeCanvas(5);
@@ -125,41 +86,92 @@ TEST_P(UiImageTest, DrawsTheShapeAndItsFill) {
 
 INSTANTIATE_TEST_SUITE_P(
     Images, UiImageTest,
-    ::testing::Values(
-        ImageCase{"Simple", ImageShape::Rectangle, ImageType::Simple, FillMethod::Horizontal, 0, true,
-                  {{11, 11}, {69, 69}}, {{9, 40}}},
-        ImageCase{"RoundedCorners", ImageShape::RoundedRectangle, ImageType::Simple, FillMethod::Horizontal, 0,
-                  true, {{40, 11}}, {{11, 11}}},
-        ImageCase{"RingIsHollow", ImageShape::Ring, ImageType::Simple, FillMethod::Horizontal, 0, true,
-                  {{13, 40}}, {{40, 40}, {12, 12}}},
-        ImageCase{"FilledFromTheRight", ImageShape::Rectangle, ImageType::Filled, FillMethod::Horizontal, 1,
-                  true, {{65, 40}}, {{50, 40}, {15, 40}}},
-        ImageCase{"FilledFromTheTop", ImageShape::Rectangle, ImageType::Filled, FillMethod::Vertical, 1, true,
-                  {{40, 65}}, {{40, 50}, {40, 15}}},
-        // A quarter turn clockwise from the bottom covers the lower-left quadrant.
-        ImageCase{"RadialFromTheBottom", ImageShape::Circle, ImageType::Filled, FillMethod::Radial360, 0, true,
-                  {{30, 30}}, {{50, 30}, {30, 50}, {50, 50}}},
-        ImageCase{"RadialFromTheLeftAnticlockwise", ImageShape::Circle, ImageType::Filled,
-                  FillMethod::Radial360, 3, false, {{30, 30}}, {{30, 50}, {50, 50}, {50, 30}}}),
+    ::testing::Values(ImageCase{"Simple",
+                                ImageShape::Rectangle,
+                                ImageType::Simple,
+                                FillMethod::Horizontal,
+                                0,
+                                true,
+                                {{11, 11}, {69, 69}},
+                                {{9, 40}}},
+                      ImageCase{"RoundedCorners",
+                                ImageShape::RoundedRectangle,
+                                ImageType::Simple,
+                                FillMethod::Horizontal,
+                                0,
+                                true,
+                                {{40, 11}},
+                                {{11, 11}}},
+                      ImageCase{"RingIsHollow",
+                                ImageShape::Ring,
+                                ImageType::Simple,
+                                FillMethod::Horizontal,
+                                0,
+                                true,
+                                {{13, 40}},
+                                {{40, 40}, {12, 12}}},
+                      ImageCase{"FilledFromTheRight",
+                                ImageShape::Rectangle,
+                                ImageType::Filled,
+                                FillMethod::Horizontal,
+                                1,
+                                true,
+                                {{65, 40}},
+                                {{50, 40}, {15, 40}}},
+                      ImageCase{"FilledFromTheTop",
+                                ImageShape::Rectangle,
+                                ImageType::Filled,
+                                FillMethod::Vertical,
+                                1,
+                                true,
+                                {{40, 65}},
+                                {{40, 50}, {40, 15}}},
+                      // A quarter turn clockwise from the bottom covers the lower-left quadrant.
+                      ImageCase{"RadialFromTheBottom",
+                                ImageShape::Circle,
+                                ImageType::Filled,
+                                FillMethod::Radial360,
+                                0,
+                                true,
+                                {{30, 30}},
+                                {{50, 30}, {30, 50}, {50, 50}}},
+                      ImageCase{"RadialFromTheLeftAnticlockwise",
+                                ImageShape::Circle,
+                                ImageType::Filled,
+                                FillMethod::Radial360,
+                                3,
+                                false,
+                                {{30, 30}},
+                                {{30, 50}, {50, 50}, {50, 30}}}),
     [](const ::testing::TestParamInfo<ImageCase>& image) { return std::string(image.param.name); });
 
-TEST_F(UiPassTest, CoinsHaveADarkerRimAndHeartsTheirNotchAndPoint) {
+TEST_F(UiPassTest, FiguresDrawTheirPartsInABoxFittedAndCentredInTheRect) {
+    using Part = ImageFigures::Part;
+    TypeRegistry registry;
     Canvas* canvas = MakeCanvas();
-    Image* coin = Make(canvas, {10, 10, 60, 60});
-    coin->shape = ImageShape::Coin;
-    coin->ringThickness = 8.0f;
-    Image* heart = Make(canvas, {10, 90, 70, 64});
-    heart->shape = ImageShape::Heart;
+    Image* rimmed = Make(canvas, {10, 10, 60, 60});
+    rimmed->ringThickness = 8.0f;
+    rimmed->shape = ImageFigures::Register(
+        registry, "Rimmed",
+        {.outline = ImageShape::Circle,
+         .parts = {{.kind = Part::Kind::Outline}, {.kind = Part::Kind::Rim, .shade = 0.5f}}});
+    // A box twice as wide as high in a square rect: 60 x 30 from (10, 105), 30 pixels a unit.
+    Image* badge = Make(canvas, {10, 90, 60, 60});
+    badge->shape = ImageFigures::Register(
+        registry, "Badge",
+        {.box = {2.0f, 1.0f},
+         .parts = {{.kind = Part::Kind::Disc, .centre = {0.5f, 0.5f}, .size = 0.4f},
+                   {.kind = Part::Kind::Square, .centre = {1.5f, 0.5f}, .size = 0.6f, .degrees = 45.0f}}});
     Draw();
-    EXPECT_TRUE(Inked(40, 40));
+    EXPECT_TRUE(Inked(40, 40));  // the outline, in the image's colour
     const Color rim = At(13, 40);
-    EXPECT_NEAR(rim.r, Ink.r * 0.7f, 0.05f);
-    EXPECT_NEAR(rim.b, Ink.b * 0.7f, 0.05f);
-    EXPECT_TRUE(Inked(45, 110));       // the body
-    EXPECT_TRUE(Inked(27, 140));       // the left lobe
-    EXPECT_TRUE(Inked(63, 140));       // the right lobe
-    EXPECT_TRUE(Inked(45, 152, Sky));  // the notch between the lobes
-    EXPECT_TRUE(Inked(15, 95, Sky));   // beside the point
+    EXPECT_NEAR(rim.r, Ink.r * 0.5f, 0.05f);
+    EXPECT_NEAR(rim.b, Ink.b * 0.5f, 0.05f);
+    EXPECT_TRUE(Inked(12, 12, Sky));   // outside the circle
+    EXPECT_TRUE(Inked(25, 120));       // the disc
+    EXPECT_TRUE(Inked(25, 100, Sky));  // in the rect, below the fitted box
+    EXPECT_TRUE(Inked(55, 131));       // the square's upper corner, turned
+    EXPECT_TRUE(Inked(63, 128, Sky));  // where its corner would be unturned
 }
 
 TEST_F(UiPassTest, LabelsAreInkedInsideTheirRectWhereTheyAreAligned) {

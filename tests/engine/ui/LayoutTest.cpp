@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ImageFigures.h"
 #include "engine/ui/TextLabel.h"
 
 namespace {
@@ -140,6 +142,19 @@ TEST_F(UiLayoutTest, RoundShapesAreHitInsideTheirEllipseOnly) {
     EXPECT_FALSE(disc->IsRaycastLocationValid(corner));
     EXPECT_TRUE(disc->IsRaycastLocationValid(inside));
     EXPECT_TRUE(disc->IsRaycastLocationValid(edge));
+}
+
+TEST_F(UiLayoutTest, AFigureIsHitAsItsOutline) {
+    Engine::TypeRegistry registry;
+    auto* badge = Make("Badge", canvas, {0, 0, 200, 100});
+    badge->shape =
+        Engine::ImageFigures::Register(registry, "RoundBadge", {.outline = Engine::ImageShape::Circle});
+    EXPECT_FALSE(badge->IsRaycastLocationValid({10, 10}));
+    EXPECT_TRUE(badge->IsRaycastLocationValid({100, 90}));
+    badge->shape =
+        Engine::ImageFigures::Register(registry, "SquareBadge", {.outline = Engine::ImageShape::Rectangle});
+    EXPECT_TRUE(badge->IsRaycastLocationValid({10, 10}));
+    EXPECT_EQ(registry.FindEnum("ImageShape")->members.back().first, "SquareBadge");  // content may name it
 }
 
 TEST_F(UiLayoutTest, TextAlignmentGivesItsPlacementInTheRect) {
