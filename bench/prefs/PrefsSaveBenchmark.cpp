@@ -10,6 +10,7 @@
 // disk sets the waiting figures.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -54,7 +55,8 @@ std::vector<double> Play(bool waiting, int frames, int lone = -1) {
     Engine::Runtime runtime;
     for (int frame = 0; frame < frames; ++frame) {
         const Clock::time_point start = Clock::now();
-        if (lone < 0 || frame == lone) Engine::Preferences::SetInt("Coin", frame + 1);
+        static int32_t coins = 0;  // a new value every time, so every set is a change
+        if (lone < 0 || frame == lone) Engine::Preferences::SetInt("Coin", ++coins);
         runtime.Step();
         if (waiting) Engine::Preferences::Save();  // what the flush cost when it wrote in the frame
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
