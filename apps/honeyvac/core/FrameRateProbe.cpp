@@ -17,9 +17,10 @@ bool FrameRateProbe::AddFrame(float seconds) {
     std::nth_element(_window.begin(), middle, _window.end());
     _lastMedian = *middle;
     if (_lastMedian <= SlowestMedianSeconds) {
-        _settled = true;
-        return true;
+        _settled = ++_heldWindows == WindowsToSettle;
+        return _settled;
     }
+    _heldWindows = 0;
     ++_tier;
     _settled = _tier == static_cast<int>(Tiers.size()) - 1;
     _toSkip = SettleFrames;

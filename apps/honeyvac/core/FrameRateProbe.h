@@ -1,9 +1,10 @@
 #pragma once
 // Picks the draw quality from the game's first frames: after SkippedFrames (loading, first shader
-// use) it takes the median of each MeasuredFrames frames and lowers the quality one tier while that
+// use) it takes the median of each MeasuredFrames frames and lowers the quality one tier whenever that
 // median is slower than a frame rate of 30 with a fifth to spare (leaving out SettleFrames after each
-// change); it settles at the first window that holds it, or at the lowest tier. The browser game feeds it
-// every frame's duration until Settled().
+// change). It settles once a tier has held for WindowsToSettle windows in a row (about twenty seconds,
+// so that the first moments of play count, not only the calmer start screen), or at the lowest tier.
+// The browser game feeds it every frame's duration.
 //
 //   HoneyVac::FrameRateProbe probe;
 //   if (probe.AddFrame(seconds)) Engine::DrawQuality::Set(probe.Current().name, probe.Current().renderScale);
@@ -23,10 +24,11 @@ public:
     static constexpr int SkippedFrames = 30;  ///< frames before the first window
     static constexpr int SettleFrames = 10;   ///< frames left out after a change of tier
     static constexpr int MeasuredFrames = 60;
+    static constexpr int WindowsToSettle = 20;  ///< windows in a row a tier holds before it is final
     /// The slowest median frame a tier may keep: 30 frames a second with a fifth to spare.
     static constexpr float SlowestMedianSeconds = 0.8f / 30.0f;
 
-    /// Takes one frame's duration; true when it ended a window (the tier may be lower, or settled).
+    /// Takes one frame's duration; true when it lowered the tier or settled.
     bool AddFrame(float seconds);
     /// The tier picked so far (the first, "high", until a window was too slow).
     const Tier& Current() const { return Tiers[static_cast<std::size_t>(_tier)]; }
@@ -40,6 +42,7 @@ private:
     int _toSkip = SkippedFrames;
     int _count = 0;
     int _tier = 0;
+    int _heldWindows = 0;
     bool _settled = false;
     float _lastMedian = 0.0f;
 };

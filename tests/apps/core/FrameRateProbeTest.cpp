@@ -1,6 +1,7 @@
 // The draw quality the browser game picks from its first frames: the loading frames are left out,
-// each window's median (not its mean) decides, and the tier steps down one window at a time until a
-// window holds 30 frames a second or the lowest tier is reached.
+// each window's median (not its mean) decides, the tier steps down whenever a window misses 30 frames
+// a second, also after a calm start, and a tier is final once it held twenty windows in a row or it is
+// the lowest.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@ using HoneyVac::FrameRateProbe;
 constexpr int Skip = FrameRateProbe::SkippedFrames;
 constexpr int Settle = FrameRateProbe::SettleFrames;
 constexpr int Window = FrameRateProbe::MeasuredFrames;
+constexpr int Hold = FrameRateProbe::WindowsToSettle * Window;
 
 struct ProbeCase {
     const char* what;
@@ -26,19 +28,24 @@ struct ProbeCase {
 
 TEST(FrameRateProbeTest, PicksTheTierItsFramesHold) {
     const std::vector<ProbeCase> cases = {
-        {"a fast machine stays high", {{Skip + Window, 0.016f}}, "high", true},
-        {"slow loading frames are left out", {{Skip, 1.0f}, {Window, 0.016f}}, "high", true},
+        {"a fast machine stays high", {{Skip + Hold, 0.016f}}, "high", true},
+        {"a tier is final only after it held long enough", {{Skip + Hold - Window, 0.016f}}, "high", false},
+        {"slow loading frames are left out", {{Skip, 1.0f}, {Hold, 0.016f}}, "high", true},
         {"the median decides, not the mean",
-         {{Skip, 0.016f}, {Window / 2 - 1, 0.2f}, {Window / 2 + 1, 0.016f}},
+         {{Skip, 0.016f}, {Window / 2 - 1, 0.2f}, {Window / 2 + 1, 0.016f}, {Hold - Window, 0.016f}},
          "high",
          true},
         {"one slow window steps down and measures again", {{Skip + Window, 0.04f}}, "medium", false},
+        {"slow play after a calm start screen steps down",
+         {{Skip + 3 * Window, 0.016f}, {Window, 0.04f}},
+         "medium",
+         false},
         {"a lowered tier that holds settles",
-         {{Skip + Window, 0.04f}, {Settle + Window, 0.02f}},
+         {{Skip + Window, 0.04f}, {Settle + Hold, 0.02f}},
          "medium",
          true},
         {"the frames right after a change are left out",
-         {{Skip + Window, 0.04f}, {Settle, 1.0f}, {Window, 0.02f}},
+         {{Skip + Window, 0.04f}, {Settle, 1.0f}, {Hold, 0.02f}},
          "medium",
          true},
         {"a slow machine ends at the lowest tier",
@@ -56,14 +63,22 @@ TEST(FrameRateProbeTest, PicksTheTierItsFramesHold) {
     }
 }
 
-TEST(FrameRateProbeTest, SaysWhenAWindowEndedAndStopsOnceSettled) {
-    FrameRateProbe probe;
-    std::vector<int> decisions;
-    for (int frame = 1; frame <= 3 * (Skip + Window); ++frame)
-        if (probe.AddFrame(0.05f)) decisions.push_back(frame);
-    EXPECT_EQ(decisions, (std::vector<int>{Skip + Window, Skip + Window + Settle + Window}));
-    EXPECT_NEAR(probe.LastMedianSeconds(), 0.05f, 1e-6f);
-    EXPECT_FLOAT_EQ(probe.Current().renderScale, FrameRateProbe::Tiers.back().renderScale);
+// The frames at which AddFrame said the tier went down or settled, over `frames` frames of `seconds`.
+std::vector<int> Decisions(FrameRateProbe& probe, int frames, float seconds) {
+    std::vector<int> at;
+    for (int frame = 1; frame <= frames; ++frame)
+        if (probe.AddFrame(seconds)) at.push_back(frame);
+    return at;
+}
+
+TEST(FrameRateProbeTest, SaysWhenTheTierWentDownOrSettledAndNothingAfter) {
+    FrameRateProbe slow;
+    EXPECT_EQ(Decisions(slow, 2 * (Skip + Hold), 0.05f),
+              (std::vector<int>{Skip + Window, Skip + Window + Settle + Window}));
+    EXPECT_NEAR(slow.LastMedianSeconds(), 0.05f, 1e-6f);
+    EXPECT_FLOAT_EQ(slow.Current().renderScale, FrameRateProbe::Tiers.back().renderScale);
+    FrameRateProbe fast;
+    EXPECT_EQ(Decisions(fast, 2 * (Skip + Hold), 0.016f), (std::vector<int>{Skip + Hold}));
 }
 
 }  // namespace
