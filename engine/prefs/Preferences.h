@@ -1,7 +1,7 @@
 #pragma once
 // The game's preferences store: one PrefsStore per process, in the user's data folder.
 //
-//   Engine::Preferences::SetInt("Coin", 12);   // flushed at the end of this frame
+//   Engine::Preferences::SetInt("Coin", 12);   // saved in the background from the end of this frame
 //   int coins = Engine::Preferences::GetInt("Coin");
 //
 // The file is, first match wins: the path given to SetFilePath (a run setting), the product's

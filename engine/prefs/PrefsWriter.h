@@ -5,7 +5,7 @@
 // a storm of saves costs one write more than the one in progress. The web build has no threads: there
 // each text is written at once.
 //
-//   Engine::PrefsWriter writer("/home/me/.local/share/HoneyVac/prefs.json");
+//   Engine::PrefsWriter writer(Engine::UserFolders::DataFolder() + "/prefs.json");
 //   writer.Queue(text, 7);           // returns at once
 //   writer.Wait();                   // version 7 is on disk, or its error is in Finished()
 #include <condition_variable>
