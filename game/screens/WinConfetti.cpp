@@ -23,6 +23,8 @@ constexpr std::array<Engine::Color, 5> Colors{{{0.96f, 0.77f, 0.09f, 1.0f},
                                                {0.25f, 0.64f, 0.3f, 1.0f},
                                                {1.0f, 1.0f, 1.0f, 1.0f}}};
 constexpr float PieceSize = 34.0f;
+constexpr float MinimumFacing = 0.12f;  // edge-on, a piece stays a visible sliver
+constexpr float BackShade = 0.7f;
 
 // A fixed spread for piece i of n, so every burst looks the same and tests can rely on it.
 float Spread(int i, int salt) {
@@ -54,15 +56,18 @@ void WinConfetti::Awake() {
         Piece& piece = _pieces[static_cast<size_t>(i)];
         auto* rect = object->AddComponent<Engine::RectTransform>();
         piece.rect = rect;
-        rect->sizeDelta = {PieceSize, PieceSize * (0.5f + Spread(i, 3))};
+        piece.size = {PieceSize, PieceSize * (0.5f + Spread(i, 3))};
+        rect->sizeDelta = piece.size;
         auto* image = object->AddComponent<Engine::Image>();
         piece.image = image;
-        image->color = Colors[static_cast<size_t>(i) % Colors.size()];
+        piece.color = Colors[static_cast<size_t>(i) % Colors.size()];
+        image->color = piece.color;
         image->raycastTarget = false;
         const float angle = (20.0f + 140.0f * Spread(i, 1)) * Engine::Scalar::Deg2Rad;  // upwards, fanned out
         const float launch = speed * (0.45f + 0.55f * Spread(i, 2));
         piece.velocity = {std::cos(angle) * launch, std::sin(angle) * launch};
         piece.spin = (Spread(i, 4) - 0.5f) * 1440.0f;
+        piece.turnsSideways = i % 2 == 0;
     }
 }
 
@@ -100,8 +105,16 @@ void WinConfetti::Update() {
         Engine::RectTransform* rect = piece.rect.get();
         if (!rect) continue;
         rect->anchoredPosition = {piece.velocity.x * t, piece.velocity.y * t - 0.5f * gravity * t * t};
-        rect->transform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, piece.spin * t));
-        if (Engine::Image* image = piece.image.get()) image->color.a = fade;
+        // Rects are drawn upright, so a piece tumbles as a flat card turning about one of its
+        // axes: it narrows to an edge and widens again, its back a shade darker than its face.
+        const float facing = std::cos(piece.spin * t * Engine::Scalar::Deg2Rad);
+        const float across = std::max(std::fabs(facing), MinimumFacing);
+        rect->sizeDelta = piece.turnsSideways ? Engine::Vector2{piece.size.x * across, piece.size.y}
+                                         : Engine::Vector2{piece.size.x, piece.size.y * across};
+        if (Engine::Image* image = piece.image.get()) {
+            const float shade = facing >= 0.0f ? 1.0f : BackShade;
+            image->color = {piece.color.r * shade, piece.color.g * shade, piece.color.b * shade, fade};
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A burst of confetti over the screen when the level is won (WinStateEvent): `pieces` small coloured
-// squares fly up and out from the middle of its rect, fall back under gravity, spin and fade over
+// squares fly up and out from the middle of its rect, fall back under gravity, tumble and fade over
 // `duration` seconds of unscaled time. The pieces are made once, at Awake, as children of its object
 // (a full-screen RectTransform on the screen canvas), so a burst allocates nothing.
 //
@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "framework/events/Subscriptions.h"
 #include "game/events/WinStateEvent.h"
@@ -38,7 +39,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    /// Moves, spins and fades the pieces.
+    /// Moves, tumbles and fades the pieces.
     void Update() override;
 
 private:
@@ -46,7 +47,10 @@ private:
         Engine::Ref<Engine::RectTransform> rect;  // a child made at Awake
         Engine::Ref<Engine::Image> image;         // its colour square, faded as it falls
         Engine::Vector2 velocity;
-        float spin = 0.0f;
+        Engine::Vector2 size;  // face-on
+        Engine::Color color;   // of its face
+        float spin = 0.0f;     // degrees a second it turns over
+        bool turnsSideways = false;  // about its upright axis (narrows), else about its level one
     };
 
     void OnWin(Engine::Object* sender, const WinStateEvent& e);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -176,12 +177,40 @@ TEST_F(HudFeedbackTest, AWinThrowsConfettiUpThatFallsAndIsGoneAfterItsDuration) 
     EXPECT_EQ(shownPieces(), 0);
     Bus::EventBus<WinStateEvent>::Emit(nullptr, WinStateEvent{});
     EXPECT_EQ(shownPieces(), 12);
-    StepSeconds(0.2f);
-    float highest = 0.0f;
-    for (int i = 0; i < 12; ++i) highest = std::max(highest, piece(i)->anchoredPosition.y);
+    // Tumbling: over the fall each piece turns edge-on (one side shrinks to under half) and shows
+    // its darker back at least once.
+    auto brightness = [&](int i) {
+        const Engine::Color c = piece(i)->GetComponent<Engine::Image>()->color;
+        return c.r + c.g + c.b;
+    };
+    std::vector<Engine::Vector2> faceOn;
+    std::vector<float> face, narrowest(12, 1.0f);
+    std::vector<bool> backSeen(12, false);
+    for (int i = 0; i < 12; ++i) {
+        faceOn.push_back(piece(i)->sizeDelta);
+        face.push_back(brightness(i));
+    }
+    auto watchTumble = [&] {
+        for (int i = 0; i < 12; ++i) {
+            const Engine::Vector2 size = piece(i)->sizeDelta;
+            narrowest[i] = std::min(narrowest[i], std::min(size.x / faceOn[i].x, size.y / faceOn[i].y));
+            backSeen[i] = backSeen[i] || brightness(i) < 0.8f * face[i];
+        }
+    };
+    float highest = 0.0f, lowest = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        StepSeconds(0.02f);
+        watchTumble();
+        for (int i = 0; i < 12; ++i) highest = std::max(highest, piece(i)->anchoredPosition.y);
+    }
     EXPECT_GT(highest, 100.0f) << "thrown up";
-    StepSeconds(0.6f);
-    float lowest = 0.0f;
+    int edgeOn = 0, backs = 0;
+    for (int i = 0; i < 12; ++i) {
+        edgeOn += narrowest[i] < 0.5f;
+        backs += backSeen[i];
+    }
+    EXPECT_GE(edgeOn, 9) << "pieces turned edge-on";
+    EXPECT_GE(backs, 9) << "pieces showed their backs";
     for (int i = 0; i < 12; ++i) lowest = std::min(lowest, piece(i)->anchoredPosition.y);
     EXPECT_LT(lowest, 0.0f) << "falling back";
     StepSeconds(0.3f);
