@@ -1,5 +1,7 @@
 #include "engine/prefs/PrefsWriter.h"
 
+#include <unistd.h>
+
 #include <utility>
 
 #include "engine/prefs/AtomicFile.h"
@@ -20,6 +22,7 @@ PrefsWriter::PrefsWriter(std::string target, WriteFunction write)
     : _target(std::move(target)), _write(write ? std::move(write) : CreateFolderAndReplace) {}
 
 PrefsWriter::~PrefsWriter() {
+    LeaveTheParentsThread();
     {
         const std::lock_guard lock(_mutex);
         _stopping = true;
@@ -28,21 +31,37 @@ PrefsWriter::~PrefsWriter() {
     if (_thread.joinable()) _thread.join();
 }
 
+// In a process forked while the writer's thread lived, that thread does not run (joining it would wait
+// for ever) and the text it was writing is the parent's to finish.
+void PrefsWriter::LeaveTheParentsThread() {
+    if (!_thread.joinable() || _threadProcess == ::getpid()) return;
+    _thread.detach();
+    _writing = false;
+    if (_waiting) StartThread();
+}
+
+void PrefsWriter::StartThread() {
+    _thread = std::thread([this] { Run(); });
+    _threadProcess = ::getpid();
+}
+
 void PrefsWriter::Queue(std::string text, uint64_t version) {
 #ifdef __EMSCRIPTEN__
     // One thread in the page: the write is made now (to the browser's in-memory files, cheap).
     Write({std::move(text), version});
 #else
+    LeaveTheParentsThread();
     {
         const std::lock_guard lock(_mutex);
         _waiting = Job{std::move(text), version};
-        if (!_thread.joinable()) _thread = std::thread([this] { Run(); });
+        if (!_thread.joinable()) StartThread();
     }
     _wake.notify_one();
 #endif
 }
 
 void PrefsWriter::Wait() {
+    LeaveTheParentsThread();
     std::unique_lock lock(_mutex);
     _idle.wait(lock, [this] { return !_waiting && !_writing; });
 }

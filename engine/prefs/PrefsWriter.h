@@ -2,12 +2,15 @@
 // The background writer of one preferences file: a single thread that writes the texts it is handed
 // with AtomicFile (temporary file, fsync, rename), so a frame that saves does not wait for the disk.
 // A text handed while another is being written waits in one slot, and a newer text replaces it there:
-// a storm of saves costs one write more than the one in progress. The web build has no threads: there
-// each text is written at once.
+// a storm of saves costs one write more than the one in progress. A process forked from this one
+// starts a thread of its own (the parent's is not in it). The web build has no threads: there each
+// text is written at once.
 //
 //   Engine::PrefsWriter writer(Engine::UserFolders::DataFolder() + "/prefs.json");
 //   writer.Queue(text, 7);           // returns at once
 //   writer.Wait();                   // version 7 is on disk, or its error is in Finished()
+#include <sys/types.h>
+
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -56,6 +59,8 @@ private:
 
     void Run();
     void Write(const Job& job);
+    void LeaveTheParentsThread();
+    void StartThread();
 
     const std::string _target;
     const WriteFunction _write;
@@ -67,7 +72,8 @@ private:
     bool _stopping = false;
     Result _result;
     int _writes = 0;
-    std::thread _thread;  // started with the first job
+    std::thread _thread;       // started with the first job
+    pid_t _threadProcess = 0;  // the process that started it: a forked child has no such thread
 };
 
 }  // namespace Engine

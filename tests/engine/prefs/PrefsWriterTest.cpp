@@ -1,6 +1,8 @@
 #include "engine/prefs/PrefsWriter.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <future>
 #include <string>
@@ -103,6 +105,22 @@ TEST_F(PrefsWriterTest, SaveWaitsForTheBackgroundWriteAndHasNothingUnsavedAfter)
     EXPECT_TRUE(store.HasUnsavedChanges());
     ASSERT_TRUE(store.Save());
     EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(Engine::PrefsStore(path).GetInt("Coin"), 2);
+}
+
+TEST_F(PrefsWriterTest, AForkedChildSavesThroughTheStoreItInheritedWithAThreadOfItsOwn) {
+    Engine::PrefsStore store(path);
+    store.SetInt("Coin", 1);
+    ASSERT_TRUE(store.Save());  // the parent's writer thread lives on, idle
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        store.SetInt("Coin", 2);
+        ::_exit(store.Save() ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(Engine::PrefsStore(path).GetInt("Coin"), 2);
 }
 
