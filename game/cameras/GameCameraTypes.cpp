@@ -4,6 +4,7 @@
 #include "game/cameras/BarFollowPlayer.h"
 #include "game/cameras/Camera.h"
 #include "game/cameras/CameraFollowTarget.h"
+#include "game/cameras/ClearTopFraming.h"
 #include "game/cameras/FollowMoneyTransform.h"
 #include "game/cameras/FollowPlayer.h"
 #include "game/cameras/FullFollowPlayer.h"
@@ -24,6 +25,7 @@ void RegisterGameCameraTypes(Engine::TypeRegistry& registry) {
     StingFeedback::RegisterType(registry);
     CameraFollowTarget::RegisterType(registry);
     OpeningFraming::RegisterType(registry);
+    ClearTopFraming::RegisterType(registry);
 }
 
 }  // namespace Brisklet::Game

@@ -1,7 +1,9 @@
 // The real cameras template over a scripted walk across the meadow: the play view keeps its
 // heading (the stick's up stays the screen's up), holds the character in the lower middle while it
-// is away from the edges and on screen everywhere, and never shows more than a fifth of background
-// beside the meadow; the opening view shows the pool and both pads whole.
+// is away from the edges and on screen everywhere, never shows more than a fifth of background
+// beside the meadow and backs away so the pool and the character stay below the HUD's top strip
+// (away from the meadow's last metres, where the background wins); the opening view shows the pool and both
+// pads whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/math/Scalar.h"
+#include "game/cameras/ClearTopFraming.h"
 #include "tests/game/cameras/CameraRigFixture.h"
 #include "tests/game/cameras/CameraView.h"
 
@@ -60,6 +63,12 @@ TEST_F(PlayCameraWalkTest, TheOpeningViewShowsThePoolAndBothPadsWholeWhereverThe
 }
 
 TEST_F(PlayCameraWalkTest, AWalkAcrossTheMeadowKeepsTheHeadingTheCharacterAndTheGround) {
+    // The level base's pool, kept with the character below the HUD's top strip.
+    Engine::Transform* pool = &Engine::GameObject::Create("Pool")->transform();
+    pool->SetPosition({0, 0, 5});
+    auto* framing = play->GetComponent<ClearTopFraming>();
+    ASSERT_NE(framing, nullptr);
+    framing->subjects = {{pool, {1.9f, 0.2f, 1.9f}}, {hero, {0.45f, 0.9f, 0.45f}}};
     SwitchToPlay();
     ASSERT_TRUE(play->IsLive());
     ASSERT_FALSE(brain->IsBlending());
@@ -69,7 +78,8 @@ TEST_F(PlayCameraWalkTest, AWalkAcrossTheMeadowKeepsTheHeadingTheCharacterAndThe
                                     {11, 0, -11},  {11, 0, 11}, {0, 0, 11},  {-11, 0, 11},
                                     {-11, 0, -11}, {0, 0, -11}, {0, 0, 0},   Start};
     constexpr float Speed = 8.0f, Frame = 0.02f;
-    float lastYaw = View(brain->ShownPose()).Yaw(), maxTurn = 0.0f, maxHeading = 0.0f, maxEmpty = 0.0f;
+    float lastYaw = View(brain->ShownPose()).Yaw(), maxTurn = 0.0f, maxHeading = 0.0f, maxEmpty = 0.0f,
+          highest = 1.0f, maxPullBack = 1.0f;
     int frames = 0, centredFrames = 0, lowMiddle = 0, offScreen = 0;
     for (size_t leg = 1; leg < path.size(); ++leg) {
         const Vector3 from = path[leg - 1], to = path[leg];
@@ -85,6 +95,11 @@ TEST_F(PlayCameraWalkTest, AWalkAcrossTheMeadowKeepsTheHeadingTheCharacterAndThe
             maxEmpty = std::max(maxEmpty, view.BackgroundShare());
             const ScreenPoint character = view.Project(hero->position());
             offScreen += !character.OnScreen();
+            // Within the meadow's last 4 m backing away would show too much beyond it, so it stops short.
+            if (std::fabs(hero->position().x) <= 8.0f && std::fabs(hero->position().z) <= 8.0f)
+                for (Vector3 top : {hero->position() + Vector3(0, 1.8f, 0.45f), Vector3(0, 0.4f, 5 + 1.9f)})
+                    highest = std::min(highest, view.Project(top).y);
+            maxPullBack = std::max(maxPullBack, framing->pullBack());
             const Vector3 held = follow->transform().position();
             if (Vector3::Distance(held, hero->position()) < 1e-3f) {  // away from the edges
                 ++centredFrames;
@@ -99,11 +114,15 @@ TEST_F(PlayCameraWalkTest, AWalkAcrossTheMeadowKeepsTheHeadingTheCharacterAndThe
     EXPECT_LE(maxHeading, 3.0f);  // the stick's up is the screen's up
     EXPECT_LE(maxEmpty, 0.2f);
     EXPECT_EQ(offScreen, 0);
+    constexpr float HudBottom = 150.0f / 1920.0f;  // the game scene's honey bar's lower edge
+    EXPECT_GE(highest, HudBottom) << "the pool or the character reached the HUD's strip";
+    EXPECT_GT(maxPullBack, 1.05f) << "far from the pool the view backs away";
     ASSERT_GT(centredFrames, frames / 4);
     EXPECT_GE(lowMiddle, centredFrames * 9 / 10) << lowMiddle << " of " << centredFrames;
     RecordProperty("max_background_share", std::to_string(maxEmpty));
     RecordProperty("max_turn_per_frame_deg", std::to_string(maxTurn));
     RecordProperty("max_heading_deg", std::to_string(maxHeading));
+    RecordProperty("max_pull_back", std::to_string(maxPullBack));
 }
 
 }  // namespace

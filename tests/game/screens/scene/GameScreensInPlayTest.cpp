@@ -1,7 +1,8 @@
 // The screens of the real game scene over the real content, headless, while the autoplay bot plays:
 // the first-play hand over a fresh prefs file and never again in a later process, the gear that opens
 // the settings without starting play and a toggle that stores its setting, and the level labels and
-// the "+N" by the coin label through a won level and into the next.
+// the "+N" by the coin label through a won level and into the next, and a top HUD (coins, level
+// label, honey bar) that never covers the character or the pool in the play view.
 //
 // A game boots its modules once per process, so each play-through runs in a child process (as a real
 // start of the game would): the child prints what it saw on stderr and exits 0 when all of it was
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,16 +19,20 @@
 #include <string>
 
 #include "apps/honeyvac/core/HeadlessGame.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/TextLabel.h"
 #include "framework/events/LevelStartEvent.h"
 #include "framework/events/Subscriptions.h"
 #include "game/audio/AudioSettings.h"
+#include "game/player/Player.h"
 #include "game/prefs/PrefsEntries.h"
 #include "game/screens/CoinGainPopup.h"
 #include "game/screens/GameCanvas.h"
@@ -36,6 +42,7 @@
 #include "game/screens/SettingsPanel.h"
 #include "game/screens/SettingsToggle.h"
 #include "game/screens/WinCanvas.h"
+#include "tests/game/cameras/CameraView.h"
 
 namespace {
 
@@ -56,6 +63,29 @@ Engine::Vector2 Centre(const Engine::Transform& object) {
 std::string LevelLabel(const Engine::Component* screen) {
     const auto* number = screen ? screen->GetComponentInChildren<LevelNumberText>(true) : nullptr;
     return number ? number->levelText->text : "";
+}
+
+// The screen rectangle (pixels, y up, as RectTransform's) of a box given by its corners in an
+// object's local space, as the camera pose shows it.
+Engine::Rect ScreenRectOfBox(const CameraTest::View& view, const Engine::Transform& object,
+                             Engine::Vector3 low, Engine::Vector3 high) {
+    const auto w = static_cast<float>(Engine::Screen::width()),
+               h = static_cast<float>(Engine::Screen::height());
+    float x0 = w, y0 = h, x1 = 0.0f, y1 = 0.0f;
+    for (float x : {low.x, high.x})
+        for (float y : {low.y, high.y})
+            for (float z : {low.z, high.z}) {
+                const CameraTest::ScreenPoint p = view.Project(object.TransformPoint({x, y, z}));
+                x0 = std::min(x0, p.x * w);
+                x1 = std::max(x1, p.x * w);
+                y0 = std::min(y0, (1.0f - p.y) * h);
+                y1 = std::max(y1, (1.0f - p.y) * h);
+            }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 // Ends a child process: the summary on stderr, exit code 0 when ok.
@@ -235,6 +265,46 @@ protected:
                    ", went away: " + (popupWentAway ? "yes" : "no") + "\n" + output);
     }
 
+    /// Two levels with the bot, checking every frame of the play view that the top HUD's pieces
+    /// miss the character's and the pool's screen rectangles.
+    [[noreturn]] void PlayWatchingTheHud() {
+        int frames = 0;
+        std::string first;
+        const int exitCode = Play(
+            [&] {
+                const auto* game = Menu<GameCanvas>::Instance();
+                const auto* brain = Engine::GameObject::FindObjectOfType<Engine::CameraBrain>();
+                const auto* player = Engine::GameObject::FindObjectOfType<Player>();
+                const Engine::GameObject* pool = Engine::GameObject::Find("Pool");
+                if (!Shown(game) || !brain || !player || !pool || !brain->ActiveVirtualCamera() ||
+                    brain->ActiveVirtualCamera()->gameObject().name() != "Play" || brain->IsBlending())
+                    return;
+                ++frames;
+                const CameraTest::View view(brain->ShownPose());
+                const Engine::Rect character =
+                    ScreenRectOfBox(view, player->transform(), {-0.45f, 0.0f, -0.45f}, {0.45f, 1.8f, 0.45f});
+                const Engine::Rect honey =
+                    ScreenRectOfBox(view, pool->transform(), {-1.9f, 0.0f, -1.9f}, {1.9f, 0.4f, 1.9f});
+                const Engine::Transform* level = game->transform().Find("Level");
+                const Engine::Transform* bar = game->transform().Find("HoneyBar");
+                for (auto [piece, hud] : {std::pair{"coins", Engine::GameObject::Find("Hud")},
+                                          std::pair{"level label", level ? &level->gameObject() : nullptr},
+                                          std::pair{"honey bar", bar ? &bar->gameObject() : nullptr}}) {
+                    if (!first.empty() || !hud || !hud->activeInHierarchy()) continue;
+                    const Engine::Rect r = Engine::RectTransform::ScreenRectOf(*hud);
+                    for (auto [what, rect] : {std::pair{"character", character}, std::pair{"pool", honey}})
+                        if (Overlap(r, rect))
+                            first = std::string(piece) + " covers the " + what + " at play frame " +
+                                    std::to_string(frames) + " (top " + std::to_string(rect.y + rect.height) +
+                                    ", hud bottom " + std::to_string(r.y) + ")";
+                }
+            },
+            2);
+        Report(exitCode == 0 && frames > 1000 && first.empty(),
+               "play frames " + std::to_string(frames) + ", covered: " + (first.empty() ? "none" : first) +
+                   "\n" + output);
+    }
+
     std::filesystem::path folder;
     std::string output;  ///< what the latest run printed
 };
@@ -259,6 +329,11 @@ TEST_F(GameScreensInPlay, TheLevelLabelsFollowTheLevelsAndCoinGainsPopUpByTheCoi
     EXPECT_EXIT(PlayALevelAndTheNext(), ::testing::ExitedWithCode(0),
                 "game 'Level 1', win 'Level 1', next game 'Level 2'; first popup '[+][1-9][0-9]*' at balance "
                 "[+][1-9][0-9]*, went away: yes");
+}
+
+TEST_F(GameScreensInPlay, TheTopHudNeverCoversTheCharacterOrThePoolInPlay) {
+    EXPECT_EXIT(PlayWatchingTheHud(), ::testing::ExitedWithCode(0),
+                "play frames [1-9][0-9]{3,}, covered: none\n");
 }
 
 }  // namespace
