@@ -1,6 +1,7 @@
 // The game's screens as a player sees them, rendered offscreen while the bot plays the first level
 // of a fresh game, and measured on the image: the start screen's goal line and a "Tap to play" that
-// reads on the meadow (contrast 3:1 or better), the opening view with both pads labelled, and the
+// reads on the meadow (contrast 3:1 or better), the opening view with both pads labelled (the sell
+// pad's coin bright gold, not shaded dark by its rim), and the
 // shop's prices at 4.5:1 or better against their card, affordable or not.
 #include <gtest/gtest.h>
 
@@ -171,6 +172,11 @@ TEST_F(UiScreenshotTest, GoalPadsAndShopReadOnTheRenderedScreen) {
                 const int white =
                     Count(shot, area, [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; });
                 EXPECT_GT(white, 15) << pad->gameObject().name() << ": the word on the pad";
+                if (pad == sell) {
+                    const int gold =
+                        Count(shot, area, [](Color c) { return c.r > 0.85f && c.g > 0.65f && c.b < 0.35f; });
+                    EXPECT_GT(gold, 20) << "the sell pad's coin reads as bright gold";
+                }
             }
             continue;
         }
