@@ -41,8 +41,11 @@ Engine::AudioMixer::VoiceId GameAudio::StartLoop(GameSound sound, Engine::AudioB
     return _mixer.Play(_sounds.Get(sound), {.bus = bus, .loop = true});
 }
 
-void GameAudio::StartMusic() {
-    if (!musicPlaying()) _music = StartLoop(GameSound::Music, Engine::AudioBus::Music);
+void GameAudio::StartMusic(GameSound theme) {
+    if (musicPlaying() && theme == _musicTheme) return;
+    StopMusic();
+    _musicTheme = theme;
+    _music = StartLoop(theme, Engine::AudioBus::Music);
 }
 
 void GameAudio::StopMusic() {

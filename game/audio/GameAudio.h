@@ -52,12 +52,14 @@ public:
 
     /// Plays a one-shot sound on the effects bus at gain.
     void Play(GameSound sound, float gain = 1.0f);
-    /// Starts the music loop unless it plays.
-    void StartMusic();
+    /// Starts a music loop (Music or LateMusic) unless it plays; another one playing stops.
+    void StartMusic(GameSound theme = GameSound::Music);
     /// Fades the music out.
     void StopMusic();
     /// Whether the music loop was started and not stopped.
     bool musicPlaying() const { return _music != Engine::AudioMixer::NoVoice; }
+    /// The music loop started last.
+    GameSound musicTheme() const { return _musicTheme; }
     /// Starts the vacuum hum loop unless it plays.
     void StartHum();
     /// Fades the vacuum hum out.
@@ -80,6 +82,7 @@ private:
     GameSounds _sounds;
     Engine::AudioDevice _device;
     Engine::AudioMixer::VoiceId _music = Engine::AudioMixer::NoVoice;
+    GameSound _musicTheme = GameSound::Music;  // the loop _music plays
     Engine::AudioMixer::VoiceId _hum = Engine::AudioMixer::NoVoice;
     float _musicGain;
     float _duckedGain;

@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Time.h"
+#include "framework/events/LevelLoadCompletedEvent.h"
 #include "game/audio/AudioSettings.h"
 #include "game/audio/GameAudio.h"
 #include "game/events/ChangedCapacityEvent.h"
@@ -26,6 +27,7 @@ void GameAudioListener::RegisterType(Engine::TypeRegistry& registry) {
         .Field("humHoldTime", &GameAudioListener::humHoldTime)
         .Field("popInterval", &GameAudioListener::popInterval)
         .Field("coinInterval", &GameAudioListener::coinInterval)
+        .Field("lateMusicFrom", &GameAudioListener::lateMusicFrom)
         .Method("ToggleMusic", &GameAudioListener::ToggleMusic)
         .Method("ToggleSound", &GameAudioListener::ToggleSound)
         .Method("ToggleHaptics", &GameAudioListener::ToggleHaptics);
@@ -87,6 +89,14 @@ void GameAudioListener::PlayJingle(GameSound jingle) {
     audio->DuckMusic(true);
     audio->Play(jingle);
     _duckUntil = Engine::Time::unscaledTime() + audio->sounds().Get(jingle).duration();
+}
+
+void GameAudioListener::OnLevelLoaded(
+    Engine::Object*, const Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent& e) {
+    GameAudio* audio = GameAudio::Instance();
+    if (!audio) return;
+    audio->StartMusic(e.VirtualLevelIndexAfterLoad() >= lateMusicFrom ? GameSound::LateMusic
+                                                                       : GameSound::Music);
 }
 
 void GameAudioListener::OnCollectedHoney(Engine::Object*, const CollectedHoneyEvent&) {

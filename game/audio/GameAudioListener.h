@@ -1,10 +1,11 @@
 #pragma once
 // Plays the game's sounds on its events; place one in the game scene. While enabled it plays the
-// music loop and listens to the bus: honey captured (the vacuum hum, held while captures keep
-// coming, and a soft pop per batch), dollars collected, a sale at the pad, stings, a caught bee,
-// food eaten, a teleport, the backpack full, upgrades bought, the win screen's button, the win and
-// the death (their jingles lower the music while they play). Without a booted GameAudio it does
-// nothing.
+// music (the calm loop, and from level lateMusicFrom on, counted from 0, the brighter one: a
+// level's load picks it) and listens to the bus: honey captured (the vacuum hum, held while
+// captures keep coming, and a soft pop per batch), dollars collected, a sale at the pad, stings, a
+// caught bee, food eaten, a teleport, the backpack full, upgrades bought, the win screen's button,
+// the win and the death (their jingles lower the music while they play). Without a booted
+// GameAudio it does nothing.
 //
 // Its methods ToggleMusic, ToggleSound and ToggleHaptics are registered, so a settings button in
 // the same template can call them from its onClick list (buttons click through a ButtonClickSound).
@@ -14,6 +15,10 @@
 
 namespace Engine {
 class TypeRegistry;
+}
+
+namespace Brisklet::Tavoro::Common::LevelManagement::Events {
+class LevelLoadCompletedEvent;
 }
 
 namespace Brisklet::Game {
@@ -38,6 +43,7 @@ public:
     float humHoldTime = 0.3f;    ///< seconds the hum goes on after the latest captured particle
     float popInterval = 0.09f;   ///< seconds between pops: the captures of that time are one batch
     float coinInterval = 0.05f;  ///< least seconds between two coin sounds
+    int lateMusicFrom = 6;       ///< virtual level index from which the later levels' loop plays
 
     /// Registers the fields and the toggle methods with the type registry.
     static void RegisterType(Engine::TypeRegistry& registry);
@@ -70,6 +76,8 @@ private:
     void OnNextLevelButtonClicked(Engine::Object* sender, const NextLevelButtonClickedEvent& e);
     void OnWinState(Engine::Object* sender, const WinStateEvent& e);
     void OnDieState(Engine::Object* sender, const DieStateEvent& e);
+    void OnLevelLoaded(Engine::Object* sender,
+                       const Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent& e);
     static void Play(GameSound sound);
     void PlayJingle(GameSound jingle);
 
@@ -84,7 +92,7 @@ private:
         &GameAudioListener::OnCollectedBee, &GameAudioListener::OnEatenFood, &GameAudioListener::OnTeleported,
         &GameAudioListener::OnFull, &GameAudioListener::OnChangedCapacity, &GameAudioListener::OnChangedSize,
         &GameAudioListener::OnChangedSpeed, &GameAudioListener::OnNextLevelButtonClicked,
-        &GameAudioListener::OnWinState, &GameAudioListener::OnDieState>
+        &GameAudioListener::OnWinState, &GameAudioListener::OnDieState, &GameAudioListener::OnLevelLoaded>
         _subscriptions{this};
 };
 

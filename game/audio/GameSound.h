@@ -12,7 +12,7 @@ enum class GameSound {
     Click,      ///< a button was pressed
     Win,        ///< jingle: a honey source is empty
     Lose,       ///< jingle: the health bar ran out
-    Music,      ///< the calm music loop
+    Music,      ///< the calm music loop of the first levels
     Sell,       ///< the player stepped onto the sell pad
     BeeBuzz,    ///< loop whose gain follows the nearest chasing bee
     CatchBee,   ///< the vacuum took a bee
@@ -20,9 +20,10 @@ enum class GameSound {
     Teleport,   ///< the player went through a teleport
     Full,       ///< the backpack became full
     LowHealth,  ///< soft warning, repeated while health is low
+    LateMusic,  ///< the brighter music loop of the later levels
 };
 
 /// Number of GameSound values.
-inline constexpr int GameSoundCount = 16;
+inline constexpr int GameSoundCount = 17;
 
 }  // namespace Brisklet::Game

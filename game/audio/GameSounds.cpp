@@ -147,6 +147,7 @@ GameSounds::Registration GameSounds::Register(bool silent) {
         r.makers.push_back(silent ? &Silence : make);
     };
     set(GameSound::Music, &MakeMusicLoop);
+    set(GameSound::LateMusic, &MakeLateMusicLoop);
     set(GameSound::VacuumHum, &VacuumHum);
     set(GameSound::BeeBuzz, &FeedbackSounds::BeeBuzz);
     set(GameSound::HoneyPop, &HoneyPop);

@@ -29,7 +29,8 @@ public:
     void MakeAll() const { _bank.MakeAll(); }
     /// Whether a sound is a seamless loop (played until stopped).
     static bool IsLoop(GameSound sound) {
-        return sound == GameSound::VacuumHum || sound == GameSound::Music || sound == GameSound::BeeBuzz;
+        return sound == GameSound::VacuumHum || sound == GameSound::Music || sound == GameSound::LateMusic ||
+               sound == GameSound::BeeBuzz;
     }
 
 private:

@@ -12,10 +12,8 @@ namespace {
 using Engine::Synth;
 using Engine::Waveform;
 
-constexpr float Beat = 60.0f / 90.0f;
 constexpr int BeatsPerBar = 4;
 constexpr int BarsPerSection = 4;
-constexpr float Bar = Beat * BeatsPerBar;
 
 struct Chord {
     int bass;
@@ -89,7 +87,7 @@ constexpr std::array<MelodyNote, 12> Reprise{{
 }};
 
 // Theme, bridge, reprise: C Am F G, then F G Em Am, then C Am F G, which leads back into C.
-const std::array<Section, 3> Sections{{
+const std::array<Section, 3> Calm{{
     {{{{48, {60, 64, 67}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}, {43, {55, 59, 62}}}}, Theme, false},
     {{{{41, {57, 60, 65}}, {43, {55, 59, 62}}, {40, {55, 59, 64}}, {45, {57, 60, 64}}}}, Bridge, true},
     {{{{48, {60, 64, 67}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}, {43, {55, 59, 62}}}}, Reprise, false},
@@ -99,54 +97,127 @@ void MixTone(Engine::SoundBuffer& loop, const Engine::ToneSettings& tone, float 
     loop.MixIn(Synth::Tone(tone, loop.sampleRate()), loop.SampleAt(at), 1.0f, true);
 }
 
-void MixChord(Engine::SoundBuffer& loop, const Chord& chord, float start, bool walkingBass) {
+// The later levels' tune, in G and a little quicker: the melody skips on the beat where the calm
+// one floats off it, and the bridge walks.
+constexpr std::array<MelodyNote, 15> BrightTheme{{
+    {0.0f, 79},
+    {1.0f, 76},
+    {1.5f, 74},
+    {2.5f, 76},
+    {4.0f, 79},
+    {5.0f, 81},
+    {5.5f, 79},
+    {6.5f, 76},
+    {8.0f, 74},
+    {9.0f, 76},
+    {9.5f, 79},
+    {10.5f, 81},
+    {12.0f, 83},
+    {13.0f, 81},
+    {14.0f, 79},
+}};
+
+constexpr std::array<MelodyNote, 16> BrightBridge{{
+    {0.0f, 84},
+    {0.5f, 83},
+    {1.0f, 81},
+    {2.0f, 79},
+    {4.0f, 81},
+    {4.5f, 83},
+    {5.0f, 86},
+    {6.0f, 83},
+    {8.0f, 83},
+    {8.5f, 81},
+    {9.0f, 79},
+    {10.0f, 78},
+    {12.0f, 79},
+    {12.5f, 81},
+    {13.0f, 83},
+    {14.0f, 86},
+}};
+
+// Ends low on the fifth, so the loop falls back into its first G.
+constexpr std::array<MelodyNote, 13> BrightReprise{{
+    {0.0f, 79},
+    {1.0f, 76},
+    {1.5f, 74},
+    {2.5f, 76},
+    {4.0f, 79},
+    {5.0f, 83},
+    {6.0f, 81},
+    {8.0f, 79},
+    {9.0f, 76},
+    {10.0f, 74},
+    {12.0f, 71},
+    {13.0f, 74},
+    {14.0f, 67},
+}};
+
+// G Em C D, then C D Bm Em, then G Em C D, which leads back into G.
+const std::array<Section, 3> Bright{{
+    {{{{43, {59, 62, 67}}, {40, {59, 64, 67}}, {36, {60, 64, 67}}, {38, {57, 62, 66}}}}, BrightTheme, false},
+    {{{{36, {60, 64, 67}}, {38, {57, 62, 66}}, {35, {59, 62, 66}}, {40, {59, 64, 67}}}}, BrightBridge, true},
+    {{{{43, {59, 62, 67}}, {40, {59, 64, 67}}, {36, {60, 64, 67}}, {38, {57, 62, 66}}}}, BrightReprise, true},
+}};
+
+void MixChord(Engine::SoundBuffer& loop, const Chord& chord, float start, bool walkingBass, float beat) {
+    const float bar = beat * BeatsPerBar;
     for (int note : chord.notes) {
         MixTone(loop,
                 {.waveform = Waveform::Triangle,
                  .frequency = Synth::NoteFrequency(note),
-                 .held = Bar - 0.3f,
+                 .held = bar - 0.3f,
                  .envelope = {.attack = 0.5f, .decay = 0.8f, .sustain = 0.7f, .release = 0.9f},
                  .amplitude = 0.10f,
                  .lowPass = 1400.0f},
                 start);
     }
     const int step = walkingBass ? 1 : 2;
-    for (int beat = 0; beat < BeatsPerBar; beat += step) {
+    for (int b = 0; b < BeatsPerBar; b += step) {
         MixTone(loop,
-                {.frequency = Synth::NoteFrequency(chord.bass + (walkingBass && beat % 2 ? 7 : 0)),
-                 .held = Beat * (walkingBass ? 0.7f : 1.5f),
+                {.frequency = Synth::NoteFrequency(chord.bass + (walkingBass && b % 2 ? 7 : 0)),
+                 .held = beat * (walkingBass ? 0.7f : 1.5f),
                  .envelope = {.attack = 0.01f, .decay = 0.9f, .sustain = 0.3f, .release = 0.3f},
                  .amplitude = 0.22f},
-                start + Beat * static_cast<float>(beat));
+                start + beat * static_cast<float>(b));
     }
 }
 
-void MixMelody(Engine::SoundBuffer& loop, std::span<const MelodyNote> melody, float start) {
+void MixMelody(Engine::SoundBuffer& loop, std::span<const MelodyNote> melody, float start, float beat) {
     for (const MelodyNote& m : melody) {
         MixTone(loop,
                 {.frequency = Synth::NoteFrequency(m.note),
-                 .held = Beat * 0.6f,
+                 .held = beat * 0.6f,
                  .envelope = {.attack = 0.006f, .decay = 0.35f, .sustain = 0.0f, .release = 0.15f},
                  .amplitude = 0.14f},
-                start + m.beat * Beat);
+                start + m.beat * beat);
     }
+}
+
+Engine::SoundBuffer RenderTune(std::span<const Section> sections, float beatsPerMinute, int sampleRate) {
+    const float beat = 60.0f / beatsPerMinute, bar = beat * BeatsPerBar;
+    const float sectionLength = bar * BarsPerSection;
+    Engine::SoundBuffer loop(sampleRate, sectionLength * static_cast<float>(sections.size()));
+    for (size_t s = 0; s < sections.size(); ++s) {
+        const Section& section = sections[s];
+        const float sectionStart = sectionLength * static_cast<float>(s);
+        for (int b = 0; b < BarsPerSection; ++b)
+            MixChord(loop, section.chords[static_cast<size_t>(b)], sectionStart + bar * static_cast<float>(b),
+                     section.walkingBass, beat);
+        MixMelody(loop, section.melody, sectionStart, beat);
+    }
+    loop.Normalize(0.55f);
+    return loop;
 }
 
 }  // namespace
 
 Engine::SoundBuffer MakeMusicLoop(int sampleRate) {
-    const float sectionLength = Bar * BarsPerSection;
-    Engine::SoundBuffer loop(sampleRate, sectionLength * static_cast<float>(Sections.size()));
-    for (size_t s = 0; s < Sections.size(); ++s) {
-        const Section& section = Sections[s];
-        const float sectionStart = sectionLength * static_cast<float>(s);
-        for (int b = 0; b < BarsPerSection; ++b)
-            MixChord(loop, section.chords[static_cast<size_t>(b)], sectionStart + Bar * static_cast<float>(b),
-                     section.walkingBass);
-        MixMelody(loop, section.melody, sectionStart);
-    }
-    loop.Normalize(0.55f);
-    return loop;
+    return RenderTune(Calm, CalmTempo, sampleRate);
+}
+
+Engine::SoundBuffer MakeLateMusicLoop(int sampleRate) {
+    return RenderTune(Bright, BrightTempo, sampleRate);
 }
 
 }  // namespace Brisklet::Game

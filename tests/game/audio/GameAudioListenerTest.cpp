@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/events/EventBus.h"
+#include "framework/events/LevelLoadCompletedEvent.h"
 #include "game/audio/AudioSettings.h"
 #include "game/audio/ButtonClickSound.h"
 #include "game/audio/GameAudioListener.h"
@@ -143,6 +144,21 @@ TEST_F(GameAudioListenerTest, WinAndDeathEndTheHumAndLowerTheMusicUnderTheirJing
     Emit(Game::WinStateEvent());
     listener->SetEnabled(false);
     EXPECT_FALSE(audio->musicDucked());
+}
+
+TEST_F(GameAudioListenerTest, ALevelLoadPicksTheMusicForItsPlaceInTheRun) {
+    using Brisklet::Tavoro::Common::LevelManagement::Events::LevelLoadCompletedEvent;
+    ASSERT_TRUE(audio->musicPlaying());
+    EXPECT_EQ(audio->musicTheme(), GameSound::Music);
+    for (auto [level, theme] :
+         {std::pair{listener->lateMusicFrom - 1, GameSound::Music},
+          std::pair{listener->lateMusicFrom, GameSound::LateMusic},
+          std::pair{listener->lateMusicFrom + 5, GameSound::LateMusic}, std::pair{0, GameSound::Music}}) {
+        SCOPED_TRACE(level);
+        Emit(LevelLoadCompletedEvent(0, 0, false, 0, level));
+        EXPECT_TRUE(audio->musicPlaying());
+        EXPECT_EQ(audio->musicTheme(), theme);
+    }
 }
 
 TEST_F(GameAudioListenerTest, CoinsCloserThanTheIntervalSoundOnce) {

@@ -32,6 +32,7 @@ TEST(GameSounds, EverySoundIsAudibleBoundedAndEndsOrLoopsCleanly) {
         }
     }
     EXPECT_NEAR(sounds.Get(GameSound::Music).duration(), 48 * 60.0f / 90.0f, 1e-3f);
+    EXPECT_NEAR(sounds.Get(GameSound::LateMusic).duration(), 48 * 60.0f / 104.0f, 1e-3f);
 }
 
 TEST(GameSounds, EverySoundHasItsOwnBufferAndASilentBankMakesNone) {

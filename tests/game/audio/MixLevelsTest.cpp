@@ -1,6 +1,7 @@
 // Levels of the whole mix: each sound over the music and a burst of coins stay under -0.3 dBFS,
 // where the same burst without the limiter would clip.
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "framework/events/EventBus.h"
@@ -52,23 +53,34 @@ TEST_F(MixLevelsTest, ACoinBurstOverTheMusicStaysUnderTheCeilingWhereItClipsWith
     }
 }
 
-TEST_F(MixLevelsTest, EverySoundOverTheMusicStaysUnderTheCeiling) {
+TEST_F(MixLevelsTest, ACoinBurstOverTheLateLevelsMusicStaysUnderTheCeiling) {
+    Game::GameAudio& audio = Game::GameAudio::Boot({.openDevice = false});
+    Engine::GameObject::Create("Audio")->AddComponent<Game::GameAudioListener>();
+    runtime.Step();
+    audio.StartMusic(GameSound::LateMusic);
+    Render(audio.mixer(), 20);
+    EXPECT_LE(Peak(CoinBurst(audio, runtime)), Ceiling);
+    Game::GameAudio::Shutdown();
+}
+
+TEST_F(MixLevelsTest, EverySoundOverEitherMusicStaysUnderTheCeiling) {
     Game::GameAudio& audio = Boot();
-    for (int i = 0; i < Game::GameSoundCount; ++i) {
-        const auto sound = static_cast<GameSound>(i);
-        if (sound == GameSound::Music) continue;
-        SCOPED_TRACE(i);
-        audio.StartMusic();
-        Render(audio.mixer(), 10);
-        audio.mixer().Play(audio.sounds().Get(sound));
-        audio.Play(sound);  // twice at once, as two quick events would
-        const float peak = Peak(Render(audio.mixer(), 120));
-        EXPECT_GT(peak, 0.1f);
-        EXPECT_LE(peak, Ceiling);
-        audio.mixer().StopBus(Engine::AudioBus::Effects);
-        audio.StopMusic();
-        Render(audio.mixer(), 4);
-    }
+    for (GameSound theme : {GameSound::Music, GameSound::LateMusic})
+        for (int i = 0; i < Game::GameSoundCount; ++i) {
+            const auto sound = static_cast<GameSound>(i);
+            if (sound == GameSound::Music || sound == GameSound::LateMusic) continue;
+            SCOPED_TRACE(std::to_string(static_cast<int>(theme)) + " under " + std::to_string(i));
+            audio.StartMusic(theme);
+            Render(audio.mixer(), 10);
+            audio.mixer().Play(audio.sounds().Get(sound));
+            audio.Play(sound);  // twice at once, as two quick events would
+            const float peak = Peak(Render(audio.mixer(), 120));
+            EXPECT_GT(peak, 0.1f);
+            EXPECT_LE(peak, Ceiling);
+            audio.mixer().StopBus(Engine::AudioBus::Effects);
+            audio.StopMusic();
+            Render(audio.mixer(), 4);
+        }
 }
 
 }  // namespace
