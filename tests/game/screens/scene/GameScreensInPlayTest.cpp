@@ -2,7 +2,7 @@
 // the first-play hand over a fresh prefs file and never again in a later process, the gear that opens
 // the settings without starting play and a toggle that stores its setting, and the level labels and
 // the "+N" by the coin label through a won level and into the next, and a top HUD (coins, level
-// label, honey bar) that never covers the character or the pool in the play view.
+// label, honey bar, settings gear) that never covers the character or the pool in the play view.
 //
 // A game boots its modules once per process, so each play-through runs in a child process (as a real
 // start of the game would): the child prints what it saw on stderr and exits 0 when all of it was
@@ -288,6 +288,7 @@ protected:
                 const Engine::Transform* level = game->transform().Find("Level");
                 const Engine::Transform* bar = game->transform().Find("HoneyBar");
                 for (auto [piece, hud] : {std::pair{"coins", Engine::GameObject::Find("Hud")},
+                                          std::pair{"settings gear", Engine::GameObject::Find("Gear")},
                                           std::pair{"level label", level ? &level->gameObject() : nullptr},
                                           std::pair{"honey bar", bar ? &bar->gameObject() : nullptr}}) {
                     if (!first.empty() || !hud || !hud->activeInHierarchy()) continue;
