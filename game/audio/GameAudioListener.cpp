@@ -96,7 +96,7 @@ void GameAudioListener::OnLevelLoaded(
     GameAudio* audio = GameAudio::Instance();
     if (!audio) return;
     audio->StartMusic(e.VirtualLevelIndexAfterLoad() >= lateMusicFrom ? GameSound::LateMusic
-                                                                       : GameSound::Music);
+                                                                      : GameSound::Music);
 }
 
 void GameAudioListener::OnCollectedHoney(Engine::Object*, const CollectedHoneyEvent&) {

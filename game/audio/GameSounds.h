@@ -24,7 +24,9 @@ public:
     explicit GameSounds(int sampleRate, bool silent = false);
 
     /// The buffer of a sound (made now, or waited for, when the background has not finished it).
-    const Engine::SoundBuffer& Get(GameSound sound) const { return _bank.Get(_slots[static_cast<size_t>(sound)]); }
+    const Engine::SoundBuffer& Get(GameSound sound) const {
+        return _bank.Get(_slots[static_cast<size_t>(sound)]);
+    }
     /// Makes or waits for every sound, so that none is made later (tests that count allocations).
     void MakeAll() const { _bank.MakeAll(); }
     /// Whether a sound is a seamless loop (played until stopped).
@@ -35,8 +37,8 @@ public:
 
 private:
     struct Registration {
-        std::array<uint8_t, GameSoundCount> slots{};  // GameSound -> the bank's index
-        std::vector<Engine::SoundBank::Maker> makers;   // in the order the background makes them
+        std::array<uint8_t, GameSoundCount> slots{};   // GameSound -> the bank's index
+        std::vector<Engine::SoundBank::Maker> makers;  // in the order the background makes them
     };
     static Registration Register(bool silent);
     GameSounds(int sampleRate, Registration registration);

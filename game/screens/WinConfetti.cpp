@@ -110,7 +110,7 @@ void WinConfetti::Update() {
         const float facing = std::cos(piece.spin * t * Engine::Scalar::Deg2Rad);
         const float across = std::max(std::fabs(facing), MinimumFacing);
         rect->sizeDelta = piece.turnsSideways ? Engine::Vector2{piece.size.x * across, piece.size.y}
-                                         : Engine::Vector2{piece.size.x, piece.size.y * across};
+                                              : Engine::Vector2{piece.size.x, piece.size.y * across};
         if (Engine::Image* image = piece.image.get()) {
             const float shade = facing >= 0.0f ? 1.0f : BackShade;
             image->color = {piece.color.r * shade, piece.color.g * shade, piece.color.b * shade, fade};

@@ -47,9 +47,9 @@ private:
         Engine::Ref<Engine::RectTransform> rect;  // a child made at Awake
         Engine::Ref<Engine::Image> image;         // its colour square, faded as it falls
         Engine::Vector2 velocity;
-        Engine::Vector2 size;  // face-on
-        Engine::Color color;   // of its face
-        float spin = 0.0f;     // degrees a second it turns over
+        Engine::Vector2 size;        // face-on
+        Engine::Color color;         // of its face
+        float spin = 0.0f;           // degrees a second it turns over
         bool turnsSideways = false;  // about its upright axis (narrows), else about its level one
     };
 
