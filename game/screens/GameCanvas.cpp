@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "framework/events/EventBus.h"
 #include "game/events/ChangedCapacityEvent.h"
 #include "game/events/ChangedSizeEvent.h"
@@ -88,6 +90,9 @@ void GameCanvas::ShowCard(int price, int clickCount, Engine::TextLabel& priceTex
                           Engine::TextLabel* countText) const {
     const bool soldOut = clickCount > MaxPurchaseIndex;
     priceText.text = soldOut ? "MAX" : std::to_string(price);
+    // A sold-out card has no price, so the coin beside it (a sibling named "Coin") goes.
+    if (Engine::Transform* card = priceText.transform().parent())
+        if (Engine::Transform* coin = card->Find("Coin")) coin->gameObject().SetActive(!soldOut);
     if (countText) countText->text = std::to_string(clickCount) + "/" + std::to_string(MaxPurchaseIndex + 1);
 }
 

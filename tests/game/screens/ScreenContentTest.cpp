@@ -74,6 +74,8 @@ TEST_F(ScreenContentTest, ANewGameScreenStartsFromTheStoredPurchases) {
     EXPECT_EQ(game->sizeClickCount, 0);
     EXPECT_EQ(game->capacityText->text, "90") << "10, times the template's factor 3 twice";
     EXPECT_EQ(game->speedText->text, "MAX");
+    EXPECT_FALSE(game->speedText->transform().parent()->Find("Coin")->gameObject().activeSelf())
+        << "no coin beside MAX";
     EXPECT_EQ(game->sizeText->text, "30");
     game->upgradePanel->SetActive(true);
     SetCoins(1000);
