@@ -9,8 +9,10 @@
 //
 // The best of a window of steps, not their mean, stands for a team: a step the system delays says
 // little about the team, and times are per particle, so a slowly changing count compares fairly.
-// Probes alternate between larger and smaller; each that loses doubles the wait before the next, so
-// a settled team pays for probes less and less often, and each that wins tries the next team along.
+// A probe's window sits between two windows of the kept team and must beat the better of them: a
+// scene whose steps get cheaper or dearer as it moves then favours no team. Probes alternate between
+// larger and smaller; each that loses doubles the wait before the next, so a settled team pays for
+// probes less and less often, and each that wins tries the next team along.
 namespace Engine::Fluid {
 
 class TeamTuner {
@@ -21,24 +23,29 @@ public:
     /// Starts over on `start` threads, choosing among 1 .. most.
     void Reset(int start, int most);
     /// Threads for the next step.
-    int Team() const { return _probing ? _candidate : _team; }
+    int Team() const { return _phase == Phase::Probe ? _candidate : _team; }
     /// Reports the wall time of the step just run on Team() threads with `particles` particles.
     void Record(double seconds, int particles);
 
 private:
     int Neighbour(int direction) const;
     void StartWindow();
+    void EndKeptWindow();
+    void EndRecheckWindow();
+
+    enum class Phase { Kept, Probe, Recheck };
 
     int _most = 1;
     int _team = 1;       ///< the team kept
     int _candidate = 1;  ///< the team being probed
-    bool _probing = false;
+    Phase _phase = Phase::Kept;
     int _direction = 1;   ///< +1: the next probe tries a larger team, -1 a smaller one
     int _wait = 0;        ///< steps of the kept team between probes
     int _untilProbe = 0;  ///< steps of the kept team before the next probe
     int _stepsInWindow = 0;
     double _best = 0.0;      ///< best seconds per particle in the current window
-    double _keptBest = 0.0;  ///< the kept team's best in its last window
+    double _keptBest = 0.0;   ///< the kept team's best in its last window
+    double _probeBest = 0.0;  ///< the probed team's best, waiting for the recheck
 };
 
 }  // namespace Engine::Fluid

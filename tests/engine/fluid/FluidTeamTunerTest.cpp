@@ -56,6 +56,24 @@ TEST(FluidTeamTuner, FollowsTheFastestTeamWhenItMoves) {
     EXPECT_EQ(tuner.Team(), 3);
 }
 
+TEST(FluidTeamTuner, AStepCostThatDriftsWithTheSceneFavoursNoTeam) {
+    // A dam break's steps get cheaper or dearer as the water moves, by up to 15% over a window: that
+    // drift must not make a slightly slower team look faster than the one kept.
+    for (const double drift : {-0.02, 0.02}) {
+        TeamTuner tuner;
+        tuner.Reset(8, 15);
+        int offFastest = 0;
+        for (int step = 0; step < 400; ++step) {
+            const int team = tuner.Team();
+            const double cost = (1.0 + 0.02 * (team - 8) * (team - 8)) * std::exp(drift * step);
+            tuner.Record(cost, 1);
+            if (team != 8) ++offFastest;
+        }
+        EXPECT_EQ(tuner.Team(), 8) << "drift " << drift;
+        EXPECT_LE(offFastest, 4 * TeamTuner::kWindow) << "drift " << drift;
+    }
+}
+
 TEST(FluidTeamTuner, ASingleThreadOrNoParticlesLeavesTheTeamAlone) {
     TeamTuner tuner;
     tuner.Reset(5, 1);
