@@ -17,8 +17,8 @@ void TeamTuner::Reset(int start, int most) {
     _direction = 1;
     _wait = kFirstWait;
     _untilProbe = 0;
-    _keptBest = 0.0;
-    StartWindow();
+    _stepsInWindow = 0;
+    _kept = 0.0;
 }
 
 // A step of about a quarter of the team, at least one thread.
@@ -26,30 +26,31 @@ int TeamTuner::Neighbour(int direction) const {
     return std::clamp(_team + direction * std::max(1, _team / 4), 1, _most);
 }
 
-void TeamTuner::StartWindow() {
-    _stepsInWindow = 0;
-    _best = 0.0;
+double TeamTuner::WindowMedian() const {
+    std::array<double, kWindow> sorted = _window;
+    std::nth_element(sorted.begin(), sorted.begin() + kWindow / 2, sorted.end());
+    return sorted[kWindow / 2];
 }
 
 void TeamTuner::Record(double seconds, int particles) {
     if (particles <= 0 || _most == 1) return;
-    const double perParticle = seconds / particles;
-    _best = _stepsInWindow == 0 ? perParticle : std::min(_best, perParticle);
+    _window[_stepsInWindow] = seconds / particles;
     if (++_stepsInWindow < kWindow) return;
+    _stepsInWindow = 0;
+    const double median = WindowMedian();
     switch (_phase) {
-        case Phase::Kept: EndKeptWindow(); break;
+        case Phase::Kept: EndKeptWindow(median); break;
         case Phase::Probe:
-            _probeBest = _best;
+            _probe = median;
             _phase = Phase::Recheck;
             break;
-        case Phase::Recheck: EndRecheckWindow(); break;
+        case Phase::Recheck: EndRecheckWindow(median); break;
     }
-    StartWindow();
 }
 
-// The kept team's window ends: its best stands for it, and a probe may start.
-void TeamTuner::EndKeptWindow() {
-    _keptBest = _best;
+// The kept team's window ends: its median stands for it, and a probe may start.
+void TeamTuner::EndKeptWindow(double median) {
+    _kept = median;
     _untilProbe -= kWindow;
     if (_untilProbe > 0) return;
     if (Neighbour(_direction) == _team) _direction = -_direction;
@@ -58,15 +59,14 @@ void TeamTuner::EndKeptWindow() {
 }
 
 // The kept team ran again after the probe: the probe must beat its better window, before or after.
-void TeamTuner::EndRecheckWindow() {
+void TeamTuner::EndRecheckWindow(double median) {
     _phase = Phase::Kept;
-    const double kept = std::min(_keptBest, _best);
-    if (_probeBest < kept * kBetter) {
+    if (_probe < std::min(_kept, median) * kBetter) {
         _team = _candidate;
-        _keptBest = _probeBest;
+        _kept = _probe;
         _wait = kFirstWait;  // the next team along may be faster still
     } else {
-        _keptBest = _best;
+        _kept = median;
         _wait = std::min(2 * _wait, kLongestWait);
         _direction = -_direction;
     }

@@ -45,6 +45,8 @@ WorkerPool::~WorkerPool() {
     _stop.store(true);
     _generation.fetch_add(1);
     _generation.notify_all();
+    _teamLimit.store(ThreadCount() + 1);  // a value no sleeping worker waits on
+    _teamLimit.notify_all();
     for (std::thread& thread : _threads) thread.join();
 }
 
@@ -66,14 +68,15 @@ int WorkerPool::DefaultThreadCount() {
 }
 
 void WorkerPool::LimitTeam(int threads) {
-    _teamLimit = std::clamp(threads, 1, ThreadCount());
+    const int limit = std::clamp(threads, 1, ThreadCount());
+    if (_teamLimit.exchange(limit, std::memory_order_acq_rel) != limit) _teamLimit.notify_all();
 }
 
 void WorkerPool::Run(int count, int chunkSize, ChunkFunction function, void* context) {
     if (count <= 0) return;
     chunkSize = std::max(chunkSize, 1);
     int chunkCount = (count + chunkSize - 1) / chunkSize;
-    long long threads = _teamLimit;
+    long long threads = _teamLimit.load(std::memory_order_relaxed);
     if (threads == 1 || chunkCount == 1) {
         for (int begin = 0; begin < count; begin += chunkSize) {
             function(context, begin, std::min(count, begin + chunkSize));
@@ -136,6 +139,13 @@ bool WorkerPool::TakeChunk(int shareIndex, std::uint32_t generation) {
 void WorkerPool::WorkerLoop(int self) {
     std::uint32_t seen = 0;
     while (!_stop.load(std::memory_order_acquire)) {
+        // A worker outside the team sleeps until the team grows: spinning on every loop's start, it
+        // would take a core from the team's threads and from the rest of the machine.
+        const int team = _teamLimit.load(std::memory_order_acquire);
+        if (self >= team) {
+            _teamLimit.wait(team, std::memory_order_acquire);
+            continue;
+        }
         std::uint32_t generation = _generation.load(std::memory_order_acquire);
         if (generation != seen) {
             seen = generation;

@@ -76,7 +76,8 @@ private:
     alignas(64) std::atomic<std::uint32_t> _generation{0};
     alignas(64) std::atomic<int> _doneChunks{0};
     std::atomic<bool> _stop{false};
-    int _teamLimit;  ///< threads the next loops use, the caller included
+    /// Threads the next loops use, the caller included; workers beyond it sleep on it.
+    alignas(64) std::atomic<int> _teamLimit;
 };
 
 }  // namespace Engine::Fluid

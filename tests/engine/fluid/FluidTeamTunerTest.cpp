@@ -1,5 +1,6 @@
 // The fluid's team tuner against made-up step costs: it settles on the fastest team from any start,
-// is not misled by steps the system delays, and probes ever more rarely once settled.
+// is not misled by steps the system delays, by lucky steps or by a scene's drifting cost, and probes
+// ever more rarely once settled.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,6 +73,19 @@ TEST(FluidTeamTuner, AStepCostThatDriftsWithTheSceneFavoursNoTeam) {
         EXPECT_EQ(tuner.Team(), 8) << "drift " << drift;
         EXPECT_LE(offFastest, 4 * TeamTuner::kWindow) << "drift " << drift;
     }
+}
+
+TEST(FluidTeamTuner, ATeamWhoseStepsScatterDoesNotWinOnItsLuckySteps) {
+    // Beyond eight threads other work on the machine takes cores: every other step is quick, the rest
+    // slow, and the typical step is slower than eight threads' steady one.
+    TeamTuner tuner;
+    tuner.Reset(8, 15);
+    for (int step = 0; step < 2000; ++step) {
+        const int team = tuner.Team();
+        const double cost = team <= 8 ? 1.0 + 0.05 * (8 - team) : (step % 2 == 0 ? 0.8 : 2.0);
+        tuner.Record(cost, 1);
+    }
+    EXPECT_EQ(tuner.Team(), 8);
 }
 
 TEST(FluidTeamTuner, ASingleThreadOrNoParticlesLeavesTheTeamAlone) {

@@ -69,6 +69,12 @@ TEST(FluidWorkerPool, ALimitedTeamRunsEveryItemOnItsFirstThreadsOnly) {
         EXPECT_LE(static_cast<int>(seen.size()), mostThreads) << "limit " << limit;
         for (int i = 0; i < count; ++i) ASSERT_EQ(visits[static_cast<size_t>(i)].load(), 1) << "item " << i;
     }
+    // Threads left out of the team sleep; a pool ending then still wakes and joins them.
+    WorkerPool idle(4);
+    idle.LimitTeam(1);
+    int sum = 0;
+    idle.ParallelFor(10, 1, [&](int begin, int) { sum += begin; });
+    EXPECT_EQ(sum, 45);
 }
 
 }  // namespace
