@@ -27,8 +27,9 @@ public:
     /// Registers the component with the type registry.
     static void RegisterType(Engine::TypeRegistry& registry);
 
-    Engine::Ref<Engine::Prefab> analyticsSdkTemplate;  ///< the SDK's settings template, instantiated before it starts
-    bool enableInEditor = false;                       ///< when false, removes itself inside the editor
+    Engine::Ref<Engine::Prefab>
+        analyticsSdkTemplate;     ///< the SDK's settings template, instantiated before it starts
+    bool enableInEditor = false;  ///< when false, removes itself inside the editor
 
     /// The progression name of a database index: "level_" + (index + 1), zero-padded to three digits.
     static std::string ProgressionName(int levelIndex);

@@ -17,7 +17,8 @@ class TypeRegistry;
 
 namespace Brisklet::SDK {
 
-class AttributionWrapper : public Engine::GlobalSingleton<AttributionWrapper>, public IConversionDataReceiver {
+class AttributionWrapper : public Engine::GlobalSingleton<AttributionWrapper>,
+                           public IConversionDataReceiver {
 public:
     /// Registers the component with the type registry.
     static void RegisterType(Engine::TypeRegistry& registry);

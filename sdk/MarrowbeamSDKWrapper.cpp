@@ -15,7 +15,8 @@ void MarrowbeamSDKWrapper::InstallStartupHook() {
 void MarrowbeamSDKWrapper::OnRuntimeMethodLoad() {
     const Engine::Prefab* root = Engine::Resources::Load<Engine::Prefab>("MarrowbeamSDKWrapper");
     if (!root) {
-        Engine::Log::Error("MarrowbeamSDKWrapper: No resource named MarrowbeamSDKWrapper; the SDKs are not started");
+        Engine::Log::Error(
+            "MarrowbeamSDKWrapper: No resource named MarrowbeamSDKWrapper; the SDKs are not started");
         return;
     }
     Engine::Instantiate(*root);

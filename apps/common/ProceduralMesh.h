@@ -25,11 +25,12 @@ enum class MeshShape { Box, Sphere, Capsule, Cylinder, Cone, Plane, Body, Bee, C
 
 class ProceduralMesh : public Engine::Behaviour {
 public:
-    MeshShape shape = MeshShape::Box;           ///< which figure
-    Engine::Vector3 size = Engine::Vector3::One();  ///< box edges; x is the diameter and y the height of round
-                                                ///< shapes; x and z span a plane; the game's figures ignore it
+    MeshShape shape = MeshShape::Box;  ///< which figure
+    Engine::Vector3 size =
+        Engine::Vector3::One();  ///< box edges; x is the diameter and y the height of round
+                                 ///< shapes; x and z span a plane; the game's figures ignore it
     Engine::Color color = Engine::Color::White();  ///< the renderer's material colour
-    bool castShadows = false;                   ///< lay a blob shadow under the object
+    bool castShadows = false;                      ///< lay a blob shadow under the object
 
     /// Registers the component and its MeshShape enum.
     static void RegisterType(Engine::TypeRegistry& registry);

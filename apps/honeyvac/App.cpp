@@ -55,7 +55,8 @@ struct WindowedGame {
             const FrameRateProbe::Tier& tier = probe.Current();
             DrawQuality::Set(tier.name, tier.renderScale);
             std::printf("quality: %s (render scale %.2f%s) after a median frame of %.1f ms\n", tier.name,
-                        tier.renderScale, probe.Settled() ? "" : ", measuring", probe.LastMedianSeconds() * 1000.0f);
+                        tier.renderScale, probe.Settled() ? "" : ", measuring",
+                        probe.LastMedianSeconds() * 1000.0f);
         }
 #endif
         return true;

@@ -117,7 +117,8 @@ void BM_EventBusEmitWhileRemoving(benchmark::State& state) {
         std::vector<Listener>* victims;
         void OnHoneyCollected(Engine::Object*, const HoneyCollected&) {
             for (size_t i = 0; i < Removed; ++i) EventBus::RemoveListener(ListenerOf((*victims)[i]));
-            EventBus::RemoveListener(Bus::EventListener<HoneyCollected>::Of<&Remover::OnHoneyCollected>(this));
+            EventBus::RemoveListener(
+                Bus::EventListener<HoneyCollected>::Of<&Remover::OnHoneyCollected>(this));
         }
     } remover{&listeners};
     const auto removerListener = Bus::EventListener<HoneyCollected>::Of<&Remover::OnHoneyCollected>(&remover);

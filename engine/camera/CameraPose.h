@@ -9,9 +9,9 @@
 namespace Engine {
 
 struct CameraPose {
-    Vector3 position;                             ///< world position
+    Vector3 position;                              ///< world position
     Quaternion rotation = Quaternion::Identity();  ///< world rotation
-    float fieldOfView = 60.0f;                    ///< vertical field of view in degrees
+    float fieldOfView = 60.0f;                     ///< vertical field of view in degrees
 
     /// The pose t of the way from a to b (t clamped to 0..1): linear position and field of view,
     /// spherical rotation.

@@ -51,9 +51,17 @@ bool CameraSystem::IsLive(const VirtualCamera& camera) const {
     });
 }
 
-void CameraSystem::Add(VirtualCamera& camera) { _cameras.emplace_back(&camera); }
-void CameraSystem::Remove(VirtualCamera& camera) { Erase(_cameras, camera); }
-void CameraSystem::Add(CameraBrain& brain) { _brains.emplace_back(&brain); }
-void CameraSystem::Remove(CameraBrain& brain) { Erase(_brains, brain); }
+void CameraSystem::Add(VirtualCamera& camera) {
+    _cameras.emplace_back(&camera);
+}
+void CameraSystem::Remove(VirtualCamera& camera) {
+    Erase(_cameras, camera);
+}
+void CameraSystem::Add(CameraBrain& brain) {
+    _brains.emplace_back(&brain);
+}
+void CameraSystem::Remove(CameraBrain& brain) {
+    Erase(_brains, brain);
+}
 
 }  // namespace Engine

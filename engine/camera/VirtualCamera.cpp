@@ -16,7 +16,9 @@ CameraPose VirtualCamera::State() const {
     return {transform().position(), transform().rotation(), fieldOfView};
 }
 
-bool VirtualCamera::IsLive() const { return CameraSystem::Get().IsLive(*this); }
+bool VirtualCamera::IsLive() const {
+    return CameraSystem::Get().IsLive(*this);
+}
 
 void VirtualCamera::UpdateState(float deltaTime) {
     Transform& own = transform();
@@ -39,7 +41,9 @@ void VirtualCamera::OnEnable() {
     CameraSystem::Get().Add(*this);
 }
 
-void VirtualCamera::OnDisable() { CameraSystem::Get().Remove(*this); }
+void VirtualCamera::OnDisable() {
+    CameraSystem::Get().Remove(*this);
+}
 
 void VirtualCamera::RegisterType(TypeRegistry& registry) {
     registry.Component<VirtualCamera>("VirtualCamera")

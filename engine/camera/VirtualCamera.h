@@ -28,18 +28,19 @@ public:
     /// Registers the component with the type registry.
     static void RegisterType(TypeRegistry& registry);
 
-    int priority = 10;         ///< the enabled camera with the highest priority is shown
-    Ref<Transform> follow;     ///< the camera stands at this transform's position plus followOffset; none: stays
-    Ref<Transform> lookAt;     ///< the camera turns to look at this transform; none: keeps its rotation
-    Vector3 followOffset;      ///< world-space offset from follow
-    float damping = 0.0f;      ///< seconds to close about two thirds of the gap to the followed point; 0: exact
-    float fieldOfView = 60.0f; ///< vertical field of view in degrees
+    int priority = 10;      ///< the enabled camera with the highest priority is shown
+    Ref<Transform> follow;  ///< the camera stands at this transform's position plus followOffset; none: stays
+    Ref<Transform> lookAt;  ///< the camera turns to look at this transform; none: keeps its rotation
+    Vector3 followOffset;   ///< world-space offset from follow
+    float damping = 0.0f;   ///< seconds to close about two thirds of the gap to the followed point; 0: exact
+    float fieldOfView = 60.0f;  ///< vertical field of view in degrees
 
     /// The pose this camera proposes, as of the last camera update.
     CameraPose State() const;
     /// Whether a camera brain shows this camera (or blends towards it).
     bool IsLive() const;
-    /// Moves the camera's transform to its pose for a frame of deltaTime seconds (the camera system calls it).
+    /// Moves the camera's transform to its pose for a frame of deltaTime seconds (the camera system calls
+    /// it).
     void UpdateState(float deltaTime);
     /// Grows each time a camera is enabled; among equal priorities the highest wins.
     uint64_t activationOrder() const { return _activationOrder; }

@@ -37,29 +37,58 @@ ProductIdentity& Product() {
 
 const char* ToString(RuntimePlatform platform) {
     switch (platform) {
-        case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-        case RuntimePlatform::LinuxEditor: return "LinuxEditor";
-        case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
-        case RuntimePlatform::WindowsEditor: return "WindowsEditor";
-        case RuntimePlatform::OSXPlayer: return "OSXPlayer";
-        case RuntimePlatform::OSXEditor: return "OSXEditor";
-        case RuntimePlatform::Android: return "Android";
-        case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-        case RuntimePlatform::WebGLPlayer: return "WebGLPlayer";
+        case RuntimePlatform::LinuxPlayer:
+            return "LinuxPlayer";
+        case RuntimePlatform::LinuxEditor:
+            return "LinuxEditor";
+        case RuntimePlatform::WindowsPlayer:
+            return "WindowsPlayer";
+        case RuntimePlatform::WindowsEditor:
+            return "WindowsEditor";
+        case RuntimePlatform::OSXPlayer:
+            return "OSXPlayer";
+        case RuntimePlatform::OSXEditor:
+            return "OSXEditor";
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::IPhonePlayer:
+            return "IPhonePlayer";
+        case RuntimePlatform::WebGLPlayer:
+            return "WebGLPlayer";
     }
     return "Unknown";
 }
 
-bool Application::isEditor() { return State().editor; }
-void Application::SetIsEditor(bool editor) { State().editor = editor; }
-RuntimePlatform Application::platform() { return State().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
-int Application::targetFrameRate() { return State().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
-std::string_view Application::version() { return State().version; }
-void Application::SetVersion(std::string version) { State().version = std::move(version); }
-const std::string& Application::productName() { return Product().name; }
-const std::string& Application::environmentPrefix() { return Product().environmentPrefix; }
+bool Application::isEditor() {
+    return State().editor;
+}
+void Application::SetIsEditor(bool editor) {
+    State().editor = editor;
+}
+RuntimePlatform Application::platform() {
+    return State().platform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+    State().platform = platform;
+}
+int Application::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    State().targetFrameRate = fps;
+}
+std::string_view Application::version() {
+    return State().version;
+}
+void Application::SetVersion(std::string version) {
+    State().version = std::move(version);
+}
+const std::string& Application::productName() {
+    return Product().name;
+}
+const std::string& Application::environmentPrefix() {
+    return Product().environmentPrefix;
+}
 void Application::SetProduct(std::string name, std::string environmentPrefix) {
     Product() = {std::move(name), std::move(environmentPrefix)};
 }
@@ -74,9 +103,15 @@ void Application::RunStartupHooks(StartupMoment moment) {
     for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();
 }
 
-void Application::ResetForTests() { State() = ApplicationState{}; }
+void Application::ResetForTests() {
+    State() = ApplicationState{};
+}
 
-void Application::Quit() { State().quit = true; }
-bool Application::quitRequested() { return State().quit; }
+void Application::Quit() {
+    State().quit = true;
+}
+bool Application::quitRequested() {
+    return State().quit;
+}
 
 }  // namespace Engine

@@ -13,13 +13,18 @@
 
 namespace Engine {
 
-Component::~Component() { ComponentIndex::Leave(*this); }
+Component::~Component() {
+    ComponentIndex::Leave(*this);
+}
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
 
 void Component::DestroyNow() {
     if (this == &_gameObject->transform()) {
-        Log::Error("Destroying a Transform is not allowed; destroy its GameObject '" + _gameObject->name() + "'");
+        Log::Error("Destroying a Transform is not allowed; destroy its GameObject '" + _gameObject->name() +
+                   "'");
         return;
     }
     if (Behaviour* behaviour = AsBehaviour()) {
@@ -63,7 +68,9 @@ void Behaviour::SetEnabled(bool enabled) {
     if (_awoken || _refused) RefreshState();
 }
 
-bool Behaviour::isActiveAndEnabled() const { return _enabled && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return _enabled && gameObject().activeInHierarchy();
+}
 
 void Behaviour::RefreshState() {
     if (_destroying) return;

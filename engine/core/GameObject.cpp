@@ -58,7 +58,9 @@ GameObject* GameObject::CreateInScene(std::string_view name, Scene scene, bool a
     return go;
 }
 
-Scene GameObject::scene() const { return Scene(_sceneHandle); }
+Scene GameObject::scene() const {
+    return Scene(_sceneHandle);
+}
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
@@ -118,7 +120,8 @@ GameObject* GameObject::Find(std::string_view name) {
 void GameObject::DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
     GameObject* root = &obj->transform().root().gameObject();
-    if (root != obj) Log::Warning("DontDestroyOnLoad only works for root GameObjects; keeping '" + root->name() + "'");
+    if (root != obj)
+        Log::Warning("DontDestroyOnLoad only works for root GameObjects; keeping '" + root->name() + "'");
     SceneManager::MoveGameObjectToScene(root, SceneManager::DontDestroyOnLoadScene());
 }
 

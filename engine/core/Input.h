@@ -18,10 +18,64 @@
 namespace Engine {
 
 enum class KeyCode : uint16_t {
-    None, Space, Return, Escape, Backspace, Tab, UpArrow, DownArrow, LeftArrow, RightArrow,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    None,
+    Space,
+    Return,
+    Escape,
+    Backspace,
+    Tab,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Count
 };
 
@@ -40,13 +94,13 @@ struct GamepadRumble {
 
 /// One pointer (mouse or finger) as seen during the current frame.
 struct PointerState {
-    int id = -1;                  ///< platform pointer id; the mouse is 0
-    bool active = false;          ///< in use this frame (held, or released this frame)
-    bool pressed = false;         ///< held down at the end of the frame's input
+    int id = -1;           ///< platform pointer id; the mouse is 0
+    bool active = false;   ///< in use this frame (held, or released this frame)
+    bool pressed = false;  ///< held down at the end of the frame's input
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
-    Vector2 position;             ///< screen pixels, origin bottom-left
-    Vector2 pressPosition;        ///< where the current or last press began
+    Vector2 position;       ///< screen pixels, origin bottom-left
+    Vector2 pressPosition;  ///< where the current or last press began
 };
 
 class Input {

@@ -29,16 +29,25 @@ void WriteConsole(LogLevel level, std::string_view message) {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Information: return "Information";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
+        case LogLevel::Information:
+            return "Information";
+        case LogLevel::Warning:
+            return "Warning";
+        case LogLevel::Error:
+            return "Error";
     }
     return "Unknown";
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Information, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Information, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     WriteConsole(level, message);
@@ -47,15 +56,21 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (size_t i = 0; i < sinks.size(); ++i) sinks[i]->Write(level, message);
 }
 
-void Log::AddSink(ILogSink* sink) { State().sinks.push_back(sink); }
+void Log::AddSink(ILogSink* sink) {
+    State().sinks.push_back(sink);
+}
 
 void Log::RemoveSink(ILogSink* sink) {
     auto& sinks = State().sinks;
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
+void Log::SetConsoleEnabled(bool enabled) {
+    State().consoleEnabled = enabled;
+}
+void Log::SetConsoleLevel(LogLevel level) {
+    State().consoleLevel = level;
+}
 
 FileLogSink::FileLogSink(const std::string& path, Mode mode)
     : _file(std::fopen(path.c_str(), mode == Mode::Append ? "a" : "w")) {
@@ -73,17 +88,24 @@ void FileLogSink::Write(LogLevel level, std::string_view message) {
     std::fflush(_file);
 }
 
-CaptureLogSink::CaptureLogSink() { Log::AddSink(this); }
-CaptureLogSink::~CaptureLogSink() { Log::RemoveSink(this); }
+CaptureLogSink::CaptureLogSink() {
+    Log::AddSink(this);
+}
+CaptureLogSink::~CaptureLogSink() {
+    Log::RemoveSink(this);
+}
 
 void CaptureLogSink::Write(LogLevel level, std::string_view message) {
     _entries.push_back({level, std::string(message)});
 }
 
-bool CaptureLogSink::Contains(LogLevel level, std::string_view text) const { return Count(level, text) > 0; }
+bool CaptureLogSink::Contains(LogLevel level, std::string_view text) const {
+    return Count(level, text) > 0;
+}
 
 int CaptureLogSink::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.level == level; }));
+    return static_cast<int>(
+        std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.level == level; }));
 }
 
 int CaptureLogSink::Count(LogLevel level, std::string_view text) const {

@@ -33,7 +33,7 @@ public:
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    static void AddSink(ILogSink* sink);     ///< not owned; remove it before destroying it
+    static void AddSink(ILogSink* sink);  ///< not owned; remove it before destroying it
     static void RemoveSink(ILogSink* sink);
     /// Turns the built-in console sink (stderr) on or off; on by default.
     static void SetConsoleEnabled(bool enabled);

@@ -50,9 +50,13 @@ LivenessTable& Table() {
 
 Object::Object() : _handle(Table().Acquire(this)) {}
 
-Object::~Object() { Table().Release(_handle); }
+Object::~Object() {
+    Table().Release(_handle);
+}
 
-size_t Object::LiveCount() { return Table().live; }
+size_t Object::LiveCount() {
+    return Table().live;
+}
 
 void Object::Destroy(Object* obj, float delaySeconds) {
     if (!obj || obj->_destroyPending) return;
@@ -70,6 +74,8 @@ void Object::DestroyImmediate(Object* obj) {
     obj->DestroyNow();
 }
 
-void Object::DestroyNow() { delete this; }
+void Object::DestroyNow() {
+    delete this;
+}
 
 }  // namespace Engine

@@ -30,7 +30,9 @@ public:
     const std::string& name() const { return _name; }
     void SetName(std::string_view name) { _name = name; }
     /// Unique for the lifetime of the process (slot index and generation).
-    uint64_t GetInstanceID() const { return (static_cast<uint64_t>(_handle.generation) << 32) | _handle.index; }
+    uint64_t GetInstanceID() const {
+        return (static_cast<uint64_t>(_handle.generation) << 32) | _handle.index;
+    }
     ObjectHandle handle() const { return _handle; }
     /// True once Destroy was called on it (it is still alive until the end of the frame).
     bool IsDestroyPending() const { return _destroyPending; }

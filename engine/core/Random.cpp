@@ -40,7 +40,9 @@ Generator& Shared() {
 
 }  // namespace
 
-void Random::InitState(uint64_t seed) { Shared().Seed(seed); }
+void Random::InitState(uint64_t seed) {
+    Shared().Seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -50,7 +52,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(scaled >> 32));
 }
 
-float Random::Value() { return static_cast<float>(Shared().Next() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Random::Value() {
+    return static_cast<float>(Shared().Next() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();

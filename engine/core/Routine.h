@@ -41,13 +41,15 @@ public:
 
     struct promise_type {
         WaitKind waitKind = WaitKind::None;
-        double waitUntil = 0.0;              // time or frame number
-        std::function<bool()> condition;     // WaitKind::Condition
+        double waitUntil = 0.0;           // time or frame number
+        std::function<bool()> condition;  // WaitKind::Condition
         std::coroutine_handle<promise_type> child;
         std::coroutine_handle<promise_type> continuation;
         std::exception_ptr exception;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {
             struct FinalAwaiter {

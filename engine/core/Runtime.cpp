@@ -21,12 +21,18 @@ constexpr double TimeTolerance = 1e-5;
 
 bool WaitIsOver(Routine::promise_type& p) {
     switch (p.waitKind) {
-        case Routine::WaitKind::None: return true;
-        case Routine::WaitKind::GameTime: return Time::time() + TimeTolerance >= p.waitUntil;
-        case Routine::WaitKind::RealTime: return Time::realtimeSinceStartup() + TimeTolerance >= p.waitUntil;
-        case Routine::WaitKind::Frame: return static_cast<double>(Time::frameCount()) > p.waitUntil;
-        case Routine::WaitKind::Condition: return !p.condition || p.condition();
-        case Routine::WaitKind::Child: return false;
+        case Routine::WaitKind::None:
+            return true;
+        case Routine::WaitKind::GameTime:
+            return Time::time() + TimeTolerance >= p.waitUntil;
+        case Routine::WaitKind::RealTime:
+            return Time::realtimeSinceStartup() + TimeTolerance >= p.waitUntil;
+        case Routine::WaitKind::Frame:
+            return static_cast<double>(Time::frameCount()) > p.waitUntil;
+        case Routine::WaitKind::Condition:
+            return !p.condition || p.condition();
+        case Routine::WaitKind::Child:
+            return false;
     }
     return true;
 }
@@ -65,7 +71,9 @@ Runtime::~Runtime() {
     if (g_current == this) g_current = nullptr;
 }
 
-Runtime* Runtime::Current() { return g_current; }
+Runtime* Runtime::Current() {
+    return g_current;
+}
 
 void Runtime::Start() {
     Application::RunStartupHooks(StartupMoment::BeforeFirstSceneLoad);
@@ -78,8 +86,9 @@ void Runtime::Start() {
 
 void Runtime::AddService(std::type_index type, std::unique_ptr<RuntimeService> service) {
     _services.push_back({type, std::move(service)});
-    std::stable_sort(_services.begin(), _services.end(),
-                     [](const ServiceEntry& a, const ServiceEntry& b) { return a.service->Order() < b.service->Order(); });
+    std::stable_sort(_services.begin(), _services.end(), [](const ServiceEntry& a, const ServiceEntry& b) {
+        return a.service->Order() < b.service->Order();
+    });
 }
 
 void Runtime::StepFrames(int frames) {
@@ -171,7 +180,9 @@ void Runtime::CompactEnabled() {
     _enabledHoles = 0;
 }
 
-void Runtime::QueueStart(Behaviour* behaviour) { _pendingStarts.emplace_back(behaviour); }
+void Runtime::QueueStart(Behaviour* behaviour) {
+    _pendingStarts.emplace_back(behaviour);
+}
 
 void Runtime::QueueDestroy(Object* object, float delaySeconds) {
     _pendingDestroys.push_back({object->handle(), Time::time() + std::max(delaySeconds, 0.0f)});
@@ -217,7 +228,8 @@ RoutineHandle Runtime::StartRoutine(Behaviour* host, Routine routine) {
 bool Runtime::ResumeEntry(RoutineEntry& entry) {
     // Resume the innermost routine of the chain; a finished child resumes its parent at once.
     Routine::Handle leaf = entry.handle;
-    while (leaf.promise().waitKind == Routine::WaitKind::Child && leaf.promise().child && !leaf.promise().child.done())
+    while (leaf.promise().waitKind == Routine::WaitKind::Child && leaf.promise().child &&
+           !leaf.promise().child.done())
         leaf = leaf.promise().child;
     Routine::Handle top = entry.handle;
     const Behaviour* host = entry.host.get();
@@ -262,8 +274,9 @@ void Runtime::DestroyRoutineFrame(RoutineEntry& entry) {
 }
 
 void Runtime::CompactRoutines() {
-    _routines.erase(std::remove_if(_routines.begin(), _routines.end(), [](const RoutineEntry& e) { return !e.handle; }),
-                    _routines.end());
+    _routines.erase(
+        std::remove_if(_routines.begin(), _routines.end(), [](const RoutineEntry& e) { return !e.handle; }),
+        _routines.end());
 }
 
 void Runtime::Stop(RoutineEntry& entry) {

@@ -66,7 +66,8 @@ void AdoptRoot(SceneData& scene, std::unique_ptr<GameObject> root, GameObject* o
 
 std::unique_ptr<GameObject> ReleaseRoot(SceneData& scene, GameObject* root) {
     // From the back: a scene is torn down last root first, and the newest roots die soonest.
-    auto found = std::find_if(scene.roots.rbegin(), scene.roots.rend(), [&](auto& r) { return r.get() == root; });
+    auto found =
+        std::find_if(scene.roots.rbegin(), scene.roots.rend(), [&](auto& r) { return r.get() == root; });
     if (found == scene.roots.rend()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*found);
     scene.roots.erase(std::next(found).base());
@@ -80,7 +81,8 @@ void DestroyScene(int handle) {
     // Destroy roots last-to-first; callbacks may destroy other roots meanwhile.
     while (!scene->roots.empty()) Object::DestroyImmediate(scene->roots.back().get());
     State& state = Get();
-    auto it = std::find_if(state.scenes.begin(), state.scenes.end(), [&](auto& s) { return s->handle == handle; });
+    auto it =
+        std::find_if(state.scenes.begin(), state.scenes.end(), [&](auto& s) { return s->handle == handle; });
     if (it != state.scenes.end()) state.scenes.erase(it);
     if (state.activeHandle == handle) {
         state.activeHandle = 0;
@@ -103,7 +105,9 @@ Scene SceneManager::CreateScene(std::string_view name, std::string_view path) {
     return Scene(scene.handle);
 }
 
-Scene SceneManager::GetActiveScene() { return Scene(SceneStore::ActiveOrDefault().handle); }
+Scene SceneManager::GetActiveScene() {
+    return Scene(SceneStore::ActiveOrDefault().handle);
+}
 
 bool SceneManager::SetActiveScene(Scene scene) {
     if (!scene.IsValid() || scene.handle() == SceneStore::Get().dontDestroyHandle) return false;
@@ -139,11 +143,17 @@ Scene SceneManager::GetSceneByName(std::string_view name) {
     return Scene();
 }
 
-Scene SceneManager::DontDestroyOnLoadScene() { return Scene(SceneStore::DontDestroy().handle); }
+Scene SceneManager::DontDestroyOnLoadScene() {
+    return Scene(SceneStore::DontDestroy().handle);
+}
 
-void SceneManager::SetBuildList(std::vector<std::string> scenePaths) { SceneStore::Get().buildList = std::move(scenePaths); }
+void SceneManager::SetBuildList(std::vector<std::string> scenePaths) {
+    SceneStore::Get().buildList = std::move(scenePaths);
+}
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(SceneStore::Get().buildList.size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(SceneStore::Get().buildList.size());
+}
 
 std::string SceneManager::GetScenePathByBuildIndex(int buildIndex) {
     const auto& list = SceneStore::Get().buildList;
@@ -157,7 +167,9 @@ int SceneManager::GetBuildIndexByScenePath(std::string_view path) {
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
-void SceneManager::SetSceneSource(ISceneSource* source) { SceneStore::Get().source = source; }
+void SceneManager::SetSceneSource(ISceneSource* source) {
+    SceneStore::Get().source = source;
+}
 
 namespace {
 
@@ -201,8 +213,9 @@ bool SceneManager::LoadScene(std::string_view path) {
 bool SceneManager::LoadScene(int buildIndex) {
     std::string path = GetScenePathByBuildIndex(buildIndex);
     if (path.empty()) {
-        Log::Error("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: the build list has " +
-                   std::to_string(sceneCountInBuildSettings()) + " scenes");
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded: the build list has " + std::to_string(sceneCountInBuildSettings()) +
+                   " scenes");
         return false;
     }
     return LoadScene(path);
@@ -215,7 +228,8 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view path, LoadSceneM
         operation->Complete(false);
         return operation;
     }
-    SceneStore::Get().pending.push_back({SceneStore::PendingOperation::Kind::Load, std::string(path), mode, 0, operation});
+    SceneStore::Get().pending.push_back(
+        {SceneStore::PendingOperation::Kind::Load, std::string(path), mode, 0, operation});
     return operation;
 }
 
@@ -226,8 +240,8 @@ AsyncOperationPtr SceneManager::UnloadSceneAsync(Scene scene) {
         operation->Complete(false);
         return operation;
     }
-    SceneStore::Get().pending.push_back(
-        {SceneStore::PendingOperation::Kind::Unload, scene.path(), LoadSceneMode::Additive, scene.handle(), operation});
+    SceneStore::Get().pending.push_back({SceneStore::PendingOperation::Kind::Unload, scene.path(),
+                                         LoadSceneMode::Additive, scene.handle(), operation});
     return operation;
 }
 
@@ -295,8 +309,12 @@ const std::string& EmptyString() {
 
 }  // namespace
 
-bool Scene::IsValid() const { return SceneStore::Find(_handle) != nullptr; }
-bool Scene::isLoaded() const { return IsValid(); }
+bool Scene::IsValid() const {
+    return SceneStore::Find(_handle) != nullptr;
+}
+bool Scene::isLoaded() const {
+    return IsValid();
+}
 
 const std::string& Scene::name() const {
     SceneData* data = SceneStore::Find(_handle);
@@ -308,7 +326,9 @@ const std::string& Scene::path() const {
     return data ? data->path : EmptyString();
 }
 
-int Scene::buildIndex() const { return IsValid() ? SceneManager::GetBuildIndexByScenePath(path()) : -1; }
+int Scene::buildIndex() const {
+    return IsValid() ? SceneManager::GetBuildIndexByScenePath(path()) : -1;
+}
 
 int Scene::rootCount() const {
     SceneData* data = SceneStore::Find(_handle);

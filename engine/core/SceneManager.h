@@ -55,7 +55,8 @@ public:
     static bool LoadScene(std::string_view path);
     static bool LoadScene(int buildIndex);
     /// Loads the scene at path on a later frame; the operation reports success.
-    static AsyncOperationPtr LoadSceneAsync(std::string_view path, LoadSceneMode mode = LoadSceneMode::Single);
+    static AsyncOperationPtr LoadSceneAsync(std::string_view path,
+                                            LoadSceneMode mode = LoadSceneMode::Single);
     /// Destroys every object of scene on a later frame and closes it.
     static AsyncOperationPtr UnloadSceneAsync(Scene scene);
     /// Moves a root object to another loaded scene.

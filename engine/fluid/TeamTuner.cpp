@@ -39,12 +39,16 @@ void TeamTuner::Record(double seconds, int particles) {
     _stepsInWindow = 0;
     const double median = WindowMedian();
     switch (_phase) {
-        case Phase::Kept: EndKeptWindow(median); break;
+        case Phase::Kept:
+            EndKeptWindow(median);
+            break;
         case Phase::Probe:
             _probe = median;
             _phase = Phase::Recheck;
             break;
-        case Phase::Recheck: EndRecheckWindow(median); break;
+        case Phase::Recheck:
+            EndRecheckWindow(median);
+            break;
     }
 }
 

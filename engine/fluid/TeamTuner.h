@@ -47,8 +47,8 @@ private:
     int _untilProbe = 0;  ///< steps of the kept team before the next probe
     int _stepsInWindow = 0;
     std::array<double, kWindow> _window{};  ///< seconds per particle of the current window's steps
-    double _kept = 0.0;   ///< the kept team's median in its last window
-    double _probe = 0.0;  ///< the probed team's median, waiting for the recheck
+    double _kept = 0.0;                     ///< the kept team's median in its last window
+    double _probe = 0.0;                    ///< the probed team's median, waiting for the recheck
 };
 
 }  // namespace Engine::Fluid

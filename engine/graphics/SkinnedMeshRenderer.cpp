@@ -13,7 +13,9 @@ void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<const Mesh> mesh) {
     _weights.resize(_mesh ? static_cast<std::size_t>(_mesh->BlendShapeCount()) : 0, 0.0f);
 }
 
-int SkinnedMeshRenderer::blendShapeCount() const { return _mesh ? _mesh->BlendShapeCount() : 0; }
+int SkinnedMeshRenderer::blendShapeCount() const {
+    return _mesh ? _mesh->BlendShapeCount() : 0;
+}
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
     return index >= 0 && index < static_cast<int>(_weights.size()) ? _weights[index] : 0.0f;
@@ -21,11 +23,13 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     if (index < 0 || (_mesh && index >= blendShapeCount())) {
-        Log::Warning("SkinnedMeshRenderer on '" + gameObject().name() + "': blend shape " + std::to_string(index) +
-                     " is out of range (the mesh has " + std::to_string(blendShapeCount()) + ")");
+        Log::Warning("SkinnedMeshRenderer on '" + gameObject().name() + "': blend shape " +
+                     std::to_string(index) + " is out of range (the mesh has " +
+                     std::to_string(blendShapeCount()) + ")");
         return;
     }
-    if (index >= static_cast<int>(_weights.size())) _weights.resize(static_cast<std::size_t>(index) + 1, 0.0f);
+    if (index >= static_cast<int>(_weights.size()))
+        _weights.resize(static_cast<std::size_t>(index) + 1, 0.0f);
     _weights[index] = weight;
 }
 

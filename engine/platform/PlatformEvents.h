@@ -41,7 +41,8 @@ public:
     PlatformEvents(const PlatformEvents&) = delete;
     PlatformEvents& operator=(const PlatformEvents&) = delete;
 
-    /// Tells how large the window is in points (SDL's mouse coordinates) and in pixels, and sets the screen size.
+    /// Tells how large the window is in points (SDL's mouse coordinates) and in pixels, and sets the screen
+    /// size.
     void SetWindowSizes(Vector2 points, Vector2 pixels);
     /// Handles every queued SDL event, then plays the rumble the game asked for; returns how many
     /// events there were.

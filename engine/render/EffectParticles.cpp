@@ -17,7 +17,8 @@ void EffectParticles::Append(Vector3 origin, float time, std::vector<Vector4>& o
         if (time < born) continue;  // not emitted yet
         const float age = std::fmod(time - born, Lifetime);
         const float angle = GoldenAngle * static_cast<float>(i);
-        const Vector3 direction = Vector3(Spread * std::cos(angle), 1.0f, Spread * std::sin(angle)).Normalized();
+        const Vector3 direction =
+            Vector3(Spread * std::cos(angle), 1.0f, Spread * std::sin(angle)).Normalized();
         const Vector3 centre = origin + direction * (Speed * age);
         const float radius = StartRadius * (1.0f - 2.0f / 3.0f * age / Lifetime);
         out.push_back({centre.x, centre.y, centre.z, radius});

@@ -14,10 +14,10 @@ namespace Engine {
 
 class EffectParticles {
 public:
-    static constexpr int Count = 24;            ///< particles alive at once in a running effect
-    static constexpr float Lifetime = 0.8f;     ///< seconds from a particle's birth to its end
-    static constexpr float Speed = 2.5f;        ///< distance travelled per second
-    static constexpr float StartRadius = 0.12f; ///< radius at birth; it shrinks to a third at the end
+    static constexpr int Count = 24;             ///< particles alive at once in a running effect
+    static constexpr float Lifetime = 0.8f;      ///< seconds from a particle's birth to its end
+    static constexpr float Speed = 2.5f;         ///< distance travelled per second
+    static constexpr float StartRadius = 0.12f;  ///< radius at birth; it shrinks to a third at the end
 
     /// Appends the spheres (centre xyz, radius w) of an effect at origin that has played for time seconds.
     static void Append(Vector3 origin, float time, std::vector<Vector4>& out);

@@ -2,9 +2,9 @@
 
 #include "engine/animation/ParticleEffect.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/fluid/FluidSolver.h"
 #include "engine/render/EffectParticles.h"
 #include "engine/render/GraphicsContext.h"

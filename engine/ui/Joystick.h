@@ -29,11 +29,11 @@ public:
     /// Registers the component with the type registry.
     static void RegisterType(TypeRegistry& registry);
 
-    Ref<RectTransform> handle;  ///< the knob, a child anchored at the area's centre; moved with the value
-    float handleRange = 1.0f;   ///< how far the knob travels, as a fraction of the area's half-size
-    float deadZone = 0.0f;      ///< deflections shorter than this read as zero
-    bool keyboardInput = true;  ///< arrow keys and WASD drive it while no pointer holds it
-    bool gamepadInput = true;   ///< a gamepad's left stick drives it while no pointer holds it
+    Ref<RectTransform> handle;     ///< the knob, a child anchored at the area's centre; moved with the value
+    float handleRange = 1.0f;      ///< how far the knob travels, as a fraction of the area's half-size
+    float deadZone = 0.0f;         ///< deflections shorter than this read as zero
+    bool keyboardInput = true;     ///< arrow keys and WASD drive it while no pointer holds it
+    bool gamepadInput = true;      ///< a gamepad's left stick drives it while no pointer holds it
     float gamepadDeadZone = 0.2f;  ///< stick deflections shorter than this read as zero
 
     /// Horizontal value, -1 (left) .. 1 (right).

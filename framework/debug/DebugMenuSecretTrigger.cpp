@@ -55,17 +55,21 @@ void DebugMenuSecretTrigger::OnRuntimeMethodLoad() {
 
 void DebugMenuSecretTrigger::OpenDebugMenu() {
     InstantiateResource(Engine::Resources::Load<Engine::Prefab>("DebugMenuOverride") ? "DebugMenuOverride"
-                                                                                      : "DebugMenu");
+                                                                                     : "DebugMenu");
 }
 
 Engine::Vector2 DebugMenuSecretTrigger::GetPivotPosition() const {
     const auto width = static_cast<float>(Engine::Screen::width());
     const auto height = static_cast<float>(Engine::Screen::height());
     switch (pivot) {
-        case Pivot::TopLeft: return {0.0f, height};
-        case Pivot::TopRight: return {width, height};
-        case Pivot::BottomLeft: return {0.0f, 0.0f};
-        case Pivot::BottomRight: return {width, 0.0f};
+        case Pivot::TopLeft:
+            return {0.0f, height};
+        case Pivot::TopRight:
+            return {width, height};
+        case Pivot::BottomLeft:
+            return {0.0f, 0.0f};
+        case Pivot::BottomRight:
+            return {width, 0.0f};
     }
     return {};
 }
@@ -101,15 +105,19 @@ void DebugMenuSecretTrigger::OnDestroy() {
     _subscriptions.Disable();
 }
 
-void DebugMenuSecretTrigger::OnDebugMenuOpened(Engine::Object*, const DebugMenuOpenedEvent&) { SetEnabled(false); }
+void DebugMenuSecretTrigger::OnDebugMenuOpened(Engine::Object*, const DebugMenuOpenedEvent&) {
+    SetEnabled(false);
+}
 
-void DebugMenuSecretTrigger::OnDebugMenuClosed(Engine::Object*, const DebugMenuClosedEvent&) { SetEnabled(true); }
+void DebugMenuSecretTrigger::OnDebugMenuClosed(Engine::Object*, const DebugMenuClosedEvent&) {
+    SetEnabled(true);
+}
 
 void DebugMenuSecretTrigger::RegisterType(Engine::TypeRegistry& registry) {
     registry.Enum<Pivot>("DebugMenuSecretTrigger.Pivot", {{"TopLeft", Pivot::TopLeft},
-                                                           {"TopRight", Pivot::TopRight},
-                                                           {"BottomLeft", Pivot::BottomLeft},
-                                                           {"BottomRight", Pivot::BottomRight}});
+                                                          {"TopRight", Pivot::TopRight},
+                                                          {"BottomLeft", Pivot::BottomLeft},
+                                                          {"BottomRight", Pivot::BottomRight}});
     registry.Component<DebugMenuSecretTrigger>("DebugMenuSecretTrigger")
         .Inherit<Engine::Behaviour>()
         .Field("pivot", &DebugMenuSecretTrigger::pivot)

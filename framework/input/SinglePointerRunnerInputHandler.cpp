@@ -52,7 +52,8 @@ void SinglePointerRunnerInputHandler::OnSinglePointerUp(Engine::PointerEventData
     });
 }
 
-Engine::Vector2 SinglePointerRunnerInputHandler::CalculateCumulativeDrag(const Engine::PointerEventData& eventData) {
+Engine::Vector2 SinglePointerRunnerInputHandler::CalculateCumulativeDrag(
+    const Engine::PointerEventData& eventData) {
     const float reported = Engine::Screen::dpi();
     const float dpi = reported > 0.0f ? reported : Engine::Screen::DefaultDpi;  // keeps the drag finite
     return (eventData.position - eventData.pressPosition) / dpi;

@@ -13,7 +13,9 @@ namespace Brisklet::Game {
 
 namespace Bus = Tavoro::Common::EventBus;
 
-void Bee::Start() { _speedAmount = speed; }
+void Bee::Start() {
+    _speedAmount = speed;
+}
 
 void Bee::OnEnable() {
     _subscriptions.Enable();
@@ -40,9 +42,9 @@ void Bee::ExitTrigger() {}
 
 void Bee::GetVacuumTrigger(int maxCapacity) {
     _isActive = false;
-    Bus::EventBus<VacuumTriggerBeeEvent>::Emit(this, VacuumTriggerBeeEvent(collectedBeeAmount, &gameObject(),
-                                                                           animator.get(), beeParticle.get(),
-                                                                           maxCapacity));
+    Bus::EventBus<VacuumTriggerBeeEvent>::Emit(
+        this, VacuumTriggerBeeEvent(collectedBeeAmount, &gameObject(), animator.get(), beeParticle.get(),
+                                    maxCapacity));
 }
 
 void Bee::OnSpawnBee(Engine::Object*, const SpawnBeeEvent& e) {

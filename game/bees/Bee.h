@@ -26,12 +26,12 @@ public:
     /// Registers the component with the type registry.
     static void RegisterType(Engine::TypeRegistry& registry);
 
-    float speed = 3.5f;                              ///< agent speed restored when the player leaves the safe zone
-    int collectedBeeAmount = 1;                      ///< what the bee adds to the vacuum's collected amount
-    Engine::Ref<Engine::Animator> animator;          ///< the bee's animator
+    float speed = 3.5f;                      ///< agent speed restored when the player leaves the safe zone
+    int collectedBeeAmount = 1;              ///< what the bee adds to the vacuum's collected amount
+    Engine::Ref<Engine::Animator> animator;  ///< the bee's animator
     Engine::Ref<Engine::ParticleEffect> beeParticle;  ///< the sting effect
-    float amountOfDamage = 1.0f;                     ///< the damage carried in PlayerTriggerBeeEvent
-    Engine::Ref<Engine::NavMeshAgent> navAgent;      ///< moves the bee
+    float amountOfDamage = 1.0f;                      ///< the damage carried in PlayerTriggerBeeEvent
+    Engine::Ref<Engine::NavMeshAgent> navAgent;       ///< moves the bee
 
     Engine::Ref<Engine::Transform> targetTransform;  ///< what the bee chases; set by the spawn event
 

@@ -51,9 +51,13 @@ void BeeSpawnManager::OnLevelStart(Engine::Object*, const LevelStartEvent&) {
     Activate();
 }
 
-void BeeSpawnManager::OnDieState(Engine::Object*, const DieStateEvent&) { _isActive = false; }
+void BeeSpawnManager::OnDieState(Engine::Object*, const DieStateEvent&) {
+    _isActive = false;
+}
 
-void BeeSpawnManager::OnStairTrigger(Engine::Object*, const StairTriggerEvent&) { _isActive = false; }
+void BeeSpawnManager::OnStairTrigger(Engine::Object*, const StairTriggerEvent&) {
+    _isActive = false;
+}
 
 void BeeSpawnManager::OnStairExitTrigger(Engine::Object*, const StairTriggerExitEvent&) {
     Activate();

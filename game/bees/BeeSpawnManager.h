@@ -19,7 +19,7 @@
 namespace Engine {
 class Prefab;
 class TypeRegistry;
-}
+}  // namespace Engine
 
 namespace Brisklet::Game {
 

@@ -6,7 +6,8 @@
 namespace Brisklet::Game {
 
 void BarFollowPlayer::Update() {
-    if (Engine::GameObject* followed = player.get()) transform().SetPosition(followed->transform().position());
+    if (Engine::GameObject* followed = player.get())
+        transform().SetPosition(followed->transform().position());
 }
 
 void BarFollowPlayer::RegisterType(Engine::TypeRegistry& registry) {

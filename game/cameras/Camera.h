@@ -9,7 +9,7 @@
 namespace Engine {
 class TypeRegistry;
 class VirtualCamera;
-}
+}  // namespace Engine
 
 namespace Brisklet::Game {
 

@@ -7,7 +7,8 @@ namespace Brisklet::Game {
 
 void FollowPlayer::Update() {
     if (Engine::GameObject* followed = player.get())
-        transform().SetPositionAndRotation(followed->transform().position(), followed->transform().rotation());
+        transform().SetPositionAndRotation(followed->transform().position(),
+                                           followed->transform().rotation());
 }
 
 void FollowPlayer::RegisterType(Engine::TypeRegistry& registry) {

@@ -6,7 +6,9 @@
 
 namespace Brisklet::Game {
 
-void VirtualCameraSwitcher::Start() { StartRoutine(SwitchPriority(0.0f)); }
+void VirtualCameraSwitcher::Start() {
+    StartRoutine(SwitchPriority(0.0f));
+}
 
 void VirtualCameraSwitcher::OnEnable() {
     _subscriptions.Enable();

@@ -35,7 +35,9 @@ void Food::PlayFoodAnimation() {
     Engine::Transform& own = transform();
     Engine::Ref<Engine::GameObject> food = &gameObject();
     Engine::Sequence flight = Engine::Tweens::MakeSequence();
-    flight.Append(Engine::TransformTweens::LocalJump(own, Engine::Vector3::Zero(), kJumpPower, kJumpCount, kFlightSeconds))
+    flight
+        .Append(Engine::TransformTweens::LocalJump(own, Engine::Vector3::Zero(), kJumpPower, kJumpCount,
+                                                   kFlightSeconds))
         .Join(Engine::TransformTweens::Scale(own, 0.0f, kFlightSeconds));
     flight.SetTarget(&own);
     flight.OnComplete([food] {

@@ -10,7 +10,7 @@
 namespace Engine {
 class Image;
 class TypeRegistry;
-}
+}  // namespace Engine
 
 namespace Brisklet::Game {
 
@@ -19,11 +19,11 @@ public:
     /// Registers the component with the type registry.
     static void RegisterType(Engine::TypeRegistry& registry);
 
-    Engine::Ref<Engine::Image> cooldown;         ///< the bar; its fill amount (0..1) is the health
+    Engine::Ref<Engine::Image> cooldown;          ///< the bar; its fill amount (0..1) is the health
     Engine::Ref<Engine::GameObject> cooldownBar;  ///< the bar's container, shown while refilling
-    float waitTime = 30.0f;                      ///< seconds a refill from empty to full takes
-    bool coolingDown = true;                     ///< the bar is refilling
-    bool isActive = true;                        ///< the bar is alive; false once it ran out
+    float waitTime = 30.0f;                       ///< seconds a refill from empty to full takes
+    bool coolingDown = true;                      ///< the bar is refilling
+    bool isActive = true;                         ///< the bar is alive; false once it ran out
 
 protected:
     void OnEnable() override;

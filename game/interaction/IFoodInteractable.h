@@ -11,8 +11,8 @@ namespace Brisklet::Game {
 class IFoodInteractable {
 public:
     virtual ~IFoodInteractable() = default;
-    /// The player touched the food: its food point, its largest edible size, its capacity, its eaten amount and
-    /// its load value.
+    /// The player touched the food: its food point, its largest edible size, its capacity, its eaten amount
+    /// and its load value.
     virtual void GetFoodTrigger(Engine::Transform* playerFoodTransform, float playerFoodMaxAmount,
                                 int playerCapacityMaxAmount, int collectedFood, int totalFoodPrice) = 0;
 };

@@ -16,8 +16,8 @@ public:
     virtual ~IPlayerInteractable() = default;
     /// The player touched this object: its load value, its money-animation target, its own transform and the
     /// scene object of the collider that entered.
-    virtual void GetTrigger(int totalFoodPrice, Engine::Transform* moneyAnimationTransform, Engine::Transform* player,
-                            Engine::GameObject* collObject) = 0;
+    virtual void GetTrigger(int totalFoodPrice, Engine::Transform* moneyAnimationTransform,
+                            Engine::Transform* player, Engine::GameObject* collObject) = 0;
     /// The collider left the player's trigger.
     virtual void ExitTrigger() = 0;
 };

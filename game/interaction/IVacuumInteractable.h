@@ -1,7 +1,8 @@
 #pragma once
 // What the honey vacuum calls on an object whose collider enters its trigger (the bees).
 //
-//   if (auto* sucked = other.gameObject().GetComponent<IVacuumInteractable>()) sucked->GetVacuumTrigger(capacity);
+//   if (auto* sucked = other.gameObject().GetComponent<IVacuumInteractable>())
+//   sucked->GetVacuumTrigger(capacity);
 namespace Brisklet::Game {
 
 class IVacuumInteractable {

@@ -53,7 +53,9 @@ void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-void Player::Awake() { _particleKiller = Engine::GameObject::FindObjectOfType<ParticleKiller>(); }
+void Player::Awake() {
+    _particleKiller = Engine::GameObject::FindObjectOfType<ParticleKiller>();
+}
 
 void Player::Start() {
     _moveSpeed = movementSpeed;
@@ -69,16 +71,22 @@ void Player::ReplayStoredUpgrades() {
         Bus::EventBus<ChangedSizeEvent>::Emit(this, ChangedSizeEvent(0));
 }
 
-void Player::OnEnable() { _subscriptions.Enable(); }
+void Player::OnEnable() {
+    _subscriptions.Enable();
+}
 
-void Player::OnDisable() { _subscriptions.Disable(); }
+void Player::OnDisable() {
+    _subscriptions.Disable();
+}
 
 void Player::FixedUpdate() {
     if (!isActive) return;
     const Engine::Joystick* stick = joystick.get();
     const Engine::Vector3 direction =
-        stick ? Engine::Vector3(stick->Horizontal(), 0.0f, stick->Vertical()).Normalized() : Engine::Vector3::Zero();
-    if (Engine::NavMeshAgent* walker = agent.get()) walker->Move(direction * Engine::Time::deltaTime() * movementSpeed);
+        stick ? Engine::Vector3(stick->Horizontal(), 0.0f, stick->Vertical()).Normalized()
+              : Engine::Vector3::Zero();
+    if (Engine::NavMeshAgent* walker = agent.get())
+        walker->Move(direction * Engine::Time::deltaTime() * movementSpeed);
     Engine::Animator* animator = playerAnimator.get();
     if (direction.SqrMagnitude() > 0.0f) {
         movementSpeed = _moveSpeed;
@@ -100,7 +108,8 @@ void Player::Update() {
 
 void Player::SampleSafeZone() {
     Engine::NavMeshHit hit;
-    const bool found = Engine::NavMesh::SamplePosition(transform().position(), hit, kSafeSampleDistance, safeNavArea);
+    const bool found =
+        Engine::NavMesh::SamplePosition(transform().position(), hit, kSafeSampleDistance, safeNavArea);
     if (found == _isBlocked) return;
     if (found) {
         Bus::EventBus<StairTriggerEvent>::Emit(this, StairTriggerEvent{});
@@ -121,10 +130,12 @@ void Player::OnTriggerEnter(Engine::Collider& other) {
     Engine::GameObject& touched = other.gameObject();
     auto* interactable = touched.GetComponent<IPlayerInteractable>();
     auto* food = touched.GetComponent<IFoodInteractable>();
-    if (interactable) interactable->GetTrigger(totalFoodPrice, moneyAnimationTransform.get(), &transform(), &touched);
+    if (interactable)
+        interactable->GetTrigger(totalFoodPrice, moneyAnimationTransform.get(), &transform(), &touched);
     if (!food) return;
-    food->GetFoodTrigger(playerFoodTransform.get(), playerFoodMaxAmount, static_cast<int>(playerCapacityMaxAmount),
-                         static_cast<int>(_collectedFood), totalFoodPrice);
+    food->GetFoodTrigger(playerFoodTransform.get(), playerFoodMaxAmount,
+                         static_cast<int>(playerCapacityMaxAmount), static_cast<int>(_collectedFood),
+                         totalFoodPrice);
     OpenMouth();
 }
 
@@ -133,13 +144,15 @@ void Player::OpenMouth() {
     const float duration = fatTweenSettings.Duration;
     mouthTween = TweenBody(kMouthShape, playerBlendShape, kMouthOpen, duration);
     mouthTween.OnComplete([self = Engine::Ref<Player>(this), duration] {
-        if (Player* player = self.get()) player->TweenBody(kMouthShape, player->playerBlendShape, 0.0f, duration);
+        if (Player* player = self.get())
+            player->TweenBody(kMouthShape, player->playerBlendShape, 0.0f, duration);
     });
     mouthTween = fatTweenSettings.ApplySettings(mouthTween);
 }
 
 void Player::OnTriggerExit(Engine::Collider& other) {
-    if (auto* interactable = other.gameObject().GetComponent<IPlayerInteractable>()) interactable->ExitTrigger();
+    if (auto* interactable = other.gameObject().GetComponent<IPlayerInteractable>())
+        interactable->ExitTrigger();
 }
 
 void Player::OnCollisionEnter(Engine::Collision& collision) {
@@ -168,8 +181,8 @@ void Player::OnEatenFood(Engine::Object*, const EatenFoodEvent& e) {
     if (Engine::ParticleEffect* effect = eatEffect.get()) effect->Play();
     playerBlendShape = BodyWeight(kFatShape);
     _collectedFood += static_cast<float>(e.Capacity);
-    const float target = Tavoro::Common::Utility::Extensions::ConvertRange(_collectedFood, 0.0f,
-                                                                          playerCapacityMaxAmount, 0.0f, kFullFatness);
+    const float target = Tavoro::Common::Utility::Extensions::ConvertRange(
+        _collectedFood, 0.0f, playerCapacityMaxAmount, 0.0f, kFullFatness);
     fatTween = fatTweenSettings.ApplySettings(
         TweenBody(kFatShape, playerBlendShape, target, fatTweenSettings.Duration));
     if (Engine::ParticleEffect* water = waterEffect.get()) {
@@ -188,7 +201,8 @@ void Player::OnSellAreaTriggered(Engine::Object*, const SellAreaTriggeredEvent&)
     playerBlendShape = BodyWeight(kFatShape);
     _collectedFood = 0.0f;
     totalFoodPrice = 0;
-    fitTween = fitTweenSettings.ApplySettings(TweenBody(kFatShape, playerBlendShape, 0.0f, fitTweenSettings.Duration));
+    fitTween = fitTweenSettings.ApplySettings(
+        TweenBody(kFatShape, playerBlendShape, 0.0f, fitTweenSettings.Duration));
     if (Engine::ParticleEffect* water = waterEffect.get()) water->Stop();
 }
 
@@ -196,15 +210,21 @@ void Player::OnSellAreaExitTriggered(Engine::Object*, const SellAreaTriggerExitE
     playerBlendShape = BodyWeight(kFatShape);
 }
 
-void Player::OnFull(Engine::Object*, const FullEvent&) { Show(fullObject, true); }
+void Player::OnFull(Engine::Object*, const FullEvent&) {
+    Show(fullObject, true);
+}
 
-void Player::OnDieState(Engine::Object*, const DieStateEvent&) { isActive = false; }
+void Player::OnDieState(Engine::Object*, const DieStateEvent&) {
+    isActive = false;
+}
 
 void Player::OnChangedCapacity(Engine::Object*, const ChangedCapacityEvent&) {
     playerCapacityMaxAmount *= static_cast<float>(capacityIncrease);
 }
 
-void Player::OnChangedSpeed(Engine::Object*, const ChangedSpeedEvent&) { _moveSpeed *= speedIncrease; }
+void Player::OnChangedSpeed(Engine::Object*, const ChangedSpeedEvent&) {
+    _moveSpeed *= speedIncrease;
+}
 
 void Player::OnChangedSize(Engine::Object*, const ChangedSizeEvent&) {
     Engine::Tweens::Kill(playerTransform.get());

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the game's screens, world canvases, coin pulse, settings, onboarding and HUD feedback and
-// the configuration module with the content type registry. Call after the engine, UI and flow registrations (the screens inherit their entries).
+// the configuration module with the content type registry. Call after the engine, UI and flow registrations
+// (the screens inherit their entries).
 namespace Engine {
 class TypeRegistry;
 }

@@ -28,7 +28,9 @@ void HoneyBackPackController::OnDisable() {
     _subscriptions.Disable();
 }
 
-void HoneyBackPackController::OnCollectedHoney(Engine::Object*, const CollectedHoneyEvent&) { Raise(kHoneyStep); }
+void HoneyBackPackController::OnCollectedHoney(Engine::Object*, const CollectedHoneyEvent&) {
+    Raise(kHoneyStep);
+}
 
 void HoneyBackPackController::OnVacuumTriggerBee(Engine::Object*, const VacuumTriggerBeeEvent& e) {
     if (e.CollectedBeeAmount <= 0) return;

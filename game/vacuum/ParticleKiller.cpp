@@ -123,7 +123,8 @@ void ParticleKiller::OnTriggerBeeVacuum(Engine::Object*, const Game::VacuumTrigg
     if (honeyMaxCapacity - collectedHoneyAmount < e.CollectedBeeAmount) return;
     collectedHoneyAmount += e.CollectedBeeAmount;
     if (Engine::Animator* animator = e.Animator.get()) animator->SetBool("isBoo", true);
-    if (Engine::GameObject* bee = e.Bee.get()) Engine::TransformTweens::Scale(bee->transform(), 0.0f, kBeeShrinkTime);
+    if (Engine::GameObject* bee = e.Bee.get())
+        Engine::TransformTweens::Scale(bee->transform(), 0.0f, kBeeShrinkTime);
     StartRoutine(WaitAndDestroyBeeVacuum(kDestroyWait, e.Bee));
 }
 

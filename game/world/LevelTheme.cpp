@@ -6,7 +6,9 @@
 namespace Brisklet::Game {
 
 void LevelTheme::RegisterType(Engine::TypeRegistry& registry) {
-    registry.Component<LevelTheme>("LevelTheme").Inherit<Engine::Behaviour>().Field("skyColor", &LevelTheme::skyColor);
+    registry.Component<LevelTheme>("LevelTheme")
+        .Inherit<Engine::Behaviour>()
+        .Field("skyColor", &LevelTheme::skyColor);
 }
 
 void LevelTheme::OnEnable() {

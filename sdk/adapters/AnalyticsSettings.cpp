@@ -3,7 +3,9 @@
 
 namespace Brisklet::SDK {
 
-void AnalyticsSettings::Awake() { Engine::GameObject::DontDestroyOnLoad(&gameObject()); }
+void AnalyticsSettings::Awake() {
+    Engine::GameObject::DontDestroyOnLoad(&gameObject());
+}
 
 void AnalyticsSettings::RegisterType(Engine::TypeRegistry& registry) {
     registry.Component<AnalyticsSettings>("AnalyticsSettings")

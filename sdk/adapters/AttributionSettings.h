@@ -16,7 +16,8 @@ public:
     std::string devKey;  ///< the attribution SDK's developer key (secret)
     std::string appID;   ///< the application's identifier for the attribution SDK (secret)
 
-    /// Reads both values; a missing or unreadable config file leaves them empty (with a warning if unreadable).
+    /// Reads both values; a missing or unreadable config file leaves them empty (with a warning if
+    /// unreadable).
     static AttributionSettings Load();
     /// Path of the user config file that Load reads.
     static std::string ConfigFilePath();

@@ -22,7 +22,8 @@ namespace Brisklet::SDK {
 class LocalAttributionSdk final : public Engine::RuntimeService, public IAttributionSdk {
 public:
     void SetIsDebug(bool isDebug) override;
-    void InitSdk(const std::string& devKey, const std::string& appId, IConversionDataReceiver* receiver) override;
+    void InitSdk(const std::string& devKey, const std::string& appId,
+                 IConversionDataReceiver* receiver) override;
     void StartSdk() override;
     void Log(const std::string& tag, const std::string& text) override;
     void SendEvent(const std::string& eventName, const std::map<std::string, std::string>& values) override;

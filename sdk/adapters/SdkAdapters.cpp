@@ -7,10 +7,16 @@
 
 namespace Brisklet::SDK {
 
-IAnalyticsSdk& SdkAdapters::Analytics() { return Engine::Runtime::Current()->Service<LocalAnalyticsSdk>(); }
+IAnalyticsSdk& SdkAdapters::Analytics() {
+    return Engine::Runtime::Current()->Service<LocalAnalyticsSdk>();
+}
 
-IAttributionSdk& SdkAdapters::Attribution() { return Engine::Runtime::Current()->Service<LocalAttributionSdk>(); }
+IAttributionSdk& SdkAdapters::Attribution() {
+    return Engine::Runtime::Current()->Service<LocalAttributionSdk>();
+}
 
-ISocialSdk& SdkAdapters::Social() { return Engine::Runtime::Current()->Service<LocalSocialSdk>(); }
+ISocialSdk& SdkAdapters::Social() {
+    return Engine::Runtime::Current()->Service<LocalSocialSdk>();
+}
 
 }  // namespace Brisklet::SDK

@@ -38,8 +38,8 @@ Record Play(const std::string& bot) {
         int level = 0, attempt = 0, coins = 0, stings = 0;
         char result[8] = {};
         float seconds = 0.0f;
-        if (std::sscanf(line.c_str(), "level %d, attempt %d: %7s in %f s, coins %d, stings %d", &level, &attempt,
-                        result, &seconds, &coins, &stings) != 6)
+        if (std::sscanf(line.c_str(), "level %d, attempt %d: %7s in %f s, coins %d, stings %d", &level,
+                        &attempt, result, &seconds, &coins, &stings) != 6)
             continue;
         ++record.attempts;
         record.stings += stings;
@@ -60,9 +60,9 @@ TEST(BotSkillRunTest, TheCasualBotWinsLessOrClearlySlowerThanTheExpertOnTheSameA
     const bool fewerWins = casual.wins < expert.wins;
     const bool slower = casual.wins > 0 && casual.MeanWinSeconds() > 1.15f * expert.MeanWinSeconds();
     EXPECT_TRUE(fewerWins || slower) << "expert: " << expert.wins << " wins in " << expert.MeanWinSeconds()
-                                     << " s on average, " << expert.stings << " stings; casual: " << casual.wins
-                                     << " wins in " << casual.MeanWinSeconds() << " s, " << casual.stings
-                                     << " stings";
+                                     << " s on average, " << expert.stings
+                                     << " stings; casual: " << casual.wins << " wins in "
+                                     << casual.MeanWinSeconds() << " s, " << casual.stings << " stings";
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ class GameplayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::RegisterEngineTypes(registry());
-        ASSERT_TRUE(Engine::AssetDatabase::Global().Open(std::string(HONEY_SOURCE_DIR) + "/tests/game/fixtures"));
+        ASSERT_TRUE(
+            Engine::AssetDatabase::Global().Open(std::string(HONEY_SOURCE_DIR) + "/tests/game/fixtures"));
     }
     void TearDown() override { Engine::AssetDatabase::Global().Close(); }
 

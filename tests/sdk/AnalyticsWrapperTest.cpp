@@ -18,7 +18,9 @@ using Strings = std::vector<std::string>;
 
 class AnalyticsWrapperTest : public HoneyTest::SdkFixture {
 protected:
-    void LevelStart(int index) { Bus::EventBus<LevelStartEvent>::Emit(nullptr, LevelStartEvent(index, index)); }
+    void LevelStart(int index) {
+        Bus::EventBus<LevelStartEvent>::Emit(nullptr, LevelStartEvent(index, index));
+    }
     void LevelCompleted(int index, bool won) {
         Bus::EventBus<LevelCompletedEvent>::Emit(nullptr, LevelCompletedEvent(index, index, won, 0));
     }
@@ -41,8 +43,11 @@ TEST_F(AnalyticsWrapperTest, ProgressionEventsUpToShutdownFollowTheLevelEvents) 
         {"lost", {{Action::Start, 2}, {Action::Lose, 2}}, {"start level_003", "fail level_003"}},
         {"quit during 3", {{Action::Start, 3}}, {"start level_004", "fail level_004"}},
         {"quit during 0", {{Action::Start, 0}}, {"start level_001", "fail level_001"}},
-        {"restarted", {{Action::Start, 0}, {Action::Start, 1}}, {"start level_001", "start level_002", "fail level_002"}},
-        {"won then quit", {{Action::Start, 5}, {Action::Win, 5}, {Action::Start, 6}},
+        {"restarted",
+         {{Action::Start, 0}, {Action::Start, 1}},
+         {"start level_001", "start level_002", "fail level_002"}},
+        {"won then quit",
+         {{Action::Start, 5}, {Action::Win, 5}, {Action::Start, 6}},
          {"start level_006", "complete level_006", "start level_007", "fail level_007"}},
     };
     for (const Case& c : cases) {
@@ -51,8 +56,10 @@ TEST_F(AnalyticsWrapperTest, ProgressionEventsUpToShutdownFollowTheLevelEvents) 
         Restart();
         Start();
         for (const Action& a : c.actions) {
-            if (a.kind == Action::Start) LevelStart(a.index);
-            else LevelCompleted(a.index, a.kind == Action::Win);
+            if (a.kind == Action::Start)
+                LevelStart(a.index);
+            else
+                LevelCompleted(a.index, a.kind == Action::Win);
             runtime->Step();
         }
         Shutdown();
@@ -70,7 +77,8 @@ TEST_F(AnalyticsWrapperTest, EventsReachTheFileAtTheEndOfTheirFrameAndRunsAppend
     LevelStart(1);
     LevelCompleted(1, true);
     Shutdown();
-    EXPECT_EQ(Progression(), (Strings{"start level_001", "fail level_001", "start level_002", "complete level_002"}));
+    EXPECT_EQ(Progression(),
+              (Strings{"start level_001", "fail level_001", "start level_002", "complete level_002"}));
     EXPECT_EQ(SessionStarts(), 2);
 }
 

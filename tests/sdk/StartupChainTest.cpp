@@ -53,9 +53,9 @@ TEST_F(StartupChainTest, TheRootMakesEachWrapperOnceInOrderAndTheyOutliveSceneLo
     EXPECT_GE(IndexOf("LocalSocialSdk: Initialised"), 0);  // both callbacks ran
 
     const Engine::Scene kept = Engine::SceneManager::DontDestroyOnLoadScene();
-    for (Engine::Behaviour* wrapper :
-         std::initializer_list<Engine::Behaviour*>{MarrowbeamSDKWrapper::Instance(), AnalyticsWrapper::Instance(),
-                                                   SocialSdkWrapper::Instance(), AttributionWrapper::Instance()})
+    for (Engine::Behaviour* wrapper : std::initializer_list<Engine::Behaviour*>{
+             MarrowbeamSDKWrapper::Instance(), AnalyticsWrapper::Instance(), SocialSdkWrapper::Instance(),
+             AttributionWrapper::Instance()})
         EXPECT_EQ(wrapper->gameObject().scene(), kept) << wrapper->gameObject().name();
 }
 

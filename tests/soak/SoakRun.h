@@ -28,10 +28,10 @@ class LevelLoadCompletedEvent;
 namespace HoneyVac {
 
 struct SoakSettings {
-    int levels = 300;                                   ///< levels to end, won or lost
-    int sampleEvery = 25;                               ///< levels between two memory samples
-    uint64_t seed = 1;                                  ///< seeds the engine's random source
-    std::string assetsPath = DefaultContentFolder();    ///< the content folder
+    int levels = 300;                                 ///< levels to end, won or lost
+    int sampleEvery = 25;                             ///< levels between two memory samples
+    uint64_t seed = 1;                                ///< seeds the engine's random source
+    std::string assetsPath = DefaultContentFolder();  ///< the content folder
     bool quick = false;  ///< a few levels: no loss, retry, random-order, per-level or memory checks
 };
 

@@ -53,9 +53,8 @@ bool ApplyValue(std::string_view flag, std::string_view value, AppSettings& s) {
 }
 
 bool TakesValue(std::string_view flag) {
-    for (std::string_view known :
-         {"--frames", "--levels", "--balance", "--seed", "--window", "--bot", "--prefs", "--screenshot",
-          "--assets"})
+    for (std::string_view known : {"--frames", "--levels", "--balance", "--seed", "--window", "--bot",
+                                   "--prefs", "--screenshot", "--assets"})
         if (flag == known) return true;
     return false;
 }
@@ -119,8 +118,10 @@ std::string CommandLine::Usage() {
            "  --bot SKILL        how well the bot plays: expert (default) or casual (a first-time player)\n"
            "  --prefs PATH       preferences file to use instead of the user's data folder\n"
            "  --screenshot FILE  render offscreen and write a PNG of the last frame (default 60 frames)\n"
-           "  --window WxH       window and screenshot size (default 540x960, portrait; at most 4096 a side)\n"
-           "  --assets DIR       content folder (default: $HONEY_ASSETS_DIR, else the installed content beside\n"
+           "  --window WxH       window and screenshot size (default 540x960, portrait; at most 4096 a "
+           "side)\n"
+           "  --assets DIR       content folder (default: $HONEY_ASSETS_DIR, else the installed content "
+           "beside\n"
            "                     the executable, else for a build-folder run the source tree's assets/)\n"
            "Without a display the game says so and runs headless. Each level that ends prints a line:\n"
            "  level 3: won in 48.2 s, coins 120\n";

@@ -22,7 +22,8 @@ struct AppSettings {
     std::optional<int> balance;   ///< play every level this many times from its start and print a table
     bool autoplay = false;        ///< the bot plays through the input (always on headless)
     bool botIdlesInPlay = false;  ///< the bot taps through the screens but never steers (tests of losing)
-    Brisklet::Game::Autoplay::BotSkill bot = Brisklet::Game::Autoplay::BotSkill::Expert;  ///< how well it plays
+    Brisklet::Game::Autoplay::BotSkill bot =
+        Brisklet::Game::Autoplay::BotSkill::Expert;  ///< how well it plays
     std::function<void()> afterFrame;  ///< called after every frame's step, for embedding and tests
     std::function<void(const LevelOutcome&)> onLevelEnd;  ///< called as each level ends, after its line
     uint64_t seed = 1;                                    ///< seeds the engine's random source

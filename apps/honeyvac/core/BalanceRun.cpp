@@ -43,8 +43,9 @@ BalanceRun::BalanceRun(AppSettings settings)
 int BalanceRun::Run() {
     const auto began = std::chrono::steady_clock::now();
     _folder = MakeTempFolder();
-    std::printf("balance: %d attempts per level by the %s bot, seeds %llu to %llu, %d side by side\n", _attempts,
-                Brisklet::Game::Autoplay::NameOf(_settings.bot), static_cast<unsigned long long>(_settings.seed),
+    std::printf("balance: %d attempts per level by the %s bot, seeds %llu to %llu, %d side by side\n",
+                _attempts, Brisklet::Game::Autoplay::NameOf(_settings.bot),
+                static_cast<unsigned long long>(_settings.seed),
                 static_cast<unsigned long long>(_settings.seed + _attempts - 1), Jobs());
     std::fflush(stdout);
     Queue(0);

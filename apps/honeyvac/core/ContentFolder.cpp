@@ -34,7 +34,9 @@ bool IsFolder(const fs::path& path) {
 
 }  // namespace
 
-std::string InstalledContentFolderRelativeToExecutable() { return HONEY_INSTALLED_CONTENT_RELATIVE; }
+std::string InstalledContentFolderRelativeToExecutable() {
+    return HONEY_INSTALLED_CONTENT_RELATIVE;
+}
 
 std::string DefaultContentFolder() {
     if (const char* named = std::getenv(ContentFolderVariable); named && *named) return named;

@@ -14,12 +14,13 @@
 
 namespace HoneyVac {
 
-LevelReport::LevelReport(std::FILE* out, Listener onEnd)
-    : _out(out), _onEnd(std::move(onEnd)) {
+LevelReport::LevelReport(std::FILE* out, Listener onEnd) : _out(out), _onEnd(std::move(onEnd)) {
     if (Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::TryGetInstance()) _subscriptions.Enable();
 }
 
-LevelReport::~LevelReport() { _subscriptions.Disable(); }
+LevelReport::~LevelReport() {
+    _subscriptions.Disable();
+}
 
 float LevelReport::PlaySeconds() const {
     return _playing ? Engine::Time::time() - _startedAt : 0.0f;

@@ -2,9 +2,9 @@
 // Demonstration of the runner input: steers its object sideways between two
 // world-x limits by the horizontal drag of a SinglePointerRunnerInputHandler.
 // Each gesture starts a segment at the object's current x, and every inch of
-// horizontal drag moves the target inputSensitivity world units. A drag pushed past a limit re-pivots there, so the finger
-// turning back moves the object off the limit at once. The object closes on its
-// target x every frame at lerpSpeed; y and z never change.
+// horizontal drag moves the target inputSensitivity world units. A drag pushed past a limit re-pivots there,
+// so the finger turning back moves the object off the limit at once. The object closes on its target x every
+// frame at lerpSpeed; y and z never change.
 //
 //   auto* runner = block->AddComponent<RunnerController>();   // after setting its handler:
 //   // {"type": "RunnerController", "singlePointerRunnerInputHandler": {"ref": "#dragArea"}}
@@ -25,9 +25,10 @@ public:
     /// Registers the component with the type registry.
     static void RegisterType(Engine::TypeRegistry& registry);
 
-    Engine::Ref<SinglePointerRunnerInputHandler> singlePointerRunnerInputHandler;  ///< the handler it listens to
-    float inputSensitivity = 5.5f;                                                 ///< world units per inch of drag
-    float lerpSpeed = 12.0f;                        ///< how fast the object closes on its target x, per second
+    Engine::Ref<SinglePointerRunnerInputHandler>
+        singlePointerRunnerInputHandler;          ///< the handler it listens to
+    float inputSensitivity = 5.5f;                ///< world units per inch of drag
+    float lerpSpeed = 12.0f;                      ///< how fast the object closes on its target x, per second
     Engine::Vector2 platformLimits{-4.5f, 4.5f};  ///< x: leftmost allowed world x; y: rightmost
 
     /// The world x the object moves toward.

@@ -3,11 +3,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
-#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Primitives.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 
 namespace {
 

@@ -21,7 +21,8 @@ using Engine::VirtualCamera;
 class VirtualCameraTest : public ::testing::Test {
 protected:
     Engine::Runtime runtime{{.frameTime = 0.02f}};
-    Engine::CameraBrain* brain = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::CameraBrain>();
+    Engine::CameraBrain* brain =
+        Engine::GameObject::Create("Main Camera")->AddComponent<Engine::CameraBrain>();
 
     VirtualCamera* Make(const char* name, int priority, Vector3 position) {
         Engine::GameObject* go = Engine::GameObject::Create(name);
@@ -35,8 +36,9 @@ protected:
 
 ::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
     if (Engine::Vector3::Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
+           << expected.y << ", " << expected.z << ")";
 }
 
 TEST_F(VirtualCameraTest, TheHighestPriorityIsLiveAndEqualsGoToTheLatestEnabled) {
@@ -109,7 +111,8 @@ TEST_F(VirtualCameraTest, ACameraFollowsAtItsOffsetAndLooksAtItsTarget) {
 
     vcam->followOffset = {5, 0, 0};
     runtime.Step();
-    EXPECT_TRUE(Near(brain->transform().forward(), {-1, 0, 0})) << "turned towards the target from its new place";
+    EXPECT_TRUE(Near(brain->transform().forward(), {-1, 0, 0}))
+        << "turned towards the target from its new place";
 }
 
 TEST_F(VirtualCameraTest, DampingLagsBehindAndClosesTheGap) {

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/graphics/Font.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Font.h"
 
 namespace Engine {
 namespace {

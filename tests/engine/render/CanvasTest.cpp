@@ -59,8 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"RadialQuarter", Fill::Radial360, 0.25f, 0, {{60, 60}}, {{20, 60}, {20, 20}, {60, 20}}},
         FillCase{"RadialBack", Fill::Radial360, 0.25f, 1, {{20, 60}}, {{60, 60}, {20, 20}, {60, 20}}},
         FillCase{"RadialFromRight", Fill::Radial360, 0.25f, 0, {{60, 20}}, {{60, 60}, {20, 20}, {20, 60}}, 1},
-        FillCase{"RadialFromBottomBack", Fill::Radial360, 0.25f, 1, {{60, 20}}, {{20, 20}, {20, 60}, {60, 60}}, 2},
-        FillCase{"RadialHalfFromLeft", Fill::Radial360, 0.5f, 0, {{20, 60}, {60, 60}}, {{20, 20}, {60, 20}}, 3}),
+        FillCase{
+            "RadialFromBottomBack", Fill::Radial360, 0.25f, 1, {{60, 20}}, {{20, 20}, {20, 60}, {60, 60}}, 2},
+        FillCase{
+            "RadialHalfFromLeft", Fill::Radial360, 0.5f, 0, {{20, 60}, {60, 60}}, {{20, 20}, {60, 20}}, 3}),
     [](const ::testing::TestParamInfo<FillCase>& fill) { return std::string(fill.param.name); });
 
 TEST_F(CanvasTest, RoundedCornersCirclesAndRings) {

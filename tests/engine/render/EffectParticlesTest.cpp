@@ -36,7 +36,8 @@ TEST(EffectParticlesTest, ParticlesRiseFromTheOriginWithinTheirReachAndShrink) {
         EXPECT_GE(s.w, P::StartRadius / 3.0f - 1e-5f);
         EXPECT_LE(s.w, P::StartRadius + 1e-5f);
         // Farther particles are older, hence smaller.
-        EXPECT_NEAR(s.w, P::StartRadius * (1.0f - 2.0f / 3.0f * offset.Magnitude() / (P::Speed * P::Lifetime)),
+        EXPECT_NEAR(s.w,
+                    P::StartRadius * (1.0f - 2.0f / 3.0f * offset.Magnitude() / (P::Speed * P::Lifetime)),
                     1e-4f);
         spreadsLeft |= offset.x < -0.05f;
         spreadsRight |= offset.x > 0.05f;

@@ -94,10 +94,10 @@ TEST_F(JoystickTest, TheGamepadStickPastItsDeadZoneIsStretchedBackToZeroToOne) {
         Vector2 expected;
     };
     // Dead zone 0.2: a deflection of length l reads (l - 0.2) / 0.8 along its direction.
-    for (const Case& c : {Case{{0.0f, 0.0f}, {}}, Case{{0.15f, 0.1f}, {}}, Case{{0.2f, 0.0f}, {}},
-                          Case{{0.6f, 0.0f}, {0.5f, 0.0f}}, Case{{0.0f, -1.0f}, {0.0f, -1.0f}},
-                          Case{{-0.36f, 0.48f}, {-0.3f, 0.4f}},
-                          Case{{1.0f, 1.0f}, {0.70710677f, 0.70710677f}}}) {
+    for (const Case& c :
+         {Case{{0.0f, 0.0f}, {}}, Case{{0.15f, 0.1f}, {}}, Case{{0.2f, 0.0f}, {}},
+          Case{{0.6f, 0.0f}, {0.5f, 0.0f}}, Case{{0.0f, -1.0f}, {0.0f, -1.0f}},
+          Case{{-0.36f, 0.48f}, {-0.3f, 0.4f}}, Case{{1.0f, 1.0f}, {0.70710677f, 0.70710677f}}}) {
         Engine::Input::FeedGamepadAxis(Engine::GamepadAxis::LeftX, c.stick.x);
         Engine::Input::FeedGamepadAxis(Engine::GamepadAxis::LeftY, c.stick.y);
         runtime.Step();

@@ -84,7 +84,11 @@ TEST(ModuloNonNegative, FloatsNearTheLimitsStayInsideTheModulus) {
     struct Case {
         float num, mod;
     };
-    for (Case c : {Case{2e38f, 3e38f}, {2e38f, -3e38f}, {-2e38f, 3e38f}, {-2e38f, -3e38f}, {-1e-30f, 3.0f},
+    for (Case c : {Case{2e38f, 3e38f},
+                   {2e38f, -3e38f},
+                   {-2e38f, 3e38f},
+                   {-2e38f, -3e38f},
+                   {-1e-30f, 3.0f},
                    {3e38f, 1e-3f}}) {
         const float result = Utility::Extensions::ModuloNonNegative(c.num, c.mod);
         EXPECT_GE(result, 0.0f) << c.num << " mod " << c.mod;

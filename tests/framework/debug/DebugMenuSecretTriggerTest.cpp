@@ -52,10 +52,10 @@ TEST_F(TriggerTest, TheClockIsRealTimeSoTimeScaleDoesNotStretchTheWindow) {
 
 TEST_F(TriggerTest, PressesOutsideTheRadiusAreIgnoredAndDoNotResetTheCount) {
     Taps(3, TopLeft);
-    Taps(2, {100, 1920});   // exactly the radius away: outside
+    Taps(2, {100, 1920});  // exactly the radius away: outside
     Taps(2, {540, 960});
     EXPECT_EQ(Menus(), 0);
-    Taps(2, {70, 1850});    // 86 px away
+    Taps(2, {70, 1850});  // 86 px away
     EXPECT_EQ(Menus(), 1);
 }
 
@@ -76,8 +76,10 @@ TEST_F(TriggerTest, WhileAMenuIsOpenPressesCountForNothingAndAfterItClosesCounti
 TEST_F(TriggerTest, EachPivotIsItsCornerOfTheScreen) {
     Engine::Screen::SetSize(1920, 1080);
     using P = decltype(trigger->pivot);
-    const std::pair<P, Vector2> corners[] = {
-        {P::TopLeft, {0, 1080}}, {P::TopRight, {1920, 1080}}, {P::BottomLeft, {0, 0}}, {P::BottomRight, {1920, 0}}};
+    const std::pair<P, Vector2> corners[] = {{P::TopLeft, {0, 1080}},
+                                             {P::TopRight, {1920, 1080}},
+                                             {P::BottomLeft, {0, 0}},
+                                             {P::BottomRight, {1920, 0}}};
     for (auto [pivot, corner] : corners) {
         trigger->pivot = pivot;
         EXPECT_EQ(trigger->GetPivotPosition(), corner);

@@ -14,7 +14,8 @@
 
 namespace HoneyTest {
 
-class RecordingListener : public Engine::Behaviour, public Brisklet::Common::Input::ISinglePointerRunnerInputListener {
+class RecordingListener : public Engine::Behaviour,
+                          public Brisklet::Common::Input::ISinglePointerRunnerInputListener {
 public:
     std::vector<std::string>* log = nullptr;
     std::string label;

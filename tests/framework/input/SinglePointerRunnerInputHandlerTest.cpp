@@ -44,7 +44,8 @@ TEST_F(RunnerInputTest, ListenersAreCalledFromTheLastAddedToTheFirst) {
     Listener("b");
     Press(1, {100, 100});
     Release(1, {100, 100});
-    EXPECT_EQ(Take(), (Strings{"b start", "a start", "b drag 0.00,0.00", "b end", "a drag 0.00,0.00", "a end"}));
+    EXPECT_EQ(Take(),
+              (Strings{"b start", "a start", "b drag 0.00,0.00", "b end", "a drag 0.00,0.00", "a end"}));
 }
 
 TEST_F(RunnerInputTest, ListenersJoiningOrLeavingMidGestureStillGetStartAndEnd) {

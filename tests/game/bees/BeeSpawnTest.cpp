@@ -26,11 +26,14 @@ using BeeTest::BeeLevelTest;
 using Brisklet::Tavoro::Common::LevelStartEvent;
 
 /// The gap that must follow a spawn at game time t with the table [(10, 5), (20, 2), (1000, 1)].
-float ExpectedGapAfter(float t) { return t > 20.0f ? 1.0f : t > 10.0f ? 2.0f : 5.0f; }
+float ExpectedGapAfter(float t) {
+    return t > 20.0f ? 1.0f : t > 10.0f ? 2.0f : 5.0f;
+}
 
 void ExpectGapsFollowTheTable(const std::vector<float>& times) {
     for (size_t i = 1; i < times.size(); ++i)
-        EXPECT_NEAR(times[i] - times[i - 1], ExpectedGapAfter(times[i - 1]), 0.03f) << "spawn " << i << " at " << times[i];
+        EXPECT_NEAR(times[i] - times[i - 1], ExpectedGapAfter(times[i - 1]), 0.03f)
+            << "spawn " << i << " at " << times[i];
 }
 
 TEST_F(BeeLevelTest, FromGameTimeZeroTheCooldownFollowsTheStageCurrentAtEachSpawn) {

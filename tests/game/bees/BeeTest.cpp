@@ -75,7 +75,8 @@ TEST_F(BeeContactTest, AVacuumContactStopsTheChaseUntilTheNextSpawn) {
     EXPECT_GT(Engine::Vector3::Distance(agent->destination(), {3, 0, 3}), 1.0f) << "no new destinations";
     runtime.StepSeconds(3.6f);  // the second bee comes 5 s after the first
     ASSERT_EQ(spawns.Count(), 2);
-    EXPECT_LT(Engine::Vector3::Distance(agent->destination(), {3, 0, 3}), 0.2f) << "the spawn restarts its chase";
+    EXPECT_LT(Engine::Vector3::Distance(agent->destination(), {3, 0, 3}), 0.2f)
+        << "the spawn restarts its chase";
 }
 
 }  // namespace

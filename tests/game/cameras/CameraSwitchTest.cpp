@@ -96,7 +96,8 @@ TEST_F(FollowerTest, TheArrowTurnsByTheHeadingToItsTarget) {
         Vector3 target;
         float angle;
     };
-    const Case cases[] = {{{0, 0, 5}, -180.0f}, {{5, 0, 0}, -90.0f}, {{0, 3, -5}, 0.0f}, {{-5, 0, 0}, -270.0f}};
+    const Case cases[] = {
+        {{0, 0, 5}, -180.0f}, {{5, 0, 0}, -90.0f}, {{0, 3, -5}, 0.0f}, {{-5, 0, 0}, -270.0f}};
     auto* arrow = Follower<ArrowRotateScript>({});
     arrow->target = &player;
     for (const Case& c : cases) {

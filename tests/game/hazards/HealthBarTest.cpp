@@ -29,8 +29,8 @@ protected:
         runtime.Step();  // a full bar hides in its first frame
     }
     void Sting() {
-        GameplayTest::Bus::EventBus<PlayerTriggerBeeEvent>::Emit(nullptr,
-                                                                 PlayerTriggerBeeEvent(1.0f, nullptr, nullptr, nullptr));
+        GameplayTest::Bus::EventBus<PlayerTriggerBeeEvent>::Emit(
+            nullptr, PlayerTriggerBeeEvent(1.0f, nullptr, nullptr, nullptr));
     }
     float Fill() const { return health->cooldown->fillAmount(); }
     bool Shown() const { return health->cooldownBar->activeSelf(); }

@@ -77,7 +77,9 @@ protected:
         MakePlayer({0.0f, 0.0f, 0.0f});
         runtime.StepFrames(2);
     }
-    void Eat(int capacity) { Bus::EventBus<Game::EatenFoodEvent>::Emit(nullptr, Game::EatenFoodEvent(10, 1.0f, capacity)); }
+    void Eat(int capacity) {
+        Bus::EventBus<Game::EatenFoodEvent>::Emit(nullptr, Game::EatenFoodEvent(10, 1.0f, capacity));
+    }
     bool Watering() const { return player->waterEffect->isPlaying(); }
     /// A trigger sphere (a food, a bee, an area), or a solid one.
     Touchable* MakeTouchable(Engine::Vector3 position, bool trigger = true) {

@@ -138,7 +138,8 @@ TEST_F(BeeVacuumTest, BackpackGrowsByItsStepsUntilFull) {
         backpack->honeyParent->transform().SetLocalScale({1.0f, 0.2f, 1.0f});
         FakeBee bee = MakeBee();
         Bus::EventBus<Game::VacuumTriggerBeeEvent>::Emit(
-            nullptr, Game::VacuumTriggerBeeEvent(c.beeAmount, bee.object, bee.animator, bee.sting, c.capacity));
+            nullptr,
+            Game::VacuumTriggerBeeEvent(c.beeAmount, bee.object, bee.animator, bee.sting, c.capacity));
         runtime.StepSeconds(1.05f);
         EXPECT_NEAR(Fill(), 0.2f + c.step, 1e-5f) << c.capacity << "/" << c.beeAmount;
     }

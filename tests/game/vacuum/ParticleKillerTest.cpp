@@ -71,8 +71,8 @@ TEST_F(ParticleKillerTest, OnlyCloseContactsWithItsOwnColliderCount) {
         int counted;
     };
     const Case cases[] = {
-        {"touching", 0.0005f, true, 1},   {"overlapping", -0.01f, true, 1}, {"at the limit", 0.001f, true, 0},
-        {"further", 0.002f, true, 0},     {"other collider", 0.0f, false, 0},
+        {"touching", 0.0005f, true, 1}, {"overlapping", -0.01f, true, 1},   {"at the limit", 0.001f, true, 0},
+        {"further", 0.002f, true, 0},   {"other collider", 0.0f, false, 0},
     };
     for (const Case& c : cases) {
         vacuum->collectedHoneyAmount = 0;

@@ -70,7 +70,8 @@ protected:
         return out;
     }
     /// Contacts of the given simplices with one collider at one distance.
-    std::vector<Engine::Fluid::Contact> Contacts(const std::vector<int>& simplices, const Engine::FluidCollider* with,
+    std::vector<Engine::Fluid::Contact> Contacts(const std::vector<int>& simplices,
+                                                 const Engine::FluidCollider* with,
                                                  float distance = 0.0005f) const {
         std::vector<Engine::Fluid::Contact> out;
         for (int s : simplices) {
@@ -83,9 +84,13 @@ protected:
         return out;
     }
     /// Hands contacts to the vacuum through the solver's report, as a simulation step does.
-    void Report(const std::vector<Engine::Fluid::Contact>& contacts) { solver->collisionEvent.Raise(*solver, contacts); }
+    void Report(const std::vector<Engine::Fluid::Contact>& contacts) {
+        solver->collisionEvent.Raise(*solver, contacts);
+    }
     /// Touches the first count particles of the pot with the vacuum's collider.
-    void Suck(int count, Engine::FluidEmitter* from = nullptr) { Report(Contacts(SimplicesOf(from ? from : pot, count), mouth)); }
+    void Suck(int count, Engine::FluidEmitter* from = nullptr) {
+        Report(Contacts(SimplicesOf(from ? from : pot, count), mouth));
+    }
 
     Engine::FluidSolver* solver = nullptr;
     Engine::FluidEmitter* pot = nullptr;
