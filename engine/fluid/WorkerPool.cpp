@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 
 #ifdef __EMSCRIPTEN_PTHREADS__
 #include <emscripten/threading.h>
@@ -11,9 +12,36 @@
 namespace Engine::Fluid {
 
 namespace {
-constexpr int kSpinRounds = 4000;
+// A thread waiting for a loop to start or end spins this long before it sleeps (or, the caller,
+// yields): the loops of one step follow each other within microseconds, while waking a sleeping
+// thread costs tens of them.
+constexpr std::chrono::microseconds kSpinTime{50};
+constexpr int kPausesPerClockRead = 32;
 constexpr int kMaxDefaultThreads = 16;
 constexpr std::uint64_t kChunkMask = 0xFFFFFFFFull;
+
+/// Tells the processor this thread is spinning, so it yields the core's resources to the thread
+/// being waited for.
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+/// Spins until done() holds or kSpinTime passes; returns done().
+template <typename Done>
+bool SpinUntil(Done&& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kSpinTime;
+    for (;;) {
+        for (int i = 0; i < kPausesPerClockRead; ++i) {
+            if (done()) return true;
+            Pause();
+        }
+        if (std::chrono::steady_clock::now() > deadline) return done();
+    }
+}
 
 std::uint32_t Generation(std::uint64_t next) {
     return static_cast<std::uint32_t>(next >> 32);
@@ -98,12 +126,13 @@ void WorkerPool::Run(int count, int chunkSize, ChunkFunction function, void* con
     _chunkSize.store(chunkSize, std::memory_order_relaxed);
     _team.store(static_cast<int>(threads), std::memory_order_relaxed);
     _doneChunks.store(0, std::memory_order_relaxed);
-    _generation.store(generation, std::memory_order_release);
-    _generation.notify_all();
+    // Sequentially consistent with a worker's going to sleep: either it sees the new generation
+    // or this sees it counted among the sleepers. A wake-up costs a system call, so only then.
+    _generation.store(generation, std::memory_order_seq_cst);
+    if (_sleepers.load(std::memory_order_seq_cst) > 0) _generation.notify_all();
     RunChunks(0, generation);
-    for (int spin = 0; _doneChunks.load(std::memory_order_acquire) != chunkCount; ++spin) {
-        if (spin > kSpinRounds) std::this_thread::yield();
-    }
+    auto done = [&] { return _doneChunks.load(std::memory_order_acquire) == chunkCount; };
+    while (!SpinUntil(done)) std::this_thread::yield();
 }
 
 void WorkerPool::RunChunks(int self, std::uint32_t generation) {
@@ -152,11 +181,10 @@ void WorkerPool::WorkerLoop(int self) {
             RunChunks(self, generation);
             continue;
         }
-        bool changed = false;
-        for (int spin = 0; spin < kSpinRounds && !changed; ++spin) {
-            changed = _generation.load(std::memory_order_relaxed) != seen;
-        }
-        if (!changed) _generation.wait(seen, std::memory_order_acquire);
+        if (SpinUntil([&] { return _generation.load(std::memory_order_relaxed) != seen; })) continue;
+        _sleepers.fetch_add(1, std::memory_order_seq_cst);
+        _generation.wait(seen, std::memory_order_seq_cst);
+        _sleepers.fetch_sub(1, std::memory_order_relaxed);
     }
 }
 

@@ -11,7 +11,9 @@
 // the chunk it holds. The owner may limit the team for the loops that follow (a small step does
 // not pay for waking threads whose share costs less than waking them). Chunk boundaries never depend on the
 // team size, so code that writes only its own items gives identical results for any thread count. Threads are
-// created once; a loop allocates nothing.
+// created once; a loop allocates nothing. Between loops the team spins for a few tens of microseconds
+// (the loops of a step follow each other closely) and then sleeps; a loop makes a system call to
+// wake it only when one of its threads does sleep.
 #include <atomic>
 #include <cstdint>
 #include <thread>
@@ -74,6 +76,8 @@ private:
     std::atomic<int> _team{1};  ///< threads taking part in the open loop, shares [0, _team)
     /// Generation of the loop last opened; workers wait on it.
     alignas(64) std::atomic<std::uint32_t> _generation{0};
+    /// Workers asleep on _generation: the caller wakes them only when there are any.
+    std::atomic<int> _sleepers{0};
     alignas(64) std::atomic<int> _doneChunks{0};
     std::atomic<bool> _stop{false};
     /// Threads the next loops use, the caller included; workers beyond it sleep on it.

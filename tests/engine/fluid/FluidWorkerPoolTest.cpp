@@ -1,8 +1,10 @@
 // The fluid's worker pool: every item of every loop runs exactly once, whatever the team size, the
-// loop sizes back to back and the chunk that a descheduled thread holds.
+// loop sizes back to back and the chunk that a descheduled thread holds, and a worker that fell
+// asleep between loops joins the next.
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -51,6 +53,25 @@ TEST(FluidWorkerPool, TheOtherThreadsTakeTheShareOfAThreadThatIsHeldUp) {
         visits[static_cast<size_t>(begin)].fetch_add(1);
     });
     for (int i = 0; i < 64; ++i) EXPECT_EQ(visits[static_cast<size_t>(i)].load(), 1) << "chunk " << i;
+}
+
+TEST(FluidWorkerPool, AWorkerAsleepBetweenLoopsWakesForTheNext) {
+    // The chunk that runs first waits for the other, which only another thread can run: a worker
+    // that slept through the pause (idle threads sleep after a short spin) and missed the wake-up
+    // leaves the wait to time out.
+    WorkerPool pool(2);
+    for (int round = 0; round < 20; ++round) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(round % 2 == 0 ? 5 : 0));
+        std::atomic<int> started{0};
+        bool bothRan = true;
+        pool.ParallelFor(2, 1, [&](int, int) {
+            if (started.fetch_add(1) == 1) return;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (started.load() < 2 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+            bothRan = started.load() == 2;
+        });
+        EXPECT_TRUE(bothRan) << "round " << round;
+    }
 }
 
 TEST(FluidWorkerPool, ALimitedTeamRunsEveryItemOnItsFirstThreadsOnly) {
