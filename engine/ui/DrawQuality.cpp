@@ -10,7 +10,12 @@ namespace {
 struct Quality {
     std::string name = "high";
     float renderScale = 1.0f;
+    float particleShare = 1.0f;
 };
+
+float Clamped(float share, float least) {
+    return std::isfinite(share) ? std::clamp(share, least, 1.0f) : 1.0f;
+}
 
 Quality& Current() {
     static Quality quality;
@@ -23,6 +28,10 @@ float DrawQuality::renderScale() {
     return Current().renderScale;
 }
 
+float DrawQuality::particleShare() {
+    return Current().particleShare;
+}
+
 const std::string& DrawQuality::name() {
     return Current().name;
 }
@@ -31,13 +40,14 @@ int DrawQuality::Scaled(int pixels) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * Current().renderScale)));
 }
 
-void DrawQuality::Set(std::string name, float renderScale) {
+void DrawQuality::Set(std::string name, float renderScale, float particleShare) {
     Current().name = std::move(name);
-    Current().renderScale = std::isfinite(renderScale) ? std::clamp(renderScale, MinRenderScale, 1.0f) : 1.0f;
+    Current().renderScale = Clamped(renderScale, MinRenderScale);
+    Current().particleShare = Clamped(particleShare, MinParticleShare);
 }
 
 void DrawQuality::Reset() {
-    Set("high", 1.0f);
+    Set("high", 1.0f, 1.0f);
 }
 
 }  // namespace Engine
