@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/fluid/FluidEmitter.h"
 #include "engine/ui/Image.h"
+#include "game/vacuum/HoneySource.h"
 
 namespace Brisklet::Game {
 
@@ -27,7 +28,7 @@ void HoneyRemainingBar::Update() {
     Engine::Image* image = fillImage.get();
     if (!image) return;
     const Engine::FluidEmitter* source = Source();
-    const int left = source ? source->RemainingCount() : 0;
+    const int left = source ? HoneySource::RemainingUnitsOf(*source) : 0;
     _total = std::max(_total, left);
     image->SetFillAmount(_total > 0 ? static_cast<float>(left) / static_cast<float>(_total) : 0.0f);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Shows how much of the level's honey is left as the fill of a bar: the honey source's particles in
-// the pool plus those it has still to pour, over the most it has had. It reads the same count that
-// decides the win, so the bar is empty exactly when the level is won. Each frame it follows the
+// Shows how much of the level's honey is left as the fill of a bar: the honey of the source's particles
+// in the pool plus that it has still to pour, over the most it has had, in units (HoneySource), so a new
+// particle share leaves the bar where it was. Every particle carries honey, so the bar is empty exactly
+// when the win's count is zero. Each frame it follows the
 // level's source (the scene's fluid emitter, one per level); with no source the bar is empty.
 //
 //   { "type": "HoneyRemainingBar", "fillImage": { "ref": "#honeyFill/Image" } }

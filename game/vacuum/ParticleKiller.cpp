@@ -1,5 +1,7 @@
 #include "game/vacuum/ParticleKiller.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/ParticleEffect.h"
 #include "engine/content/TypeRegistry.h"
@@ -21,6 +23,7 @@
 #include "game/events/VacuumTriggerBeeEvent.h"
 #include "game/events/WinStateEvent.h"
 #include "game/interaction/IVacuumInteractable.h"
+#include "game/vacuum/HoneySource.h"
 
 namespace {
 
@@ -88,30 +91,33 @@ void ParticleKiller::OnFluidCollision(Engine::FluidSolver& solver,
 }
 
 void ParticleKiller::Capture(Engine::FluidSolver& solver, int simplex) {
-    ++collectedHoneyAmount;
-    ++interactedParticle;
     const int particle = solver.Simplices()[static_cast<size_t>(simplex)];
     const Engine::Fluid::ActorEntry entry = solver.ParticleActors()[static_cast<size_t>(particle)];
     _emitter = solver.EmitterOf(entry.actor);
+    const int units = Game::HoneySource::UnitsOf(_emitter.get(), entry.indexInActor);
+    // A particle of several units may hold more than the room left: the vacuum is full, the rest is lost.
+    collectedHoneyAmount = std::min(honeyMaxCapacity, collectedHoneyAmount + units);
+    ++interactedParticle;
     Engine::Vector4& velocity = solver.Velocities()[static_cast<size_t>(particle)];
     const Engine::Vector3 nozzle = transform().position();
     const Engine::Vector3 pull =
         Engine::Vector3(velocity.x - nozzle.x, velocity.y - nozzle.y, velocity.z - nozzle.z).Normalized();
     velocity = Engine::Vector4(pull.x, pull.y, pull.z, 0.0f);
-    StartRoutine(WaitAndDestroyHoney(kDestroyWait, _emitter, entry));
+    StartRoutine(WaitAndDestroyHoney(kDestroyWait, _emitter, entry, units));
 }
 
 Engine::Routine ParticleKiller::WaitAndDestroyHoney(float waitTime, Engine::Ref<Engine::FluidEmitter> emitter,
-                                                    Engine::Fluid::ActorEntry entry) {
+                                                    Engine::Fluid::ActorEntry entry, int units) {
     co_await Engine::WaitForSeconds{waitTime};
     Engine::FluidEmitter* source = emitter.get();
     const bool removed = source && source->RemoveParticle(entry.indexInActor);
     --interactedParticle;
-    if (removed)
+    // One event a unit, so the backpack fills by the honey whatever share of particles carried it.
+    for (int unit = 0; removed && unit < units; ++unit)
         Bus::EventBus<Game::CollectedHoneyEvent>::Emit(
             this, Game::CollectedHoneyEvent(honeyMaxCapacity, collectedHoneyAmount));
     // Honey still to pour counts as much as honey in the pool: a source is empty once both are gone.
-    if (source && source->RemainingCount() == 0 && !_isKillEmitter) {
+    if (source && Game::HoneySource::RemainingParticlesOf(*source) == 0 && !_isKillEmitter) {
         _isKillEmitter = true;
         Engine::Object::Destroy(&source->gameObject());
         Bus::EventBus<Game::WinStateEvent>::Emit(this, Game::WinStateEvent{});

@@ -37,7 +37,8 @@ class ParticleKiller : public Engine::Behaviour {
 public:
     /// The solver whose collision reports the vacuum receives.
     Engine::Ref<Engine::FluidSolver> fluidSolver;
-    /// The capacity in collected units (one honey particle is one unit).
+    /// The capacity in collected units (a honey particle carries one unit at full particle share, more
+    /// when the draw quality makes fewer; see HoneySource).
     int honeyMaxCapacity = 100;
     /// Added to the capacity per capacity upgrade.
     int honeyMaxCapacityIncrease = 50;
@@ -72,8 +73,9 @@ private:
     void OnTriggerBeePlayer(Engine::Object* sender, const Brisklet::Game::PlayerTriggerBeeEvent& e);
     void OnSellAreaTriggered(Engine::Object* sender, const Brisklet::Game::SellAreaTriggeredEvent& e);
 
+    /// Removes the captured particle and reports its units of honey, one CollectedHoneyEvent each.
     Engine::Routine WaitAndDestroyHoney(float waitTime, Engine::Ref<Engine::FluidEmitter> emitter,
-                                        Engine::Fluid::ActorEntry entry);
+                                        Engine::Fluid::ActorEntry entry, int units);
     Engine::Routine WaitAndDestroyBeeVacuum(float waitTime, Engine::Ref<Engine::GameObject> bee);
     Engine::Routine WaitAndDestroyBeePlayer(float waitTime, Engine::Ref<Engine::GameObject> bee);
 

@@ -2,6 +2,7 @@
 
 #include "game/vacuum/Emitter.h"
 #include "game/vacuum/HoneyBackPackController.h"
+#include "game/vacuum/HoneySource.h"
 #include "game/vacuum/ParticleKiller.h"
 #include "game/vacuum/PourOnLevelStart.h"
 
@@ -12,6 +13,7 @@ void RegisterVacuumTypes(Engine::TypeRegistry& registry) {
     HoneyBackPackController::RegisterType(registry);
     Emitter::RegisterType(registry);
     PourOnLevelStart::RegisterType(registry);
+    HoneySource::RegisterType(registry);
 }
 
 }  // namespace Brisklet::Game
