@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -16,9 +17,10 @@ constexpr int kChunk = 128;
 constexpr std::uint32_t kMaxCellsPerAxis = 1500;  // keeps x * y * z cell numbers inside 32 bits
 constexpr int kRadixBits = 8;
 constexpr int kXCellsPerRadius = 2;  // cells along x per kernel radius
-constexpr int kCellChunk = 64;
+constexpr int kGroupBuffer = 512;    // groups of four candidates a list chunk cuts at once
 constexpr int kSortChunk = 1024;
 constexpr int kRadixSize = 1 << kRadixBits;
+constexpr int kBucketChunk = 4;
 
 /// For each mask of near candidates in a group of four, the lanes of the near ones first (the
 /// others zero) and how many there are: the group is packed with one four-wide store.
@@ -99,13 +101,111 @@ int ScanFour(const CandidatePositions& p, int i, const CandidateGroup* group, co
     }
     return found;
 }
+
+/// Stable radix sort of [begin, end) by the key bits below `bits`, from the in arrays into the out
+/// arrays; both ranges are scratch. Digits are at most kRadixBits wide, so the counters of a small
+/// bucket with few bits to sort by cost little.
+void RadixSortRange(std::uint32_t* keysIn, int* orderIn, std::uint32_t* keysOut, int* orderOut, int begin,
+                    int end, int bits) {
+    std::uint32_t* from = keysIn;
+    std::uint32_t* to = keysOut;
+    int* fromOrder = orderIn;
+    int* toOrder = orderOut;
+    for (int shift = 0; shift < bits && end - begin > 1; shift += kRadixBits) {
+        const int digits = 1 << std::min(kRadixBits, bits - shift);
+        const std::uint32_t mask = static_cast<std::uint32_t>(digits - 1);
+        std::array<int, kRadixSize> slots;
+        std::fill(slots.begin(), slots.begin() + digits, 0);
+        for (int i = begin; i < end; ++i) ++slots[(from[i] >> shift) & mask];
+        ExclusivePrefixSum(slots.data(), digits);
+        for (int i = begin; i < end; ++i) {
+            const int slot = begin + slots[(from[i] >> shift) & mask]++;
+            to[slot] = from[i];
+            toOrder[slot] = fromOrder[i];
+        }
+        std::swap(from, to);
+        std::swap(fromOrder, toOrder);
+    }
+    if (from != keysOut) {
+        std::copy(from + begin, from + end, keysOut + begin);
+        std::copy(fromOrder + begin, fromOrder + end, orderOut + begin);
+    }
+}
+
+/// A [begin, end) run of sorted particles: the occupied cells of one row within reach.
+struct Run {
+    int begin;
+    int end;
+};
+
+// The runs of the nine rows around a cell. Each row's first occupied cell at or after the row's
+// start and the first after its end only move forward as the cell number grows: a chunk of
+// particles finds them once by bisection and then walks the cursors forward.
+struct RowCursors {
+    const std::uint32_t* cellKeys;
+    const int* cellStart;
+    int cells;
+    long long nx, ny, nz;
+    int begin[kRows];
+    int end[kRows];
+
+    void Start(std::uint32_t key) {
+        const long long slab = nx * ny;
+        for (int r = 0; r < kRows; ++r) {
+            const long long first = static_cast<long long>(key) - key % nx + (r % 3 - 1) * nx +
+                                    (r / 3 - 1) * slab +
+                                    std::max(static_cast<long long>(key % nx) - kXCellsPerRadius, 0ll);
+            begin[r] = end[r] = static_cast<int>(
+                std::lower_bound(cellKeys, cellKeys + cells, std::max(first, 0ll)) - cellKeys);
+        }
+    }
+
+    /// The runs of the cell with this key, for rows inside the grid; returns how many.
+    int Runs(std::uint32_t key, Run* runs) {
+        const long long cx = key % nx, cy = key / nx % ny, cz = key / (nx * ny);
+        int found = 0;
+        for (int r = 0; r < kRows; ++r) {
+            const int dy = r % 3 - 1, dz = r / 3 - 1;
+            if (cy + dy < 0 || cy + dy >= ny || cz + dz < 0 || cz + dz >= nz) continue;
+            const long long base = static_cast<long long>(key) - cx + dy * nx + dz * nx * ny;
+            const long long first = base + std::max(cx - kXCellsPerRadius, 0ll);
+            const long long last = base + std::min(cx + kXCellsPerRadius, nx - 1);
+            int& b = begin[r];
+            int& e = end[r];
+            while (b < cells && cellKeys[b] < first) ++b;
+            e = std::max(e, b);
+            while (e < cells && cellKeys[e] <= last) ++e;
+            if (b != e) runs[found++] = {cellStart[b], cellStart[e]};
+        }
+        return found;
+    }
+};
+
+/// Cuts runs into groups of four, skipping the first `skip` groups, into at most `room` groups at
+/// out; returns how many it wrote.
+int CutGroups(const Run* runs, int runCount, int skip, CandidateGroup* out, int room) {
+    int written = 0;
+    for (const Run* run = runs; run != runs + runCount; ++run) {
+        const int groups = (run->end - run->begin + 3) / 4;
+        if (skip >= groups) {
+            skip -= groups;
+            continue;
+        }
+        for (int g = skip; g < groups; ++g) {
+            if (written == room) return written;
+            const int first = run->begin + 4 * g;
+            out[written++] = {first, kLanesBelow[std::min(run->end - first, 4)]};
+        }
+        skip = 0;
+    }
+    return written;
+}
 }  // namespace
 
 size_t NeighbourGrid::MemoryBytes() const {
     return Bytes(_keys) + Bytes(_keysNext) + Bytes(_order) + Bytes(_orderNext) + Bytes(_histogram) +
-           Bytes(_chunkBounds) + Bytes(_cellStart) + Bytes(_cellKeys) + Bytes(_particleCell) + Bytes(_runs) +
-           Bytes(_groupStart) + Bytes(_groups) + Bytes(_lists) + Bytes(_starts) + Bytes(_counts) +
-           Bytes(_chunkDropped) + Bytes(_chunkCells);
+           Bytes(_bucketStart) + Bytes(_chunkBounds) + Bytes(_cellStart) + Bytes(_cellKeys) + Bytes(_lists) +
+           Bytes(_starts) + Bytes(_counts) + Bytes(_chunkDropped) + Bytes(_chunkCells);
 }
 
 void NeighbourGrid::Sort(WorkerPool& pool, const float* x, const float* y, const float* z, int count,
@@ -145,9 +245,10 @@ void NeighbourGrid::Sort(WorkerPool& pool, const float* x, const float* y, const
     }
     const std::uint32_t nx = _nx = dims[0], ny = _ny = dims[1], nz = _nz = dims[2];
     std::uint32_t* const keys = ResizeTo(_keys, count);
-    int* const order = ResizeTo(_order, count);
+    ResizeTo(_order, count);
     int* const histograms = ResizeTo(_histogram, SortChunks(count) * kRadixSize);
-    // The keys, and each chunk's histogram of their lowest digit for the first radix pass.
+    const int topShift = std::max(static_cast<int>(std::bit_width(nx * ny * nz - 1)) - kRadixBits, 0);
+    // The keys, and each chunk's histogram of their top digit.
     pool.ParallelFor(count, kSortChunk, [&](int begin, int end) {
         int* histogram = histograms + begin / kSortChunk * kRadixSize;
         std::fill(histogram, histogram + kRadixSize, 0);
@@ -158,54 +259,54 @@ void NeighbourGrid::Sort(WorkerPool& pool, const float* x, const float* y, const
             const std::uint32_t cz = std::min(static_cast<std::uint32_t>((z[i] - lo[2]) * inv[2]), nz - 1);
             const std::uint32_t key = (cz * ny + cy) * nx + cx;
             keys[i] = key;
-            order[i] = i;
-            ++histogram[key & (kRadixSize - 1)];
+            ++histogram[key >> topShift];
         }
     });
-    RadixSort(pool);
+    ScatterByTopDigit(pool, topShift);
+    SortBuckets(pool, topShift);
 }
 
-// A least-significant-digit radix sort on the pool: each chunk counts its digits, the counts are
-// turned into each chunk's first slot per digit (digits in order, chunks in order within a digit,
-// so equal keys keep their order), and each chunk scatters its own particles.
-void NeighbourGrid::RadixSort(WorkerPool& pool) {
-    const std::uint32_t maxKey = _nx * _ny * _nz - 1;
+// Each chunk counted its top digits; the counts become each chunk's first slot per digit (digits in
+// order, chunks in order within a digit, so equal keys keep their order) and each chunk moves its
+// own particles there. The particles were in cell order a substep ago, so a chunk's particles share
+// a few digits and its writes stay together rather than contend for cache lines with other chunks'.
+void NeighbourGrid::ScatterByTopDigit(WorkerPool& pool, int topShift) {
     const int chunks = SortChunks(_count);
     int* const histograms = _histogram.data();
-    for (int shift = 0; shift < 32 && (maxKey >> shift) != 0; shift += kRadixBits) {
-        const std::uint32_t* const keys = _keys.data();
-        const int* const order = _order.data();
-        std::uint32_t* const keysNext = _keysNext.data();
-        int* const orderNext = _orderNext.data();
-        if (shift > 0) {
-            pool.ParallelFor(_count, kSortChunk, [&](int begin, int end) {
-                int* histogram = histograms + begin / kSortChunk * kRadixSize;
-                std::fill(histogram, histogram + kRadixSize, 0);
-                for (int i = begin; i < end; ++i) ++histogram[(keys[i] >> shift) & (kRadixSize - 1)];
-            });
-        }
-        int sum = 0;
-        for (int digit = 0; digit < kRadixSize; ++digit) {
-            for (int c = 0; c < chunks; ++c) sum += std::exchange(histograms[c * kRadixSize + digit], sum);
-        }
-        pool.ParallelFor(_count, kSortChunk, [&](int begin, int end) {
-            int* slots = histograms + begin / kSortChunk * kRadixSize;
-            for (int i = begin; i < end; ++i) {
-                const int slot = slots[(keys[i] >> shift) & (kRadixSize - 1)]++;
-                keysNext[slot] = keys[i];
-                orderNext[slot] = order[i];
-            }
-        });
-        _keys.swap(_keysNext);
-        _order.swap(_orderNext);
+    int* const bucketStart = ResizeTo(_bucketStart, kRadixSize + 1);
+    int sum = 0;
+    for (int digit = 0; digit < kRadixSize; ++digit) {
+        bucketStart[digit] = sum;
+        for (int c = 0; c < chunks; ++c) sum += std::exchange(histograms[c * kRadixSize + digit], sum);
     }
+    bucketStart[kRadixSize] = sum;
+    const std::uint32_t* const keys = _keys.data();
+    std::uint32_t* const keysNext = _keysNext.data();
+    int* const orderNext = _orderNext.data();
+    pool.ParallelFor(_count, kSortChunk, [&](int begin, int end) {
+        int* slots = histograms + begin / kSortChunk * kRadixSize;
+        for (int i = begin; i < end; ++i) {
+            const int slot = slots[keys[i] >> topShift]++;
+            keysNext[slot] = keys[i];
+            orderNext[slot] = i;
+        }
+    });
 }
 
-void NeighbourGrid::FindRuns(WorkerPool& pool) {
-    const int cells = CountCells(pool);
-    NumberCells(pool, cells);
-    FindCellRuns(pool, cells);
-    CutGroups(pool, cells);
+// Each bucket of one top digit is sorted on its own by the bits below it, from the scattered arrays
+// into the final ones: a bucket is small and its particles near each other, so its sort stays in
+// the cache of the thread that runs it.
+void NeighbourGrid::SortBuckets(WorkerPool& pool, int topShift) {
+    const int* const bucketStart = _bucketStart.data();
+    std::uint32_t* const keysIn = _keysNext.data();
+    int* const orderIn = _orderNext.data();
+    std::uint32_t* const keysOut = _keys.data();
+    int* const orderOut = _order.data();
+    pool.ParallelFor(kRadixSize, kBucketChunk, [&](int first, int last) {
+        for (int b = first; b < last; ++b) {
+            RadixSortRange(keysIn, orderIn, keysOut, orderOut, bucketStart[b], bucketStart[b + 1], topShift);
+        }
+    });
 }
 
 int NeighbourGrid::CountCells(WorkerPool& pool) {
@@ -222,85 +323,25 @@ int NeighbourGrid::CountCells(WorkerPool& pool) {
 void NeighbourGrid::NumberCells(WorkerPool& pool, int cells) {
     const std::uint32_t* const keys = _keys.data();
     const int* const chunkCells = _chunkCells.data();
-    int* const particleCell = ResizeTo(_particleCell, _count);
     int* const cellStart = ResizeTo(_cellStart, cells + 1);
     std::uint32_t* const cellKeys = ResizeTo(_cellKeys, cells);
     pool.ParallelFor(_count, kSortChunk, [&](int begin, int end) {
-        int cell = chunkCells[begin / kSortChunk] - 1;
+        int cell = chunkCells[begin / kSortChunk];
         for (int i = begin; i < end; ++i) {
             if (i == 0 || keys[i] != keys[i - 1]) {
-                ++cell;
                 cellStart[cell] = i;
                 cellKeys[cell] = keys[i];
+                ++cell;
             }
-            particleCell[i] = cell;
         }
     });
     cellStart[cells] = _count;
 }
 
-// For each of the nine rows around a cell, the first occupied cell at or after the row's start
-// and the first after its end only move forward as the cell number grows: each chunk of cells
-// finds them once by bisection and then walks nine cursors forward.
-void NeighbourGrid::FindCellRuns(WorkerPool& pool, int cells) {
-    const std::uint32_t* const cellKeys = _cellKeys.data();
-    const int* const cellStart = _cellStart.data();
-    Run* const runs = ResizeTo(_runs, cells * kRows);
-    int* const groupCounts = ResizeTo(_groupStart, cells + 1);
-    const long long nx = _nx, ny = _ny, nz = _nz, slab = nx * ny;
-    pool.ParallelFor(cells, kCellChunk, [&](int begin, int end) {
-        int cursorBegin[kRows], cursorEnd[kRows];
-        for (int c = begin; c < end; ++c) {
-            const long long key = cellKeys[c], cx = key % nx, cy = key / nx % ny, cz = key / slab;
-            Run* const cellRuns = runs + c * kRows;
-            int groups = 0;
-            for (int r = 0; r < kRows; ++r) {
-                const int dy = r % 3 - 1, dz = r / 3 - 1;
-                const long long base = key - cx + dy * nx + dz * slab;
-                const long long first = base + std::max(cx - kXCellsPerRadius, 0ll);
-                const long long last = base + std::min(cx + kXCellsPerRadius, nx - 1);
-                int& b = cursorBegin[r];
-                int& e = cursorEnd[r];
-                if (c == begin) {
-                    b = static_cast<int>(std::lower_bound(cellKeys, cellKeys + cells, std::max(first, 0ll)) -
-                                         cellKeys);
-                    e = b;
-                }
-                cellRuns[r] = {0, 0};
-                if (cy + dy < 0 || cy + dy >= ny || cz + dz < 0 || cz + dz >= nz) continue;
-                while (b < cells && cellKeys[b] < first) ++b;
-                e = std::max(e, b);
-                while (e < cells && cellKeys[e] <= last) ++e;
-                cellRuns[r] = {cellStart[b], cellStart[e]};
-                groups += (cellRuns[r].end - cellRuns[r].begin + 3) / 4;
-            }
-            groupCounts[c] = groups;
-        }
-    });
-}
-
-// Each cell's candidates as one sequence of groups of four, so a particle's scan is one loop.
-void NeighbourGrid::CutGroups(WorkerPool& pool, int cells) {
-    int* const groupStart = _groupStart.data();
-    const int groups = ExclusivePrefixSum(groupStart, cells);
-    groupStart[cells] = groups;
-    const Run* const runs = _runs.data();
-    CandidateGroup* const cellGroups = ResizeTo(_groups, groups);
-    pool.ParallelFor(cells, kCellChunk, [&](int begin, int end) {
-        for (int c = begin; c < end; ++c) {
-            CandidateGroup* out = cellGroups + groupStart[c];
-            for (const Run* run = runs + c * kRows; run != runs + (c + 1) * kRows; ++run) {
-                if (run->begin == run->end) continue;
-                for (int j = run->begin; j < run->end; j += 4) *out++ = {j, 15u};
-                out[-1].lanes = kLanesBelow[run->end - out[-1].first];
-            }
-        }
-    });
-}
-
 void NeighbourGrid::BuildLists(WorkerPool& pool, const float* x, const float* y, const float* z, float radius,
                                int maxNeighbours, int padding) {
-    FindRuns(pool);
+    const int cells = CountCells(pool);
+    NumberCells(pool, cells);
     const int count = _count;
     const int limit = std::max(maxNeighbours, 1);
     // Each chunk owns room for full lists of its particles and packs its lists one after the other
@@ -313,26 +354,45 @@ void NeighbourGrid::BuildLists(WorkerPool& pool, const float* x, const float* y,
     int* const counts = ResizeTo(_counts, count);
     int* const chunkDropped = ResizeTo(_chunkDropped, (count + kChunk - 1) / kChunk);
     int* const lists = _lists.data();
-    const int* const particleCell = _particleCell.data();
+    const std::uint32_t* const keys = _keys.data();
     const CandidatePositions positions{x, y, z, count, radius * radius};
+    const RowCursors cursorsAt{_cellKeys.data(), _cellStart.data(), cells, _nx, _ny, _nz, {}, {}};
     // Lists for eight-lane readers are scanned eight lanes wide where the processor can; both scans
     // find the same lists.
     static const ScanFunction wide = ProcessorHasAvx2() ? WideCandidateScan() : nullptr;
     const ScanFunction scan = pad == 8 && wide ? wide : &ScanFour;
+    // A chunk cuts the candidates of each of its cells into groups of four once, in its own buffer,
+    // and scans them for each particle of the cell; a cell with more candidates than the buffer holds
+    // is scanned a buffer at a time.
     pool.ParallelFor(count, kChunk, [&](int begin, int end) {
-        const CandidateGroup* const cellGroups = _groups.data();
-        const int* const groupStart = _groupStart.data();
+        RowCursors cursors = cursorsAt;
+        cursors.Start(keys[begin]);
+        Run runs[kRows];
+        int runCount = 0;
+        std::array<CandidateGroup, kGroupBuffer> groups;
+        int groupCount = 0;
         const size_t region = stride * static_cast<size_t>(begin);
         int* const out = lists + region;
-        const int full = limit;
         int dropped = 0;
         int cursor = 0;
         for (int i = begin; i < end; ++i) {
-            const int cell = particleCell[i];
+            if (i == begin || keys[i] != keys[i - 1]) {
+                runCount = cursors.Runs(keys[i], runs);
+                groupCount = CutGroups(runs, runCount, 0, groups.data(), kGroupBuffer);
+            }
             int* const list = out + cursor;
-            const int found = scan(positions, i, cellGroups + groupStart[cell],
-                                   cellGroups + groupStart[cell + 1], list, full);
-            const int kept = std::min(found, full);
+            int found = 0;
+            if (groupCount < kGroupBuffer) {
+                found = scan(positions, i, groups.data(), groups.data() + groupCount, list, limit);
+            } else {
+                for (int skip = 0;; skip += kGroupBuffer) {
+                    const int cut = CutGroups(runs, runCount, skip, groups.data(), kGroupBuffer);
+                    found += scan(positions, i, groups.data(), groups.data() + cut,
+                                  list + std::min(found, limit), std::max(limit - found, 0));
+                    if (cut < kGroupBuffer) break;
+                }
+            }
+            const int kept = std::min(found, limit);
             dropped += found - kept;
             // Readers take pad entries at a time: the list is padded to a multiple of it with
             // entries naming the particle itself.

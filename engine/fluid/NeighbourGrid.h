@@ -8,13 +8,16 @@
 //
 // Cells are a kernel radius high and deep and half of it wide, numbered x-fastest inside the
 // particles' bounding box, so the five cells of a row within reach are one contiguous run of
-// sorted particles: a particle scans nine runs, which its cell keeps cut into groups of four
-// candidates, so the scan is one loop that tests four candidates at a time (eight, two groups, for
-// lists padded to eight on a processor with AVX2). Lists hold other
-// particles only, in run order, and are padded to a multiple of four (or eight) with entries naming
-// their own particle, so loops may read neighbours four (or eight) at a time. The lists of a chunk of
-// particles lie one after the other, so the passes read them as one stream. Every step runs on the pool in
-// chunks of a fixed size, so the results do not depend on the number of threads.
+// sorted particles: a particle scans nine runs, which the list builder cuts into groups of four
+// candidates once per cell (in a buffer of its chunk of particles), so the scan is one loop that
+// tests four candidates at a time (eight, two groups, for lists padded to eight on a processor with
+// AVX2). Lists hold other particles only, in run order, and are padded to a multiple of four (or
+// eight) with entries naming their own particle, so loops may read neighbours four (or eight) at a
+// time. The lists of a chunk of particles lie one after the other, so the passes read them as one
+// stream. The sort is a stable radix sort, top digit first: particles were in cell order a substep
+// before, so each chunk's particles land close together, and each digit's bucket is then sorted on
+// its own. Every step runs on the pool in chunks of a fixed size, so the results do not depend on
+// the number of threads.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -47,37 +50,25 @@ public:
     size_t MemoryBytes() const;
 
 private:
-    void RadixSort(WorkerPool& pool);
-    /// The occupied cells, the candidate runs around each and their groups of four.
-    void FindRuns(WorkerPool& pool);
+    /// Moves the particles, in order, into one bucket per top digit of their keys.
+    void ScatterByTopDigit(WorkerPool& pool, int topShift);
+    /// Sorts each bucket by the key bits below its digit, which puts all in cell order.
+    void SortBuckets(WorkerPool& pool, int topShift);
     /// Counts the occupied cells of each sort chunk, turns the counts into each chunk's first cell
     /// number and returns the number of occupied cells.
     int CountCells(WorkerPool& pool);
-    /// The first particle and key of each occupied cell, and the occupied cell of each particle.
+    /// The first particle and key of each occupied cell.
     void NumberCells(WorkerPool& pool, int cells);
-    /// The nine runs of candidates around each occupied cell, and the groups of four they need.
-    void FindCellRuns(WorkerPool& pool, int cells);
-    /// Cuts each cell's runs into one sequence of groups of four.
-    void CutGroups(WorkerPool& pool, int cells);
 
     int _count = 0;
     std::uint32_t _nx = 1, _ny = 1, _nz = 1;  ///< cells along each axis
     std::vector<std::uint32_t> _keys, _keysNext;
     std::vector<int> _order, _orderNext;
-    std::vector<int> _histogram;  ///< per sort chunk: digit counts, then first slots
+    std::vector<int> _histogram;    ///< per sort chunk: top digit counts, then first slots
+    std::vector<int> _bucketStart;  ///< first sorted slot of each top digit, then the end
     std::vector<float> _chunkBounds;
     std::vector<int> _cellStart;           ///< first sorted particle of each occupied cell, then the end
     std::vector<std::uint32_t> _cellKeys;  ///< cell number of each occupied cell
-    std::vector<int> _particleCell;        ///< occupied-cell number of each sorted particle
-    /// A [begin, end) run of sorted particles: the occupied cells of one row within reach.
-    struct Run {
-        int begin;
-        int end;
-    };
-    std::vector<Run> _runs;        ///< per occupied cell: its nine runs
-    std::vector<int> _groupStart;  ///< per occupied cell: its first group in _groups (its count before the
-                                   ///< sum), then the end
-    std::vector<CandidateGroup> _groups;  ///< the runs of each cell cut into groups of four
     std::vector<int> _lists;
     std::vector<size_t> _starts;  ///< where each particle's list begins in _lists
     std::vector<int> _counts;

@@ -1,9 +1,11 @@
 // The fluid's cell grid against a brute-force neighbour search: every pair closer than the radius
-// and no other, padded lists, the same lists for any thread count, and full lists that keep their
-// limit and count what they dropped.
+// and no other, padded lists, the same lists for any thread count, full lists that keep their
+// limit and count what they dropped, cells crowded past what a list chunk cuts at once, and a
+// stable cell order from any starting order and box size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <vector>
 
@@ -111,6 +113,79 @@ TEST(FluidNeighbourGrid, FullListsKeepTheLimitAndCountTheNeighboursTheyDrop) {
             EXPECT_NE(j, i);
             EXPECT_GE(j, 0);
             EXPECT_LT(j, sorted.Count());
+        }
+    }
+}
+
+TEST(FluidNeighbourGrid, AClumpWhoseCellsHaveThousandsOfCandidatesIsListedExactly) {
+    // Some 2,600 particles in a box not much wider than the radius: every cell has all of them
+    // within its rows, more candidates than a list chunk cuts into groups at once.
+    const float radius = 0.1f;
+    Cloud cloud;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> offset(-0.075f, 0.075f);
+    for (int p = 0; p < 2600; ++p) cloud.Add(offset(random), offset(random), offset(random));
+    WorkerPool one(1), three(3);
+    for (const int limit : {3000, 700}) {
+        NeighbourGrid grid, other;
+        Cloud sorted = SortedByCell(grid, one, cloud, radius);
+        ASSERT_EQ(SortedByCell(other, three, cloud, radius).x, sorted.x);
+        grid.BuildLists(one, sorted.x.data(), sorted.y.data(), sorted.z.data(), radius, limit);
+        other.BuildLists(three, sorted.x.data(), sorted.y.data(), sorted.z.data(), radius, limit, 8);
+        int dropped = 0;
+        for (int i = 0; i < sorted.Count(); ++i) {
+            std::vector<int> listed = Listed(grid, i);
+            ASSERT_EQ(listed, Listed(other, i)) << "particle " << i << ", limit " << limit;
+            const std::vector<int> near = BruteForce(sorted, i, radius);
+            dropped += std::max(static_cast<int>(near.size()) - limit, 0);
+            std::sort(listed.begin(), listed.end());
+            if (limit > static_cast<int>(near.size())) {
+                ASSERT_EQ(listed, near) << "particle " << i;
+            } else {
+                ASSERT_EQ(static_cast<int>(listed.size()), limit) << "particle " << i;
+                ASSERT_TRUE(std::includes(near.begin(), near.end(), listed.begin(), listed.end()))
+                    << "particle " << i;
+            }
+        }
+        EXPECT_EQ(grid.Dropped(), dropped) << "limit " << limit;
+        EXPECT_EQ(other.Dropped(), dropped) << "limit " << limit;
+    }
+}
+
+TEST(FluidNeighbourGrid, OrdersByCellStablyFromAnyStartingOrderAndBoxSize) {
+    // Boxes from one cell to four hundred thousand (cell numbers of 0 to 19 bits), each from a
+    // shuffled order: the order found must put the cloud in cell order with equal cells in their
+    // old order, which the lists' match with a brute-force search and a stable sort by cell show.
+    const float radius = 0.1f;
+    for (const float size : {0.04f, 1.0f, 12.0f}) {
+        Cloud cloud;
+        std::mt19937 random(9);
+        std::uniform_real_distribution<float> at(0.0f, size);
+        for (int p = 0; p < 2000; ++p) cloud.Add(at(random), at(random) * 0.5f, at(random) * 0.25f);
+        WorkerPool pool(3);
+        NeighbourGrid grid;
+        const Cloud sorted = SortedByCell(grid, pool, cloud, radius);
+        // Cells a radius high and deep, half of it wide: the sorted order is theirs, z then y then x.
+        const float lowX = *std::min_element(cloud.x.begin(), cloud.x.end());
+        const float lowY = *std::min_element(cloud.y.begin(), cloud.y.end());
+        const float lowZ = *std::min_element(cloud.z.begin(), cloud.z.end());
+        auto cell = [&](const Cloud& c, int i) {
+            const size_t k = static_cast<size_t>(i);
+            return std::array<int, 3>{static_cast<int>((c.z[k] - lowZ) / radius),
+                                      static_cast<int>((c.y[k] - lowY) / radius),
+                                      static_cast<int>((c.x[k] - lowX) * 2.0f / radius)};
+        };
+        std::vector<int> expected(static_cast<size_t>(cloud.Count()));
+        for (int i = 0; i < cloud.Count(); ++i) expected[static_cast<size_t>(i)] = i;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](int a, int b) { return cell(cloud, a) < cell(cloud, b); });
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), grid.Order().begin(), grid.Order().end()))
+            << "box " << size;
+        grid.BuildLists(pool, sorted.x.data(), sorted.y.data(), sorted.z.data(), radius, cloud.Count());
+        for (int i = 0; i < sorted.Count(); i += 7) {
+            std::vector<int> listed = Listed(grid, i);
+            std::sort(listed.begin(), listed.end());
+            ASSERT_EQ(listed, BruteForce(sorted, i, radius)) << "particle " << i << ", box " << size;
         }
     }
 }
