@@ -20,7 +20,6 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Window.h"
-#include "engine/ui/DrawQuality.h"
 #include "engine/ui/Screen.h"
 #include "game/autoplay/AutoplayBot.h"
 
@@ -50,13 +49,15 @@ struct WindowedGame {
         runtime.Step(seconds);
         last = now;
 #ifdef __EMSCRIPTEN__
-        // A phone's browser may be slow: the game draws at the quality its first frames hold.
-        if (probe.AddFrame(seconds)) {
+        // A phone's browser may be slow: the game draws at the quality its first frames hold, unless the
+        // page's query names one.
+        if (!settings.quality && probe.AddFrame(seconds)) {
             const FrameRateProbe::Tier& tier = probe.Current();
-            DrawQuality::Set(tier.name, tier.renderScale);
-            std::printf("quality: %s (render scale %.2f%s) after a median frame of %.1f ms\n", tier.name,
-                        tier.renderScale, probe.Settled() ? "" : ", measuring",
-                        probe.LastMedianSeconds() * 1000.0f);
+            tier.Apply();
+            std::printf(
+                "quality: %s (render scale %.2f, honey particles %.2f%s) after a median frame of %.1f ms\n",
+                tier.name, tier.renderScale, tier.particleShare, probe.Settled() ? "" : ", measuring",
+                probe.LastMedianSeconds() * 1000.0f);
         }
 #endif
         return true;

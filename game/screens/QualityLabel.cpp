@@ -16,9 +16,18 @@ void QualityLabel::RegisterType(Engine::TypeRegistry& registry) {
         .Field("caption", &QualityLabel::caption);
 }
 
+namespace {
+
+std::string Percent(float share) {
+    return std::to_string(std::lround(share * 100.0f)) + "%";
+}
+
+}  // namespace
+
 std::string QualityLabel::Text() const {
-    const long percent = std::lround(Engine::DrawQuality::renderScale() * 100.0f);
-    return caption + ": " + Engine::DrawQuality::name() + " (" + std::to_string(percent) + "%)";
+    return caption + ": " + Engine::DrawQuality::name() + " (render " +
+           Percent(Engine::DrawQuality::renderScale()) + ", honey " +
+           Percent(Engine::DrawQuality::particleShare()) + ")";
 }
 
 void QualityLabel::OnEnable() {

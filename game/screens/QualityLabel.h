@@ -1,6 +1,7 @@
 #pragma once
-// Shows the draw quality the game picked (Engine::DrawQuality) on a label of the settings panel:
-// "Quality: medium (75%)". It refreshes when enabled, that is each time the panel opens.
+// Shows the draw quality the game picked (Engine::DrawQuality) on a label of the settings panel, its
+// render scale and the share of honey particles it makes: "Quality: medium (render 75%, honey 75%)".
+// It refreshes when enabled, that is each time the panel opens.
 //
 //   { "type": "QualityLabel", "label": {"ref": "#qualityLabel/TextLabel"} }
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "apps/honeyvac/core/FrameRateProbe.h"
 #include "apps/honeyvac/core/ParseNumber.h"
 
 namespace HoneyVac {
@@ -45,6 +46,10 @@ bool ApplyValue(std::string_view flag, std::string_view value, AppSettings& s) {
         if (skill) s.bot = *skill;
         return skill.has_value();
     }
+    if (flag == "--quality") {
+        s.quality = FrameRateProbe::Named(value);
+        return s.quality != nullptr;
+    }
     if (value.empty()) return false;
     if (flag == "--prefs") s.prefsPath = value;
     if (flag == "--screenshot") s.screenshotPath = value;
@@ -54,7 +59,7 @@ bool ApplyValue(std::string_view flag, std::string_view value, AppSettings& s) {
 
 bool TakesValue(std::string_view flag) {
     for (std::string_view known : {"--frames", "--levels", "--balance", "--seed", "--window", "--bot",
-                                   "--prefs", "--screenshot", "--assets"})
+                                   "--quality", "--prefs", "--screenshot", "--assets"})
         if (flag == known) return true;
     return false;
 }
@@ -116,6 +121,9 @@ std::string CommandLine::Usage() {
            "                     limits it to the first N levels\n"
            "  --seed N           seed of the random source (default 1)\n"
            "  --bot SKILL        how well the bot plays: expert (default) or casual (a first-time player)\n"
+           "  --quality TIER     keep the draw quality high, medium or low (render scale and honey\n"
+           "                     particles 100, 75 or 50%) instead of high, or in the browser the measured "
+           "one\n"
            "  --prefs PATH       preferences file to use instead of the user's data folder\n"
            "  --screenshot FILE  render offscreen and write a PNG of the last frame (default 60 frames)\n"
            "  --window WxH       window and screenshot size (default 540x960, portrait; at most 4096 a "

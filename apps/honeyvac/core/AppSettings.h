@@ -9,6 +9,7 @@
 #include <string>
 
 #include "apps/honeyvac/core/ContentFolder.h"
+#include "apps/honeyvac/core/FrameRateProbe.h"
 #include "apps/honeyvac/core/LevelOutcome.h"
 #include "game/autoplay/BotSkill.h"
 
@@ -24,6 +25,8 @@ struct AppSettings {
     bool botIdlesInPlay = false;  ///< the bot taps through the screens but never steers (tests of losing)
     Brisklet::Game::Autoplay::BotSkill bot =
         Brisklet::Game::Autoplay::BotSkill::Expert;  ///< how well it plays
+    /// The draw quality to keep; unset: high, or in the browser the one its first frames hold.
+    const FrameRateProbe::Tier* quality = nullptr;
     std::function<void()> afterFrame;  ///< called after every frame's step, for embedding and tests
     std::function<void(const LevelOutcome&)> onLevelEnd;  ///< called as each level ends, after its line
     uint64_t seed = 1;                                    ///< seeds the engine's random source

@@ -2,7 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/ui/DrawQuality.h"
+
 namespace HoneyVac {
+
+void FrameRateProbe::Tier::Apply() const {
+    Engine::DrawQuality::Set(name, renderScale, particleShare);
+}
+
+const FrameRateProbe::Tier* FrameRateProbe::Named(std::string_view name) {
+    for (const Tier& tier : Tiers)
+        if (name == tier.name) return &tier;
+    return nullptr;
+}
 
 bool FrameRateProbe::AddFrame(float seconds) {
     if (_settled) return false;

@@ -7,26 +7,38 @@
 // The browser game feeds it every frame's duration.
 //
 //   HoneyVac::FrameRateProbe probe;
-//   if (probe.AddFrame(seconds)) Engine::DrawQuality::Set(probe.Current().name, probe.Current().renderScale);
+//   if (probe.AddFrame(seconds)) probe.Current().Apply();
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace HoneyVac {
 
 class FrameRateProbe {
 public:
-    /// A quality the probe can pick: its name and the share of the screen's pixels each side it draws.
+    /// A quality the probe can pick: its name, the share of the screen's pixels each side it draws and
+    /// the share of the honey particles the game makes (each carries the more honey).
     struct Tier {
         const char* name;
         float renderScale;
+        float particleShare;
+        /// Makes it the game's draw quality (Engine::DrawQuality).
+        void Apply() const;
     };
-    static constexpr std::array<Tier, 3> Tiers{{{"high", 1.0f}, {"medium", 0.75f}, {"low", 0.5f}}};
+    /// The fluid's step costs about its particle count, as drawing costs its pixels: medium takes a
+    /// quarter off both; low halves the honey (each particle two units, so the vacuum's capacities still
+    /// fill exactly), the fewest that still lie as a pool, while its pixels drop to a quarter.
+    static constexpr std::array<Tier, 3> Tiers{
+        {{"high", 1.0f, 1.0f}, {"medium", 0.75f, 0.75f}, {"low", 0.5f, 0.5f}}};
     static constexpr int SkippedFrames = 30;  ///< frames before the first window
     static constexpr int SettleFrames = 10;   ///< frames left out after a change of tier
     static constexpr int MeasuredFrames = 60;
     static constexpr int WindowsToSettle = 20;  ///< windows in a row a tier holds before it is final
     /// The slowest median frame a tier may keep: 30 frames a second with a fifth to spare.
     static constexpr float SlowestMedianSeconds = 0.8f / 30.0f;
+
+    /// The tier of a name, or nullptr when there is none.
+    static const Tier* Named(std::string_view name);
 
     /// Takes one frame's duration; true when it lowered the tier or settled.
     bool AddFrame(float seconds);

@@ -92,6 +92,8 @@ bool HeadlessGame::Boot(const AppSettings& settings, Engine::Runtime& runtime, b
     Modules::Bootstrapper::Install();
     Brisklet::SDK::Marrowbeam::MarrowbeamSDKWrapper::InstallStartupHook();
     Brisklet::Tavoro::Common::InstallDebugMenuTrigger();
+    // Before the first level loads: its honey is made at the quality's particle share.
+    if (settings.quality) settings.quality->Apply();
     try {
         runtime.Start();
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/honeyvac/core/FrameRateProbe.h"
+#include "engine/ui/DrawQuality.h"
 
 namespace {
 
@@ -79,6 +80,22 @@ TEST(FrameRateProbeTest, SaysWhenTheTierWentDownOrSettledAndNothingAfter) {
     EXPECT_FLOAT_EQ(slow.Current().renderScale, FrameRateProbe::Tiers.back().renderScale);
     FrameRateProbe fast;
     EXPECT_EQ(Decisions(fast, 2 * (Skip + Hold), 0.016f), (std::vector<int>{Skip + Hold}));
+}
+
+TEST(FrameRateProbeTest, ATierIsFoundByNameAndSetsBothShares) {
+    float lastShare = 2.0f;
+    for (const FrameRateProbe::Tier& tier : FrameRateProbe::Tiers) {
+        EXPECT_EQ(FrameRateProbe::Named(tier.name), &tier);
+        EXPECT_LT(tier.particleShare, lastShare) << tier.name << ": every lower tier makes fewer particles";
+        lastShare = tier.particleShare;
+        tier.Apply();
+        EXPECT_EQ(Engine::DrawQuality::name(), tier.name);
+        EXPECT_FLOAT_EQ(Engine::DrawQuality::renderScale(), tier.renderScale);
+        EXPECT_FLOAT_EQ(Engine::DrawQuality::particleShare(), tier.particleShare);
+    }
+    EXPECT_EQ(FrameRateProbe::Named("ultra"), nullptr);
+    EXPECT_EQ(FrameRateProbe::Named(""), nullptr);
+    Engine::DrawQuality::Reset();
 }
 
 }  // namespace

@@ -224,9 +224,9 @@ TEST_F(SettingsContentTest, OpeningThePanelShowsTheDrawQualityTheGamePicked) {
     std::vector<QualityLabel*> labels;
     settings->gameObject().GetComponentsInChildren(labels, true);
     ASSERT_EQ(labels.size(), 1u);
-    Engine::DrawQuality::Set("medium", 0.75f);
+    Engine::DrawQuality::Set("medium", 0.75f, 0.5f);  // two shares that differ, so each is read from its own
     Click(*gear);
-    EXPECT_EQ(labels[0]->label->text, "Quality: medium (75%)");
+    EXPECT_EQ(labels[0]->label->text, "Quality: medium (render 75%, honey 50%)");
     Engine::DrawQuality::Reset();
 }
 
