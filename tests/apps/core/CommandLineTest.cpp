@@ -58,6 +58,15 @@ TEST(CommandLineTest, BotSkillIsExpertUnlessCasualIsAsked) {
     EXPECT_EQ(casual.settings.bot, BotSkill::Casual);
 }
 
+TEST(CommandLineTest, QualityKeepsTheNamedTierAndIsUnsetWithoutTheFlag) {
+    EXPECT_EQ(ParseArgs({}).settings.quality, nullptr);
+    for (const FrameRateProbe::Tier& tier : FrameRateProbe::Tiers) {
+        const CommandLine line = ParseArgs({"--quality", tier.name});
+        ASSERT_EQ(line.action, CommandLine::Action::Run) << line.message;
+        EXPECT_EQ(line.settings.quality, &tier);
+    }
+}
+
 struct BadLine {
     std::vector<const char*> args;
     const char* mentions;
@@ -80,6 +89,8 @@ TEST(CommandLineTest, UnknownFlagsMissingAndMalformedValuesAreErrorsNamingThePro
         {{"--balance", "0"}, "bad value '0' for --balance"},
         {{"--bot", "Casual"}, "bad value 'Casual' for --bot"},
         {{"--bot"}, "missing value after --bot"},
+        {{"--quality", "ultra"}, "bad value 'ultra' for --quality"},
+        {{"--quality", "Low"}, "bad value 'Low' for --quality"},
         {{"--balance", "5", "--frames", "100"}, "--balance plays whole levels and takes no --frames"},
         {{"--screenshot", "a.png", "--balance", "2"}, "--balance runs headless and takes no --screenshot"},
     };
