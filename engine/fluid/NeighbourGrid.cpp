@@ -21,6 +21,7 @@ constexpr int kGroupBuffer = 512;    // groups of four candidates a list chunk c
 constexpr int kSortChunk = 1024;
 constexpr int kRadixSize = 1 << kRadixBits;
 constexpr int kBucketChunk = 4;
+constexpr int kBucketChunks = kRadixSize / kBucketChunk;
 
 /// For each mask of near candidates in a group of four, the lanes of the near ones first (the
 /// others zero) and how many there are: the group is packed with one four-wide store.
@@ -295,53 +296,52 @@ void NeighbourGrid::ScatterByTopDigit(WorkerPool& pool, int topShift) {
 
 // Each bucket of one top digit is sorted on its own by the bits below it, from the scattered arrays
 // into the final ones: a bucket is small and its particles near each other, so its sort stays in
-// the cache of the thread that runs it.
+// the cache of the thread that runs it. No cell spans two buckets, so each chunk of buckets counts
+// its occupied cells too.
 void NeighbourGrid::SortBuckets(WorkerPool& pool, int topShift) {
     const int* const bucketStart = _bucketStart.data();
     std::uint32_t* const keysIn = _keysNext.data();
     int* const orderIn = _orderNext.data();
     std::uint32_t* const keysOut = _keys.data();
     int* const orderOut = _order.data();
+    int* const chunkCells = ResizeTo(_chunkCells, kBucketChunks);
     pool.ParallelFor(kRadixSize, kBucketChunk, [&](int first, int last) {
         for (int b = first; b < last; ++b) {
             RadixSortRange(keysIn, orderIn, keysOut, orderOut, bucketStart[b], bucketStart[b + 1], topShift);
         }
+        const int begin = bucketStart[first], end = bucketStart[last];
+        int cells = begin < end;
+        for (int i = begin + 1; i < end; ++i) cells += keysOut[i] != keysOut[i - 1];
+        chunkCells[first / kBucketChunk] = cells;
     });
+    _cells = ExclusivePrefixSum(chunkCells, kBucketChunks);
 }
 
-int NeighbourGrid::CountCells(WorkerPool& pool) {
+// The first particle and key of each occupied cell, numbered from each chunk of buckets' first.
+void NeighbourGrid::NumberCells(WorkerPool& pool) {
     const std::uint32_t* const keys = _keys.data();
-    int* const chunkCells = ResizeTo(_chunkCells, SortChunks(_count));
-    pool.ParallelFor(_count, kSortChunk, [&](int begin, int end) {
-        int found = begin == 0 || keys[begin] != keys[begin - 1];
-        for (int i = begin + 1; i < end; ++i) found += keys[i] != keys[i - 1];
-        chunkCells[begin / kSortChunk] = found;
-    });
-    return ExclusivePrefixSum(chunkCells, SortChunks(_count));
-}
-
-void NeighbourGrid::NumberCells(WorkerPool& pool, int cells) {
-    const std::uint32_t* const keys = _keys.data();
+    const int* const bucketStart = _bucketStart.data();
     const int* const chunkCells = _chunkCells.data();
-    int* const cellStart = ResizeTo(_cellStart, cells + 1);
-    std::uint32_t* const cellKeys = ResizeTo(_cellKeys, cells);
-    pool.ParallelFor(_count, kSortChunk, [&](int begin, int end) {
-        int cell = chunkCells[begin / kSortChunk];
+    int* const cellStart = ResizeTo(_cellStart, _cells + 1);
+    std::uint32_t* const cellKeys = ResizeTo(_cellKeys, _cells);
+    pool.ParallelFor(kRadixSize, kBucketChunk, [&](int first, int last) {
+        int cell = chunkCells[first / kBucketChunk];
+        const int begin = bucketStart[first], end = bucketStart[last];
         for (int i = begin; i < end; ++i) {
-            if (i == 0 || keys[i] != keys[i - 1]) {
+            if (i == begin || keys[i] != keys[i - 1]) {
                 cellStart[cell] = i;
                 cellKeys[cell] = keys[i];
                 ++cell;
             }
         }
     });
-    cellStart[cells] = _count;
+    cellStart[_cells] = _count;
 }
 
 void NeighbourGrid::BuildLists(WorkerPool& pool, const float* x, const float* y, const float* z, float radius,
                                int maxNeighbours, int padding) {
-    const int cells = CountCells(pool);
-    NumberCells(pool, cells);
+    NumberCells(pool);
+    const int cells = _cells;
     const int count = _count;
     const int limit = std::max(maxNeighbours, 1);
     // Each chunk owns room for full lists of its particles and packs its lists one after the other

@@ -52,13 +52,11 @@ public:
 private:
     /// Moves the particles, in order, into one bucket per top digit of their keys.
     void ScatterByTopDigit(WorkerPool& pool, int topShift);
-    /// Sorts each bucket by the key bits below its digit, which puts all in cell order.
+    /// Sorts each bucket by the key bits below its digit, which puts all in cell order, and counts
+    /// the occupied cells.
     void SortBuckets(WorkerPool& pool, int topShift);
-    /// Counts the occupied cells of each sort chunk, turns the counts into each chunk's first cell
-    /// number and returns the number of occupied cells.
-    int CountCells(WorkerPool& pool);
     /// The first particle and key of each occupied cell.
-    void NumberCells(WorkerPool& pool, int cells);
+    void NumberCells(WorkerPool& pool);
 
     int _count = 0;
     std::uint32_t _nx = 1, _ny = 1, _nz = 1;  ///< cells along each axis
@@ -73,8 +71,9 @@ private:
     std::vector<size_t> _starts;  ///< where each particle's list begins in _lists
     std::vector<int> _counts;
     std::vector<int> _chunkDropped;
-    /// Per sort chunk: the occupied cells starting in it, then the number of the first of them.
+    /// Per chunk of buckets: the occupied cells in it, then the number of the first of them.
     std::vector<int> _chunkCells;
+    int _cells = 0;  ///< occupied cells
     int _dropped = 0;
 };
 
