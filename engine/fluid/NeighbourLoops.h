@@ -14,10 +14,6 @@ namespace {
 
 constexpr float kTinyDistance = 1e-9f;
 
-inline float Positive(float v) {
-    return v > 0.0f ? v : 0.0f;
-}
-
 inline const float* Quad(const float* quads, int i) {
     return quads + 4 * static_cast<size_t>(i);
 }
@@ -61,6 +57,12 @@ void ForEachNeighbourGroup(const NeighbourLists& lists, const float* quads, int 
     if (k < count) group(k, L::FirstLanes(count - k));
 }
 
+/// v > 0 ? v : 0 without a branch: about half the particles of a resting fluid sit on either side.
+template <typename L>
+float Positive(float v) {
+    return L::Max(L::Splat(v), typename L::V{})[0];
+}
+
 /// Densities and multipliers; with kGradients also the multipliers' scale for the substep.
 template <typename L, bool kGradients>
 void DensityRows(const DensityJob& job, int begin, int end) {
@@ -90,7 +92,7 @@ void DensityRows(const DensityJob& job, int begin, int end) {
         float* out = Loops::Quad(job.pointsWithLambda, i);
         out[0] = pi[0], out[1] = pi[1], out[2] = pi[2];
         // The multiplier goes out in units of the gradient kernel, as the corrections use it.
-        out[3] = -Loops::Positive(density - 1.0f) * job.lambdaScale[i] * gs;
+        out[3] = -Positive<L>(density - 1.0f) * job.lambdaScale[i] * gs;
         job.density[i] = density * job.restDensity;
     }
 }

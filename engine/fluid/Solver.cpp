@@ -217,15 +217,16 @@ void Solver::Substep(float dt, float stepTime, int substep, int substepCount) {
                      _kernels->laneWidth);
     _times.neighbours += seconds(start);
 
+    // The last iteration's correction derives the velocities too (their time counts as density).
     start = Clock::now();
+    const VelocityUpdate velocities{dt, maxSpeed};
     for (int iteration = 0; iteration < _settings.iterations; ++iteration) {
         DensityPass(iteration == 0);
-        CorrectionPass();
+        CorrectionPass(iteration + 1 == _settings.iterations ? &velocities : nullptr);
     }
     _times.density += seconds(start);
 
     start = Clock::now();
-    VelocityPass(dt, maxSpeed);
     ViscosityPass(dt);
     _times.viscosity += seconds(start);
 }

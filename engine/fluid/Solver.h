@@ -134,9 +134,16 @@ private:
     /// Calls visit(collider) for each solid collider that may reach a particle now at p, in table order.
     template <typename Visit>
     void ForNearSolids(size_t particle, Vector3 p, Visit&& visit) const;
-    /// Moves each particle by its density correction into the next iterate, then out of solid colliders.
-    void CorrectionPass();
-    void VelocityPass(float dt, float maxSpeed);
+    /// The substep's length and speed limit, for the velocities derived from the solved points.
+    struct VelocityUpdate {
+        float dt;
+        float maxSpeed;
+    };
+    /// Moves each particle by its density correction into the next iterate, then out of solid colliders;
+    /// in the last iteration (velocities given) also derives the velocities and moves the positions there.
+    void CorrectionPass(const VelocityUpdate* velocities);
+    /// Velocities from the solved points of [begin, end), with solid friction and the speed limit.
+    void UpdateVelocities(const VelocityUpdate& update, int begin, int end);
     void ViscosityPass(float dt);
     void BuildContacts();
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/fluid/Float4.h"
 #include "engine/fluid/Solver.h"
 
 namespace Engine::Fluid {
@@ -17,6 +18,17 @@ constexpr float kTouch = 1.01f;  // contact distance of the friction, in particl
 // so candidates only save work and never change a result.
 constexpr float kSlack = 1.0f;
 constexpr float kStray = 0.5f;
+
+/// p moved along the surface normal until it lies radius from the surface, when it is closer than
+/// that. A select, not a branch: about half the particles resting on a floor are pushed in each
+/// iteration, so a branch would mispredict.
+Vector3 PushedOut(Vector3 p, const SurfacePoint& s, float radius) {
+    const Float4 at{p.x, p.y, p.z, 0.0f};
+    const Float4 normal{s.normal.x, s.normal.y, s.normal.z, 0.0f};
+    const Float4 pushed = at + normal * Splat(radius - s.distance);
+    const Float4 moved = Splat(s.distance) < Splat(radius) ? pushed : at;
+    return {moved[0], moved[1], moved[2]};
+}
 }  // namespace
 
 std::uint32_t Solver::NearSolids(Vector3 predicted) const {
@@ -102,7 +114,7 @@ void Solver::DensityPass(bool first) {
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) { loop(job, begin, end); });
 }
 
-void Solver::CorrectionPass() {
+void Solver::CorrectionPass(const VelocityUpdate* velocities) {
     const float radius = _settings.particleRadius;
     // The tensile term is zero beyond the tensile distance, where the kernel falls below its value
     // there; the bound has a margin for rounding.
@@ -122,39 +134,37 @@ void Solver::CorrectionPass() {
             Vector4& point = _iterate[m];
             Vector3 p(point.x, point.y, point.z);
             ForNearSolids(m, p, [&](const PlacedCollider& collider) {
-                if (!collider.Near(p)) return;
-                SurfacePoint s = collider.Surface(p);
-                if (s.distance < radius) p += s.normal * (radius - s.distance);
+                if (collider.Near(p)) p = PushedOut(p, collider.Surface(p), radius);
             });
             point = {p.x, p.y, p.z, 0.0f};
         }
+        // A particle's velocity needs only its own final point: no other chunk waits for it.
+        if (velocities) UpdateVelocities(*velocities, begin, end);
     });
 }
 
-void Solver::VelocityPass(float dt, float maxSpeed) {
-    float inv = 1.0f / dt, radius = _settings.particleRadius, friction = _settings.friction;
-    float touch = radius * kTouch;
-    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            size_t k = static_cast<size_t>(i);
-            const Vector4& solved = _iterate[k];
-            Vector3 p(solved.x, solved.y, solved.z);
-            Vector3 v = (p - Vector3(_x[k], _y[k], _z[k])) * inv;
-            ForNearSolids(k, p, [&](const PlacedCollider& collider) {
-                if (!collider.Near(p)) return;
-                SurfacePoint s = collider.Surface(p);
-                if (s.distance >= touch) return;
-                Vector3 relative = v - collider.velocity;
-                float normal = Vector3::Dot(relative, s.normal);
-                Vector3 sliding = relative - s.normal * normal;
-                v = collider.velocity + s.normal * std::max(normal, 0.0f) + sliding * (1.0f - friction);
-            });
-            float s2 = v.SqrMagnitude();
-            if (s2 > maxSpeed * maxSpeed) v *= maxSpeed / std::sqrt(s2);
-            _velocity[k] = {v.x, v.y, v.z, 0.0f};
-            _x[k] = p.x, _y[k] = p.y, _z[k] = p.z;
-        }
-    });
+void Solver::UpdateVelocities(const VelocityUpdate& update, int begin, int end) {
+    float inv = 1.0f / update.dt, radius = _settings.particleRadius, friction = _settings.friction;
+    float touch = radius * kTouch, maxSpeed = update.maxSpeed;
+    for (int i = begin; i < end; ++i) {
+        size_t k = static_cast<size_t>(i);
+        const Vector4& solved = _iterate[k];
+        Vector3 p(solved.x, solved.y, solved.z);
+        Vector3 v = (p - Vector3(_x[k], _y[k], _z[k])) * inv;
+        ForNearSolids(k, p, [&](const PlacedCollider& collider) {
+            if (!collider.Near(p)) return;
+            SurfacePoint s = collider.Surface(p);
+            if (s.distance >= touch) return;
+            Vector3 relative = v - collider.velocity;
+            float normal = Vector3::Dot(relative, s.normal);
+            Vector3 sliding = relative - s.normal * normal;
+            v = collider.velocity + s.normal * std::max(normal, 0.0f) + sliding * (1.0f - friction);
+        });
+        float s2 = v.SqrMagnitude();
+        if (s2 > maxSpeed * maxSpeed) v *= maxSpeed / std::sqrt(s2);
+        _velocity[k] = {v.x, v.y, v.z, 0.0f};
+        _x[k] = p.x, _y[k] = p.y, _z[k] = p.z;
+    }
 }
 
 void Solver::ViscosityPass(float dt) {
