@@ -1,6 +1,12 @@
 // Time to build the navigation mesh of a 40 m x 40 m level with walls, crates,
-// stairs up to a safe platform, as a level load does.
+// stairs up to a safe platform: at once (Build), and over frames as a level's start
+// does it, where the figure that counts is its slowest frame.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <limits>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -50,6 +56,38 @@ void BM_BuildLevelNavMesh(benchmark::State& state) {
     state.counters["polygons"] = surface->polygonCount();
 }
 BENCHMARK(BM_BuildLevelNavMesh)
+    ->Arg(10)
+    ->Arg(15)
+    ->Arg(20)
+    ->ArgName("cellSizeCm")
+    ->Unit(benchmark::kMillisecond);
+
+// Each frame's best time over the rounds, so a round preempted on a busy machine does not set the figure;
+// longestFrameMs is the slowest of those frames.
+void BM_BuildLevelNavMeshOverFrames(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+    Engine::Runtime runtime;
+    Engine::NavMeshSurface* surface = MakeLevel();
+    surface->settings.cellSize = static_cast<float>(state.range(0)) / 100.0f;
+    do runtime.Step();  // the build of the level's start
+    while (surface->IsBuilding());
+    std::vector<double> bestMs;
+    for (auto _ : state) {
+        surface->BuildOverFrames();
+        for (size_t frame = 0; surface->IsBuilding(); ++frame) {
+            const Clock::time_point start = Clock::now();
+            runtime.Step();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (frame == bestMs.size()) bestMs.push_back(std::numeric_limits<double>::max());
+            bestMs[frame] = std::min(bestMs[frame], ms);
+        }
+    }
+    state.counters["frames"] = static_cast<double>(bestMs.size());
+    state.counters["longestFrameMs"] = bestMs.empty() ? 0.0 : *std::max_element(bestMs.begin(), bestMs.end());
+    state.counters["polygons"] = surface->polygonCount();
+}
+BENCHMARK(BM_BuildLevelNavMeshOverFrames)
     ->Arg(10)
     ->Arg(15)
     ->Arg(20)

@@ -63,12 +63,17 @@ bool NavMeshAgent::EnsurePlaced() {
 bool NavMeshAgent::Place(Vector3 position) {
     NavMeshSample sample;
     bool found = false;
+    bool building = false;  // the mesh may be on its way: no warning yet
     if (NavMeshSurface* own = GetComponentInParent<NavMeshSurface>()) {
         found = NavMeshRegistry::Sample(*own, position, _height, _walker->filter, sample);
+        building = own->IsBuilding();
     } else if (NavMeshRegistry* registry = NavMeshRegistry::Current()) {
         found = registry->Sample(position, _height, _walker->filter, sample);
+        building = registry->AnyBuilding();
     }
     if (!found) {
+        _surface = nullptr;
+        if (building) return false;
         if (!_warned) {
             char where[96];
             std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", position.x, position.y, position.z);
@@ -76,7 +81,6 @@ bool NavMeshAgent::Place(Vector3 position) {
                          std::to_string(_height) + " m of " + where + "; it stays put");
         }
         _warned = true;
-        _surface = nullptr;
         return false;
     }
     _warned = false;

@@ -10,7 +10,8 @@
 // The agent binds to a surface the first time it needs one: the surface above it in
 // the hierarchy, else the nearest enabled surface within height() of it. It re-binds
 // when that surface is rebuilt and when something else moves its transform. An agent
-// with no mesh within reach warns once, naming its object, and stays where it is.
+// with no mesh within reach warns once, naming its object, and stays where it is; while
+// a surface it could use is still building over frames it stays put without a warning.
 #include <memory>
 
 #include "engine/core/Behaviour.h"

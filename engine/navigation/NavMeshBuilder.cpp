@@ -1,11 +1,13 @@
 #include "engine/navigation/NavMeshBuilder.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/navigation/NavMesh.h"
 
@@ -32,6 +34,10 @@ int OurArea(unsigned char recastArea, int defaultArea) {
     return recastArea == RC_WALKABLE_AREA ? defaultArea : recastArea - 1;
 }
 
+// Cells (of the triangles' footprints) rasterised in one step at most; a larger triangle takes a step
+// of its own. A 24 m floor at 15 cm is about 50,000 of them.
+constexpr int kRasterCellsPerStep = 16384;
+
 rcConfig MakeConfig(const NavMeshBuildSettings& s, const float* bmin, const float* bmax) {
     rcConfig cfg{};
     cfg.cs = s.cellSize;
@@ -55,43 +61,127 @@ rcConfig MakeConfig(const NavMeshBuildSettings& s, const float* bmin, const floa
 
 }  // namespace
 
-NavMeshData BuildNavMeshData(const std::vector<Vector3>& triangles, const std::vector<NavMeshAreaBox>& areas,
-                             const NavMeshBuildSettings& settings, int defaultArea) {
-    NavMeshData out;
-    const int vertexCount = static_cast<int>(triangles.size());
-    const int triangleCount = vertexCount / 3;
-    if (triangleCount == 0) {
-        out.error = "no static geometry to build from";
-        return out;
-    }
+// The geometry, the Recast stages' products so far and where the build stands.
+struct NavMeshBuilder::Stages {
+    enum class Next {
+        Start,
+        Rasterize,
+        Filter,
+        Compact,
+        Areas,
+        DistanceField,
+        Regions,
+        Polygons,
+        Detail,
+        Done
+    };
+
     std::vector<float> verts;
-    verts.reserve(triangles.size() * 3);
-    for (Vector3 v : triangles) verts.insert(verts.end(), {v.x, v.y, v.z});
-    std::vector<int> tris(static_cast<size_t>(triangleCount) * 3);
-    for (int i = 0; i < triangleCount * 3; ++i) tris[i] = i;
+    std::vector<int> tris;
+    std::vector<unsigned char> triAreas;
+    std::vector<NavMeshAreaBox> areas;
+    NavMeshBuildSettings settings;
+    int defaultArea = 0;
+    rcConfig cfg{};
+    rcContext ctx{false};
+    Owned<rcHeightfield> solid;
+    Owned<rcCompactHeightfield> chf;
+    Owned<rcPolyMesh> poly;
+    int rasterized = 0;  // triangles
+    Next next = Next::Start;
+    NavMeshData out;
+
+    int TriangleCount() const { return static_cast<int>(tris.size() / 3); }
+    int VertexCount() const { return static_cast<int>(verts.size() / 3); }
+    void Fail(std::string error) {
+        out.error = std::move(error);
+        next = Next::Done;
+    }
+    void Run();
+    void Begin();
+    void RasterizeSome();
+    void MarkAreas();
+    void BuildPolygons();
+    void BuildDetail();
+};
+
+void NavMeshBuilder::Stages::Run() {
+    switch (next) {
+        case Next::Start:
+            return Begin();
+        case Next::Rasterize:
+            return RasterizeSome();
+        case Next::Filter:
+            rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+            rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+            rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+            next = Next::Compact;
+            return;
+        case Next::Compact:
+            chf.reset(rcAllocCompactHeightfield());
+            if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
+                return Fail("no memory for the compact heightfield");
+            solid.reset();
+            next = Next::Areas;
+            return;
+        case Next::Areas:
+            return MarkAreas();
+        case Next::DistanceField:
+            if (!rcBuildDistanceField(&ctx, *chf)) return Fail("no memory for the distance field");
+            next = Next::Regions;
+            return;
+        case Next::Regions:
+            if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
+                return Fail("Recast could not split the ground into regions");
+            next = Next::Polygons;
+            return;
+        case Next::Polygons:
+            return BuildPolygons();
+        case Next::Detail:
+            return BuildDetail();
+        case Next::Done:
+            return;
+    }
+}
+
+void NavMeshBuilder::Stages::Begin() {
+    if (TriangleCount() == 0) return Fail("no static geometry to build from");
     float bmin[3];
     float bmax[3];
-    rcCalcBounds(verts.data(), vertexCount, bmin, bmax);
-    rcConfig cfg = MakeConfig(settings, bmin, bmax);
+    rcCalcBounds(verts.data(), VertexCount(), bmin, bmax);
+    cfg = MakeConfig(settings, bmin, bmax);
+    solid.reset(rcAllocHeightfield());
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return Fail("the level is too large for the cell size");
+    triAreas.assign(static_cast<size_t>(TriangleCount()), RC_NULL_AREA);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), VertexCount(), tris.data(),
+                            TriangleCount(), triAreas.data());
+    next = Next::Rasterize;
+}
 
-    rcContext ctx(false);
-    Owned<rcHeightfield> solid(rcAllocHeightfield());
-    if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
-        out.error = "the level is too large for the cell size";
-        return out;
+void NavMeshBuilder::Stages::RasterizeSome() {
+    const int count = TriangleCount();
+    const int first = rasterized;
+    long cells = 0;
+    while (rasterized < count && (rasterized == first || cells < kRasterCellsPerStep)) {
+        const float* a = &verts[static_cast<size_t>(tris[rasterized * 3 + 0]) * 3];
+        const float* b = &verts[static_cast<size_t>(tris[rasterized * 3 + 1]) * 3];
+        const float* c = &verts[static_cast<size_t>(tris[rasterized * 3 + 2]) * 3];
+        const float width = std::max({a[0], b[0], c[0]}) - std::min({a[0], b[0], c[0]});
+        const float depth = std::max({a[2], b[2], c[2]}) - std::min({a[2], b[2], c[2]});
+        cells += static_cast<long>((width / cfg.cs + 1.0f) * (depth / cfg.cs + 1.0f));
+        ++rasterized;
     }
-    std::vector<unsigned char> triAreas(triangleCount, RC_NULL_AREA);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), vertexCount, tris.data(),
-                            triangleCount, triAreas.data());
-    rcRasterizeTriangles(&ctx, verts.data(), vertexCount, tris.data(), triAreas.data(), triangleCount, *solid,
-                         cfg.walkableClimb);
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+    if (!rcRasterizeTriangles(&ctx, verts.data(), VertexCount(), tris.data() + first * 3,
+                              triAreas.data() + first, rasterized - first, *solid, cfg.walkableClimb))
+        return Fail("no memory to rasterise the geometry");
+    if (rasterized == count) next = Next::Filter;
+}
 
-    Owned<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf);
-    rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf);
+void NavMeshBuilder::Stages::MarkAreas() {
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf))
+        return Fail("no memory to erode the walkable area");
     for (const NavMeshAreaBox& box : areas) {
         float footprint[12];
         for (int i = 0; i < 4; ++i) {
@@ -101,19 +191,26 @@ NavMeshData BuildNavMeshData(const std::vector<Vector3>& triangles, const std::v
         }
         rcMarkConvexPolyArea(&ctx, footprint, 4, box.minY, box.maxY, RecastArea(box.area), *chf);
     }
-    rcBuildDistanceField(&ctx, *chf);
-    rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+    next = Next::DistanceField;
+}
 
+void NavMeshBuilder::Stages::BuildPolygons() {
     Owned<rcContourSet> contours(rcAllocContourSet());
-    rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours);
-    Owned<rcPolyMesh> poly(rcAllocPolyMesh());
-    rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly);
+    poly.reset(rcAllocPolyMesh());
+    if (!contours || !poly ||
+        !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours) ||
+        !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *poly))
+        return Fail("Recast could not trace the regions into polygons");
+    if (poly->npolys == 0) return Fail("nothing in the geometry is walkable");
+    next = Next::Detail;
+}
+
+void NavMeshBuilder::Stages::BuildDetail() {
     Owned<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail);
-    if (poly->npolys == 0) {
-        out.error = "nothing in the geometry is walkable";
-        return out;
-    }
+    if (!detail ||
+        !rcBuildPolyMeshDetail(&ctx, *poly, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail))
+        return Fail("Recast could not make the detail mesh");
+    chf.reset();
     // Detour's query filters test polygon flags: flag bit i stands for area i.
     for (int i = 0; i < poly->npolys; ++i) {
         int area = std::clamp(OurArea(poly->areas[i], defaultArea), 0, NavMesh::AreaCount - 1);
@@ -142,12 +239,41 @@ NavMeshData BuildNavMeshData(const std::vector<Vector3>& triangles, const std::v
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
-    if (!dtCreateNavMeshData(&params, &out.data, &out.size)) {
-        out.error = "Detour could not make mesh data";
-        return out;
-    }
+    if (!dtCreateNavMeshData(&params, &out.data, &out.size)) return Fail("Detour could not make mesh data");
     out.polygons = poly->npolys;
-    return out;
+    next = Next::Done;
+}
+
+NavMeshBuilder::NavMeshBuilder(std::vector<Vector3> triangles, std::vector<NavMeshAreaBox> areas,
+                               const NavMeshBuildSettings& settings, int defaultArea)
+    : _stages(std::make_unique<Stages>()) {
+    Stages& s = *_stages;
+    const size_t vertexCount = triangles.size() / 3 * 3;
+    s.verts.reserve(vertexCount * 3);
+    for (size_t i = 0; i < vertexCount; ++i)
+        s.verts.insert(s.verts.end(), {triangles[i].x, triangles[i].y, triangles[i].z});
+    s.tris.resize(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) s.tris[i] = static_cast<int>(i);
+    s.areas = std::move(areas);
+    s.settings = settings;
+    s.defaultArea = defaultArea;
+}
+
+NavMeshBuilder::~NavMeshBuilder() {
+    if (_stages->out.data) dtFree(_stages->out.data);
+}
+
+bool NavMeshBuilder::Step() {
+    _stages->Run();
+    return Done();
+}
+
+bool NavMeshBuilder::Done() const {
+    return _stages->next == Stages::Next::Done;
+}
+
+NavMeshData NavMeshBuilder::TakeResult() {
+    return std::exchange(_stages->out, NavMeshData{});
 }
 
 }  // namespace Engine

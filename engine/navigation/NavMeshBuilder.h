@@ -1,6 +1,8 @@
 #pragma once
 // Turns world-space triangles and area boxes into Detour navigation-mesh data with
-// Recast (internal to the navigation module).
+// Recast (internal to the navigation module), one stage per Step, so
+// that a level's first frames share the work instead of one frame carrying it.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,26 @@ struct NavMeshData {
     std::string error;
 };
 
-/// Builds one tile covering every triangle (three points each).
-NavMeshData BuildNavMeshData(const std::vector<Vector3>& triangles, const std::vector<NavMeshAreaBox>& areas,
-                             const NavMeshBuildSettings& settings, int defaultArea);
+/// One build of one tile covering every triangle (three points each), run in stages. The stages do
+/// the same work whichever way they are run, so the data never depends on how they were spread.
+class NavMeshBuilder {
+public:
+    NavMeshBuilder(std::vector<Vector3> triangles, std::vector<NavMeshAreaBox> areas,
+                   const NavMeshBuildSettings& settings, int defaultArea);
+    ~NavMeshBuilder();
+    NavMeshBuilder(const NavMeshBuilder&) = delete;
+    NavMeshBuilder& operator=(const NavMeshBuilder&) = delete;
+
+    /// Runs the next stage (a large geometry's rasterisation takes several); true once the result is ready.
+    bool Step();
+    /// Whether the result is ready.
+    bool Done() const;
+    /// Moves the result out once Done (its data becomes the caller's); an error text if a stage failed.
+    NavMeshData TakeResult();
+
+private:
+    struct Stages;
+    std::unique_ptr<Stages> _stages;
+};
 
 }  // namespace Engine

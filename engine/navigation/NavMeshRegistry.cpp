@@ -23,6 +23,11 @@ void NavMeshRegistry::Remove(NavMeshSurface& surface) {
     _surfaces.erase(std::remove(_surfaces.begin(), _surfaces.end(), &surface), _surfaces.end());
 }
 
+bool NavMeshRegistry::AnyBuilding() const {
+    return std::any_of(_surfaces.begin(), _surfaces.end(),
+                       [](const NavMeshSurface* s) { return s->IsBuilding(); });
+}
+
 bool NavMeshRegistry::Sample(Vector3 position, float maxDistance, const dtQueryFilter& filter,
                              NavMeshSample& out) const {
     bool found = false;

@@ -28,6 +28,8 @@ public:
     void Add(NavMeshSurface& surface);
     void Remove(NavMeshSurface& surface);
 
+    /// Whether any enabled surface is building over frames.
+    bool AnyBuilding() const;
     /// Nearest point within maxDistance on any built surface; newer surfaces win ties. False if none.
     bool Sample(Vector3 position, float maxDistance, const dtQueryFilter& filter, NavMeshSample& out) const;
     /// Nearest point within maxDistance on one surface.

@@ -73,7 +73,14 @@ void NavMeshSurface::OnDisable() {
 }
 
 void NavMeshSurface::Start() {
-    Build();
+    if (!HasMesh()) BuildOverFrames();  // one built at once before its start needs no second build
+}
+
+void NavMeshSurface::Update() {
+    if (_pending && _pending->Step()) {
+        const std::unique_ptr<NavMeshBuilder> done = std::move(_pending);
+        Install(done->TakeResult());
+    }
 }
 
 void NavMeshSurface::Warn(const char* what) const {
@@ -81,15 +88,25 @@ void NavMeshSurface::Warn(const char* what) const {
 }
 
 bool NavMeshSurface::Build() {
-    ++_generation;
-    _query.reset();
-    _mesh.reset();
-    _polygonCount = 0;
+    _pending.reset();
+    std::unique_ptr<NavMeshBuilder> builder = StartBuilder();
+    if (!builder) return Install({});
+    while (!builder->Step()) {
+    }
+    return Install(builder->TakeResult());
+}
+
+void NavMeshSurface::BuildOverFrames() {
+    _pending = StartBuilder();
+    if (!_pending) Install({});
+}
+
+std::unique_ptr<NavMeshBuilder> NavMeshSurface::StartBuilder() const {
     const NavMeshBuildSettings& s = settings;
     if (!(s.cellSize > 0.0f && s.cellHeight > 0.0f && s.agentRadius >= 0.0f && s.agentHeight > 0.0f &&
           s.stepHeight >= 0.0f)) {
         Warn("cell sizes and agent height must be positive, radius and step height not negative");
-        return false;
+        return nullptr;
     }
     std::vector<Collider*> colliders;
     gameObject().GetComponentsInChildren(colliders);
@@ -110,11 +127,18 @@ bool NavMeshSurface::Build() {
             areas.push_back(AreaBoxOf(*v));
         }
     }
+    return std::make_unique<NavMeshBuilder>(std::move(triangles), std::move(areas), settings,
+                                            std::clamp(defaultArea, 0, NavMesh::AreaCount - 1));
+}
 
-    NavMeshData data =
-        BuildNavMeshData(triangles, areas, settings, std::clamp(defaultArea, 0, NavMesh::AreaCount - 1));
+// Replaces the mesh with the build's result; an empty result (an error, or settings refused) leaves none.
+bool NavMeshSurface::Install(NavMeshData data) {
+    ++_generation;
+    _query.reset();
+    _mesh.reset();
+    _polygonCount = 0;
     if (!data.data) {
-        Warn((data.error + "; the level has no navigation mesh").c_str());
+        if (!data.error.empty()) Warn((data.error + "; the level has no navigation mesh").c_str());
         return false;
     }
     std::unique_ptr<dtNavMesh, Deleter> mesh(dtAllocNavMesh());
@@ -145,7 +169,8 @@ void NavMeshSurface::RegisterType(TypeRegistry& registry) {
     registry.Component<NavMeshSurface>("NavMeshSurface")
         .Field("settings", &NavMeshSurface::settings)
         .Field("defaultArea", &NavMeshSurface::defaultArea)
-        .Method("Build", &NavMeshSurface::Build);
+        .Method("Build", &NavMeshSurface::Build)
+        .Method("BuildOverFrames", &NavMeshSurface::BuildOverFrames);
 }
 
 }  // namespace Engine

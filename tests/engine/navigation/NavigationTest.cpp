@@ -1,6 +1,12 @@
 // Navigation meshes built from level geometry: sampling with area masks, agents
-// moved by offsets and along paths, several levels side by side, bad input.
+// moved by offsets and along paths, several levels side by side, builds spread
+// over frames, bad input.
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
 #include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -25,6 +31,21 @@ protected:
         go->transform().SetPosition(at);
         return go->AddComponent<Engine::NavMeshAgent>();
     }
+    /// Steps (at least once, which starts the surfaces) until none of them is building; the frames taken.
+    int StepUntilBuilt(std::initializer_list<Engine::NavMeshSurface*> surfaces) {
+        int frames = 0;
+        auto building = [&] {
+            for (const Engine::NavMeshSurface* s : surfaces)
+                if (s->IsBuilding()) return true;
+            return false;
+        };
+        do {
+            runtime.Step();
+            ++frames;
+        } while (building() && frames < 100);
+        return frames;
+    }
+    int StepUntilBuilt() { return StepUntilBuilt({surface}); }
     /// Steps until the agent is within tolerance of where it is going, or frames run out.
     int WalkUntilArrived(Engine::NavMeshAgent* agent, int maxFrames) {
         for (int frame = 1; frame <= maxFrames; ++frame) {
@@ -35,9 +56,17 @@ protected:
     }
 };
 
+std::vector<unsigned char> TileBytes(const Engine::NavMeshSurface& surface) {
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(surface.query()->getAttachedNavMesh())->getTile(0);
+    return {tile->data, tile->data + tile->dataSize};
+}
+
 TEST_F(NavigationTest, BuildsOnStartAndSamplesByAreaMask) {
     EXPECT_FALSE(surface->HasMesh());
     runtime.Step();
+    EXPECT_TRUE(surface->IsBuilding());
+    EXPECT_FALSE(surface->HasMesh());
+    StepUntilBuilt();
     ASSERT_TRUE(surface->HasMesh());
     NavMeshHit hit;
     ASSERT_TRUE(NavMesh::SamplePosition({9.5f, 1.5f, 0}, hit, 1.0f, 1 << kSafeArea));
@@ -55,7 +84,7 @@ TEST_F(NavigationTest, BuildsOnStartAndSamplesByAreaMask) {
 
 TEST_F(NavigationTest, MovedByOffsetsStaysOnTheMeshAtWallsAndEdges) {
     Engine::NavMeshAgent* agent = MakeAgent({0, 0, -5});
-    runtime.Step();
+    StepUntilBuilt();
     for (int i = 0; i < 100; ++i) agent->Move({-0.1f, 0, 0});
     // The wall's face is at x = -2.5; the mesh keeps about the agent radius (0.5 m, in whole cells) off it.
     EXPECT_GT(agent->transform().position().x, -2.1f) << "stopped by the wall";
@@ -71,7 +100,7 @@ TEST_F(NavigationTest, MovedByOffsetsStaysOnTheMeshAtWallsAndEdges) {
 
 TEST_F(NavigationTest, WalksToDestinationUpTheStairsStopsAtSpeedZeroAndResumes) {
     Engine::NavMeshAgent* agent = MakeAgent({-6, 0, 6});
-    runtime.Step();
+    StepUntilBuilt();
     ASSERT_TRUE(agent->SetDestination({9.5f, 1.0f, 0}));
     runtime.StepFrames(60);
     agent->SetSpeed(0.0f);
@@ -94,7 +123,7 @@ TEST_F(NavigationTest, WalksToDestinationUpTheStairsStopsAtSpeedZeroAndResumes) 
 
 TEST_F(NavigationTest, FacesWhereItWalks) {
     Engine::NavMeshAgent* agent = MakeAgent({-6, 0, 6});
-    runtime.Step();
+    StepUntilBuilt();
     agent->SetDestination({6, 0, 6});
     runtime.StepFrames(60);
     EXPECT_GT(agent->transform().forward().x, 0.95f);
@@ -103,7 +132,7 @@ TEST_F(NavigationTest, FacesWhereItWalks) {
 TEST_F(NavigationTest, AreaMaskKeepsAgentOffTheSafeArea) {
     Engine::NavMeshAgent* agent = MakeAgent({-6, 0, 6});
     agent->SetAreaMask(1 << NavMesh::WalkableArea);
-    runtime.Step();
+    StepUntilBuilt();
     EXPECT_FALSE(agent->SetDestination({9.5f, 1.0f, 0}) &&
                  Vector3::Distance(agent->destination(), {9.5f, 1, 0}) < 0.5f);
 }
@@ -114,7 +143,7 @@ TEST_F(NavigationTest, AgentsUseTheirOwnLevelsMesh) {
     Engine::NavMeshAgent* mine = MakeAgent({0, 0, 5}, &surface->transform());
     Engine::NavMeshAgent* loose = MakeAgent({0, 0, 5});
     Engine::NavMeshAgent* faraway = MakeAgent({100, 0, 5}, &far->transform());
-    runtime.Step();
+    StepUntilBuilt({surface, second, far});
     EXPECT_EQ(mine->surface(), surface);
     EXPECT_EQ(loose->surface(), second);
     EXPECT_EQ(faraway->surface(), far);
@@ -124,7 +153,7 @@ TEST_F(NavigationTest, AgentsUseTheirOwnLevelsMesh) {
 
 TEST_F(NavigationTest, RebuildRebindsAgentsAndSeesNewGeometry) {
     Engine::NavMeshAgent* agent = MakeAgent({0, 0, 5});
-    runtime.Step();
+    StepUntilBuilt();
     ASSERT_TRUE(agent->isOnNavMesh());
     AddBox(&surface->gameObject(), "Crate", {5, 1, 5}, {2, 2, 2});
     uint32_t before = surface->generation();
@@ -144,7 +173,8 @@ TEST_F(NavigationTest, BadInputWarnsByNameAndTheRestWorks) {
     odd->AddComponent<Engine::NavMeshModifierVolume>()->area = 40;
     Engine::NavMeshAgent* lost = MakeAgent({0, 50, 0});
     lost->gameObject().SetName("LostBee");
-    runtime.StepFrames(3);
+    StepUntilBuilt();
+    runtime.StepFrames(2);
     EXPECT_FALSE(empty->HasMesh());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "'EmptyLevel'"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "'OddZone'"));
@@ -155,6 +185,49 @@ TEST_F(NavigationTest, BadInputWarnsByNameAndTheRestWorks) {
     EXPECT_TRUE(surface->HasMesh());
     EXPECT_TRUE(lost->Warp({0, 0.5f, 0}));
     EXPECT_TRUE(lost->SetDestination({2, 0, 2}));
+}
+
+TEST_F(NavigationTest, BuildOverFramesMakesTheSameMeshAsBuildAndTheOldOneServesMeanwhile) {
+    const int frames = StepUntilBuilt();
+    EXPECT_GT(frames, 5) << "spread over several frames";
+    ASSERT_TRUE(surface->HasMesh());
+    const std::vector<unsigned char> stepped = TileBytes(*surface);
+    ASSERT_TRUE(surface->Build());
+    EXPECT_EQ(TileBytes(*surface), stepped);
+
+    AddBox(&surface->gameObject(), "Crate", {5, 1, 5}, {2, 2, 2});
+    Engine::NavMeshAgent* agent = MakeAgent({0, 0, 5});
+    const uint32_t before = surface->generation();
+    surface->BuildOverFrames();
+    runtime.StepFrames(2);
+    ASSERT_TRUE(surface->IsBuilding());
+    EXPECT_EQ(surface->generation(), before);
+    EXPECT_TRUE(agent->isOnNavMesh()) << "the old mesh serves while the new one builds";
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({5, 0, 5}, hit, 0.3f, NavMesh::AllAreas)) << "without the crate yet";
+    EXPECT_LE(StepUntilBuilt(), frames);
+    EXPECT_GT(surface->generation(), before);
+    EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 5}, hit, 0.3f, NavMesh::AllAreas)) << "the crate cut it out";
+    runtime.Step();
+    EXPECT_TRUE(agent->isOnNavMesh()) << "re-bound to the new mesh";
+}
+
+TEST_F(NavigationTest, AgentsWaitForAMeshStillBuildingWithoutWarning) {
+    Engine::CaptureLogSink log;
+    Engine::NavMeshAgent* early = MakeAgent({0, 0.3f, 5});
+    early->gameObject().SetName("EarlyBee");
+    runtime.Step();
+    ASSERT_TRUE(surface->IsBuilding());
+    EXPECT_FALSE(early->SetDestination({2, 0, 2}));
+    early->Move({1, 0, 0});
+    EXPECT_EQ(early->transform().position(), Vector3(0, 0.3f, 5)) << "stays put";
+    EXPECT_FALSE(early->isOnNavMesh());
+    StepUntilBuilt();
+    runtime.Step();
+    EXPECT_TRUE(early->isOnNavMesh());
+    EXPECT_NEAR(early->transform().position().y, 0.0f, 0.15f) << "placed on the mesh once it came";
+    EXPECT_TRUE(early->SetDestination({2, 0, 2}));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "'EarlyBee'"), 0);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         GameplayFixture::SetUp();
         RegisterCharacterTypes(registry());
-        NavigationTest::MakeLevel("Level");
+        NavigationTest::MakeLevel("Level")->Build();  // at once: the mesh is there from the first frame
     }
 
     /// The character at position, tween durations set, awake and enabled.
