@@ -1,17 +1,20 @@
 // The real game headless, played by the autoplay bot, in three figures:
 //  - boot: from the start of the run to its first frame (start-up: content, modules, sound), and
-//    to level 1's first frame (with the splash and the first load), with the longest frame of those;
+//    to level 1's first frame (with the splash and the first load), with the longest frame of those
+//    and of level 1's first second (whatever a level's start spreads over its first frames);
 //  - play: a window of 20 s of game time inside level 1, from 5 s after its load (no load in it; it
 //    ends early when the honey is gone, which wins the level):
 //    the median, 99th-percentile and longest frame (bot and step), how many times faster than real
 //    time that is, and the fluid's mean step time with its particle count;
-//  - level change: the frames from level 1's end to level 2's first frame, with the longest one.
+//  - level change: the frames from level 1's end to level 2's first frame, with the longest one of
+//    those and of level 2's first second.
 // Then the peak memory of the process. Compare one core with two (the fluid's team follows the
 // cores the process may use):
 //   taskset -c 0 build/release/bench/game/bench_game
 //   taskset -c 0,1 build/release/bench/game/bench_game
 // With --extra-objects N, N empty objects join level 1's scene as it loads, so the window shows
 // what a crowded scene costs the frame (nothing, when no per-frame code walks the scene).
+// With --trace, every frame of the boot, the change and the levels' first seconds is printed.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -35,6 +38,8 @@ namespace {
 constexpr float WindowStartSeconds = 5.0f;
 constexpr float WindowSeconds = 20.0f;
 constexpr int FramesPerSecond = 60;
+// A level's first frames that count towards its load: its start may spread work over them.
+constexpr int SettlingFrames = FramesPerSecond;
 
 using Clock = std::chrono::steady_clock;
 
@@ -66,13 +71,17 @@ FluidReading ReadFluid() {
 
 // Follows the run frame by frame: which level's player is alive and where the window stands.
 struct Recorder {
-    enum class Phase { Boot, Level1, Change, Done } phase = Phase::Boot;
+    enum class Phase { Boot, Level1, Change, Settling, Done } phase = Phase::Boot;
     Clock::time_point start = Clock::now();
     Clock::time_point last = start;
     double firstFrameMs = -1.0;
     double bootMs = 0.0;
     double longestBootFrameMs = 0.0;
+    double longestSettlingMs[2] = {0.0, 0.0};  // level 1's and level 2's first second after its first frame
+    int settlingLeft = 0;
     int extraObjects = 0;
+    bool trace = false;
+    int frame = 0;
     Engine::Ref<Brisklet::Game::Player> player;
     float loadedAt = 0.0f;
     std::vector<double> window;
@@ -87,6 +96,9 @@ struct Recorder {
         const bool first = firstFrameMs < 0.0;  // its time is the start-up's
         if (first) firstFrameMs = std::chrono::duration<double, std::milli>(now - start).count();
         auto* current = Engine::GameObject::FindObjectOfType<Brisklet::Game::Player>();
+        ++frame;
+        if (trace && (phase != Phase::Level1 || settlingLeft > 0))
+            std::printf("frame %5d  %8.3f ms  %s\n", frame, ms, PhaseName());
         switch (phase) {
             case Phase::Boot:
                 if (!first) longestBootFrameMs = std::max(longestBootFrameMs, ms);
@@ -96,8 +108,13 @@ struct Recorder {
                 player = current;
                 loadedAt = Engine::Time::time();
                 phase = Phase::Level1;
+                settlingLeft = SettlingFrames;
                 return;
             case Phase::Level1:
+                if (settlingLeft > 0) {
+                    --settlingLeft;
+                    longestSettlingMs[0] = std::max(longestSettlingMs[0], ms);
+                }
                 if (current != player.get()) {  // level 1 ended: its player went
                     phase = Phase::Change;
                     change.push_back(ms);
@@ -108,6 +125,13 @@ struct Recorder {
             case Phase::Change:
                 change.push_back(ms);
                 if (current && current != player.get()) {
+                    phase = Phase::Settling;
+                    settlingLeft = SettlingFrames;
+                }
+                return;
+            case Phase::Settling:
+                longestSettlingMs[1] = std::max(longestSettlingMs[1], ms);
+                if (--settlingLeft == 0) {
                     phase = Phase::Done;
                     Engine::Application::Quit();
                 }
@@ -115,6 +139,22 @@ struct Recorder {
             case Phase::Done:
                 return;
         }
+    }
+
+    const char* PhaseName() const {
+        switch (phase) {
+            case Phase::Boot:
+                return "boot";
+            case Phase::Level1:
+                return "level 1";
+            case Phase::Change:
+                return "change";
+            case Phase::Settling:
+                return "level 2";
+            case Phase::Done:
+                return "done";
+        }
+        return "";
     }
 
     void Window(double ms) {
@@ -144,8 +184,11 @@ int main(int argc, char** argv) {
     setenv("HONEY_DATA_DIR", folder.c_str(), 1);
 
     Recorder recorder;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string_view(argv[i]) == "--extra-objects") recorder.extraObjects = std::atoi(argv[i + 1]);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--extra-objects" && i + 1 < argc) recorder.extraObjects = std::atoi(argv[++i]);
+        if (arg == "--trace") recorder.trace = true;
+    }
     recorder.window.reserve(static_cast<size_t>(WindowSeconds * FramesPerSecond) + 16);
     recorder.change.reserve(1024);
     HoneyVac::AppSettings settings;
@@ -156,7 +199,8 @@ int main(int argc, char** argv) {
     std::freopen("/dev/null", "w", stderr);  // the game's log; the figures go to stdout
     const int exitCode = HoneyVac::HeadlessGame(settings).Run();
     const std::vector<double>& window = recorder.window;
-    if (exitCode != 0 || window.empty() || recorder.change.empty()) {
+    if (exitCode != 0 || window.empty() || recorder.change.empty() ||
+        recorder.phase != Recorder::Phase::Done) {
         std::printf("bench_game: the game run failed (exit %d, %zu frames in the window)\n", exitCode,
                     window.size());
         return 1;
@@ -169,6 +213,7 @@ int main(int argc, char** argv) {
     std::printf("boot to the first frame        %.1f ms\n", recorder.firstFrameMs);
     std::printf("boot to level 1's first frame  %.1f ms, longest frame %.3f ms\n", recorder.bootMs,
                 recorder.longestBootFrameMs);
+    std::printf("  level 1's first second: longest frame %.3f ms\n", recorder.longestSettlingMs[0]);
     std::printf("play: %.0f s of level 1 from %.0f s after its load\n",
                 window.size() / double(FramesPerSecond), WindowStartSeconds);
     std::printf("  frame time median   %.3f ms\n", Percentile(window, 0.5));
@@ -179,6 +224,7 @@ int main(int argc, char** argv) {
     PrintFluid(recorder.fluidStart, recorder.fluidEnd);
     std::printf("level 1 -> 2 change: %zu frames, %.1f ms in all, longest frame %.3f ms\n",
                 recorder.change.size(), Sum(recorder.change), Percentile(recorder.change, 1.0));
+    std::printf("  level 2's first second: longest frame %.3f ms\n", recorder.longestSettlingMs[1]);
     std::printf("peak memory          %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }
