@@ -15,9 +15,22 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace Engine {
+namespace {
+
+// Bullet's default pools hold 4,096 contact manifolds and pair algorithms (about 5 MB, cleared when made),
+// which made the frame that creates the world, a level's first, several milliseconds long; a level has a few
+// dozen pairs at most, and a pool that runs out falls back to the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
+}  // namespace
 
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{SmallPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
