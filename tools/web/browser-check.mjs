@@ -5,6 +5,8 @@
 // is a picture (at least 16 colours: no blank or one-colour page), 1 otherwise or on a page error.
 // Last it prints the page's frame times (animation frame to animation frame) since the first frame.
 // HONEY_CPU_THROTTLE=N slows the browser's CPU N times (4: a stand-in for a mid-range phone).
+// HONEY_TRACE=FILE.json records a DevTools performance trace of the whole run into FILE.json (open it
+// in DevTools' Performance panel or summarise it with tools/web/trace-summary.mjs).
 //
 //   node --experimental-websocket tools/web/browser-check.mjs URL EXPECTED SCREENSHOT.png [SECONDS [AFTER_RELOAD]]
 import { spawn } from 'node:child_process';
@@ -111,16 +113,50 @@ async function frameTimes() {
   const { result: { result } } = await page('Runtime.evaluate', { returnByValue: true, expression: `(() => {
     const times = [...window.honeyFrameTimes].sort((a, b) => a - b);
     const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))] ?? 0;
-    return { frames: times.length, median: at(0.5), p99: at(0.99), first: window.honeyFirstFrame ?? 0 };
+    const files = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'));
+    const sum = (key) => files.reduce((total, file) => total + file[key], 0);
+    return { times, median: at(0.5), p99: at(0.99), first: window.honeyFirstFrame ?? 0,
+             files: files.length, fetched: sum('encodedBodySize'), unpacked: sum('decodedBodySize') };
   })()` });
   const t = result.value;
-  return `${t.frames} frames: median ${t.median.toFixed(1)} ms, p99 ${t.p99.toFixed(1)} ms; ` +
-    `first frame ${(t.first / 1000).toFixed(2)} s after the page started`;
+  const megabytes = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+  return `${t.times.length} frames: median ${t.median.toFixed(1)} ms, p99 ${t.p99.toFixed(1)} ms; ` +
+    `first frame ${(t.first / 1000).toFixed(2)} s after the page started\n` +
+    `browser-check: frames by display intervals: ${intervalShares(t.times)}\n` +
+    `browser-check: the page fetched ${t.files} files, ${megabytes(t.fetched)} (${megabytes(t.unpacked)} unpacked)`;
+}
+
+// Frames come at whole display intervals (16.7 ms at 60 Hz): the share of frames that took 1, 2, 3 and
+// 4 or more of them.
+function intervalShares(times) {
+  const counts = [0, 0, 0, 0];
+  for (const time of times) counts[Math.min(3, Math.max(0, Math.round(time / (1000 / 60)) - 1))]++;
+  const share = (count) => `${((100 * count) / Math.max(1, times.length)).toFixed(1)}%`;
+  return counts.map((count, i) => `${i + 1}${i === 3 ? '+' : ''}: ${share(count)}`).join(', ');
+}
+
+// Ends the trace HONEY_TRACE asked for and writes it to its file.
+async function saveTrace() {
+  const done = new Promise((resolve) => listeners.push((message) => {
+    if (message.method === 'Tracing.tracingComplete') resolve(message.params.stream);
+  }));
+  await send('Tracing.end');
+  const stream = await done;
+  const parts = [];
+  for (let eof = false; !eof;) {
+    const { result } = await send('IO.read', { handle: stream, size: 1 << 20 });
+    parts.push(Buffer.from(result.data, result.base64Encoded ? 'base64' : 'utf8'));
+    eof = result.eof;
+  }
+  await send('IO.close', { handle: stream });
+  writeFileSync(traceFile, Buffer.concat(parts));
+  console.log(`browser-check: trace in ${traceFile}`);
 }
 
 async function shootAndFinish(status, why) {
   clearTimeout(timer);
   console.log(`browser-check: ${await frameTimes()}`);
+  if (traceFile) await saveTrace();
   const shot = await page('Page.captureScreenshot', { format: 'png' });
   const png = Buffer.from(shot.result.data, 'base64');
   writeFileSync(screenshot, png);
@@ -165,6 +201,12 @@ await page('Page.addScriptToEvaluateOnNewDocument', { source: `
     requestAnimationFrame(tick);
   };
   requestAnimationFrame(tick);` });
+const traceFile = process.env.HONEY_TRACE;
+if (traceFile) {
+  await send('Tracing.start', { transferMode: 'ReturnAsStream', traceConfig: { includedCategories: [
+    'devtools.timeline', 'disabled-by-default-devtools.timeline', 'disabled-by-default-devtools.timeline.frame',
+    'gpu', 'v8', 'disabled-by-default-v8.gc', 'blink', 'cc', 'viz', 'toplevel', 'benchmark'] } });
+}
 const throttle = Number(process.env.HONEY_CPU_THROTTLE ?? 1);
 if (throttle > 1) await page('Emulation.setCPUThrottlingRate', { rate: throttle });
 await page('Emulation.setDeviceMetricsOverride', { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
