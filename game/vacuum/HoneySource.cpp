@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/fluid/FluidEmitter.h"
+#include "engine/fluid/FluidSolver.h"
 #include "engine/ui/DrawQuality.h"
 
 namespace Brisklet::Game {
@@ -29,12 +30,28 @@ void HoneySource::Awake() {
     const float share = Engine::DrawQuality::particleShare();
     _emitter = emitter;
     _portions.emplace(settings.capacity, share);
-    _rateAtFullShare = settings.rate / share;
+    _rateAtFullShare = settings.rate;
     settings.prefill = std::min(HoneyPortions::ParticlesFor(settings.prefill, share), _portions->SlotLimit());
     settings.capacity = _portions->SlotLimit();
-    // Shorter gulps at the content's rate, the cycle as long: a thinner stream would fall as drops.
-    settings.restTime += settings.pourTime * (1.0f - share);
-    settings.pourTime *= share;
+    settings.rate *= share;
+    // The pre-filled column keeps its lattice places at the larger spacing, and its bottom where it was.
+    const float grown = GrowParticles(share);
+    settings.volumeCentre.y += (grown - 1.0f) * settings.volumeHalfExtents.y;
+    settings.volumeHalfExtents = settings.volumeHalfExtents * grown;
+}
+
+float HoneySource::GrowParticles(float share) const {
+    Engine::FluidSolver* solver = _emitter->solver.get();
+    if (!solver) solver = GetComponentInParent<Engine::FluidSolver>();
+    if (!solver || share >= 1.0f) return 1.0f;
+    const float content = solver->settings.particleRadius;
+    const float grown = std::cbrt(1.0f / share);
+    solver->settings.particleRadius = content * grown;
+    if (solver->Simulation().Settings().particleRadius == solver->settings.particleRadius) return grown;
+    solver->settings.particleRadius = content;  // its particles were made: they keep their size
+    Engine::Log::Warning("HoneySource: the fluid of '" + gameObject().name() +
+                         "' was in use before it woke; its fewer particles keep their size");
+    return 1.0f;
 }
 
 void HoneySource::FixedUpdate() {

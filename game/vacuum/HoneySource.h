@@ -3,11 +3,12 @@
 // carrying proportionally more honey, so the level pays the same and a full vacuum holds the same
 // honey. The fluid emitter on its object is a nozzle that does not recycle; its content counts are
 // honey units (one particle each at full share). When the object wakes, it scales the emitter's
-// capacity, pre-fill and pour time by the share (the same rate in shorter gulps, the cycle as long);
-// list it before the FluidEmitter, which makes its actor from those settings as it is enabled. A share
-// that changes later leaves the honey already made as it is and pours the rest at the new share, by
-// the rate, as the gulps are fixed: the stream stops once that share's particles are out and leaves
-// the slots the old share had over unused.
+// capacity, pre-fill and rate by the share and makes the fluid's particles larger (the pre-filled
+// column with them), so the honey fills the pool as deep and as wide as at full share and the vacuum
+// reaches it as soon; list it before the FluidEmitter, which makes its actor from those settings as it
+// is enabled. A share that changes later leaves the honey already made as it is and pours the rest at
+// the new share (the particles keep their size): the stream stops once that share's particles are out
+// and leaves the slots the old share had over unused.
 //
 //   { "type": "HoneySource" }, { "type": "FluidEmitter", "settings": { "capacity": 400, ... } }
 //   int units = Brisklet::Game::HoneySource::UnitsOf(emitter, entry.indexInActor);
@@ -40,6 +41,9 @@ public:
     void FixedUpdate() override;
 
 private:
+    /// Makes the particles of the emitter's fluid larger by the cube root of 1 / share, so its fewer
+    /// particles fill the same room, unless the fluid is in use already; returns the factor applied.
+    float GrowParticles(float share) const;
     /// Slots of the emitter's actor used so far (a nozzle without recycling uses them in order).
     int UsedSlots() const;
     int RemainingParticles() const;
@@ -47,7 +51,7 @@ private:
 
     Engine::Ref<Engine::FluidEmitter> _emitter;
     std::optional<HoneyPortions> _portions;  ///< set once the emitter's settings are scaled
-    float _rateAtFullShare = 0.0f;           ///< the rate that pours the level's gulps at a share of 1
+    float _rateAtFullShare = 0.0f;           ///< the content's rate, in particles a second at a share of 1
 };
 
 }  // namespace Brisklet::Game

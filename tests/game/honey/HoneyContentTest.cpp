@@ -1,12 +1,13 @@
 // The game's own honey, loaded from assets/: the source template's pre-filled column slumps slowly
 // into a puddle, its fluid refills a hole dug in a resting pool, and every level's source pours
-// into its pool without losing a drop.
+// into its pool without losing a drop, with all its particles and with half of them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "apps/common/ContentTypes.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/fluid/FluidEmitter.h"
 #include "engine/fluid/FluidSolver.h"
+#include "engine/ui/DrawQuality.h"
 #include "framework/events/EventBus.h"
 #include "framework/events/LevelStartEvent.h"
 #include "tests/framework/events/BusFixture.h"
@@ -156,18 +158,31 @@ std::vector<std::string> LevelPaths() {
     return paths;
 }
 
-class LevelHoney : public HoneyContent, public ::testing::WithParamInterface<std::string> {};
+// A level at a share of honey particles: full, and the lowest draw quality's half (fewer, larger ones).
+using LevelAtShare = std::tuple<std::string, float>;
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelHoney, ::testing::ValuesIn(LevelPaths()),
-                         [](const ::testing::TestParamInfo<std::string>& level) {
-                             return level.param.substr(level.param.find('/') + 1);
+class LevelHoney : public HoneyContent, public ::testing::WithParamInterface<LevelAtShare> {
+protected:
+    void TearDown() override {
+        Engine::DrawQuality::Reset();
+        HoneyContent::TearDown();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelHoney,
+                         ::testing::Combine(::testing::ValuesIn(LevelPaths()), ::testing::Values(1.0f, 0.5f)),
+                         [](const ::testing::TestParamInfo<LevelAtShare>& level) {
+                             const std::string& path = std::get<0>(level.param);
+                             return path.substr(path.find('/') + 1) +
+                                    (std::get<1>(level.param) < 1.0f ? "_HalfTheParticles" : "");
                          });
 
 // The level is loaded and its play started, but nobody vacuums: every particle of the budget must end
 // up in the pool. The pool's walls stand 1.7 m from its middle and 0.45 m high.
 TEST_P(LevelHoney, SourcePoursItsWholeBudgetIntoThePoolAndNoneLeavesIt) {
     constexpr float kInner = 1.7f, kWallTop = 0.45f, kSettle = 3.0f, kLongestPour = 90.0f;
-    Engine::GameObject* level = Spawn(GetParam());
+    Engine::DrawQuality::Set("test", 1.0f, std::get<1>(GetParam()));
+    Engine::GameObject* level = Spawn(std::get<0>(GetParam()));
     ASSERT_NE(level, nullptr);
     auto* source = level->GetComponentInChildren<Engine::FluidEmitter>();
     auto* solver = level->GetComponentInChildren<Engine::FluidSolver>();

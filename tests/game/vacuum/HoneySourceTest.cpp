@@ -4,6 +4,8 @@
 // than the room left fills the vacuum.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/DrawQuality.h"
 #include "game/events/CollectedHoneyEvent.h"
 #include "game/events/FullEvent.h"
@@ -29,8 +31,8 @@ protected:
 
     /// A hive of the given honey, a fifth of it pre-filled, pouring in half-second gulps at the current
     /// share, floating away from the vacuum.
-    Engine::FluidEmitter* AddHive(int units) {
-        Engine::GameObject* go = Engine::GameObject::Create("Hive", nullptr, false);
+    Engine::FluidEmitter* AddHive(int units, Engine::Transform* parent = nullptr) {
+        Engine::GameObject* go = Engine::GameObject::Create("Hive", parent, false);
         go->transform().SetPosition({0.0f, 3.0f, 0.0f});
         go->AddComponent<HoneySource>();
         auto* emitter = go->AddComponent<Engine::FluidEmitter>();
@@ -117,6 +119,29 @@ TEST_F(HoneySourceTest, ANewShareDuringThePourKeepsTheHoneyMadeAndTheLevelStillE
     VacuumAll(hive);
     EXPECT_EQ(vacuum->collectedHoneyAmount, kUnits);
     EXPECT_EQ(won.Count(), 1) << "won with slots left unused";
+}
+
+TEST_F(HoneySourceTest, FewerParticlesAreLargerSoTheHoneyFillsAsMuchRoomUnlessTheFluidWasInUse) {
+    Engine::DrawQuality::Set("low", 0.5f, 0.5f);
+    const float grown = std::cbrt(2.0f);
+    Engine::GameObject* pool = Engine::GameObject::Create("Pool", nullptr, false);
+    auto* fluid = pool->AddComponent<Engine::FluidSolver>();
+    fluid->settings.particleRadius = 0.05f;
+    Engine::FluidEmitter* hive = AddHive(100, &pool->transform());
+    pool->SetActive(true);
+    EXPECT_FLOAT_EQ(fluid->Simulation().Settings().particleRadius, 0.05f * grown);
+    // The column of 0.5 m half extents at (0, 0, -1) from the nozzle: as many lattice places, its foot kept.
+    EXPECT_FLOAT_EQ(hive->settings.volumeHalfExtents.x, 0.5f * grown);
+    EXPECT_FLOAT_EQ(hive->settings.volumeHalfExtents.y - hive->settings.volumeCentre.y, 0.5f);
+    EXPECT_FLOAT_EQ(hive->settings.rate, 20.0f);
+
+    // The scene's fluid has stepped: its particles keep their size, and so does the second hive's column.
+    Engine::GameObject* level = &solver->gameObject();
+    Engine::FluidEmitter* late = AddHive(100, &level->transform());
+    EXPECT_FLOAT_EQ(solver->Simulation().Settings().particleRadius, 0.05f);
+    EXPECT_FLOAT_EQ(solver->settings.particleRadius, 0.05f);
+    EXPECT_FLOAT_EQ(late->settings.volumeHalfExtents.x, 0.5f);
+    EXPECT_EQ(late->settings.capacity, 50) << "still half the particles";
 }
 
 TEST_F(HoneySourceTest, AParticleWorthMoreThanTheRoomLeftFillsTheVacuum) {
