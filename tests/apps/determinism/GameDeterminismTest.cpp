@@ -1,6 +1,7 @@
 // The whole game is deterministic: headless runs with the same seed, the bot playing, give the same
 // state hash (GameStateHash) at every second of game time, from the splash through two level changes,
-// and the fluid's thread count changes nothing. Each run plays in a child process of its own
+// and the fluid's thread count changes nothing, at full quality and at the lowest (half the honey
+// particles). Each run plays in a child process of its own
 // (a fresh runtime, data folder and preferences), all side by side.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,8 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/honeyvac/core/AppSettings.h"
@@ -57,6 +59,7 @@ private:
 
 struct GameRun {
     int fluidThreads = 1;
+    const FrameRateProbe::Tier* quality = nullptr;  ///< unset: high
     std::filesystem::path folder;
     pid_t pid = -1;
     int pipe = -1;
@@ -72,6 +75,7 @@ struct GameRun {
     settings.headless = true;
     settings.autoplay = true;
     settings.seed = 7;
+    settings.quality = run.quality;
     settings.prefsPath = (run.folder / "prefs.json").string();
     const int framesPerSecond = static_cast<int>(1.0f / HeadlessGame::FrameTime() + 0.5f);
     settings.frames = Seconds * framesPerSecond;
@@ -132,11 +136,16 @@ int FirstDifference(const GameRun& a, const GameRun& b) {
 TEST(GameDeterminism, SameSeedGivesTheSameStateEverySecondOnOneAndFourFluidThreads) {
     const std::filesystem::path folder = MakeTempFolder();
     ASSERT_FALSE(folder.empty()) << "no temporary folder";
+    const FrameRateProbe::Tier* low = FrameRateProbe::Named("low");
+    ASSERT_NE(low, nullptr);
+    const std::pair<int, const FrameRateProbe::Tier*> plays[] = {
+        {1, nullptr}, {1, nullptr}, {4, nullptr}, {1, low}, {4, low}};
     std::vector<GameRun> runs;
-    runs.reserve(3);
-    for (int threads : {1, 1, 4}) {
+    runs.reserve(std::size(plays));
+    for (const auto& [threads, quality] : plays) {
         GameRun& run = runs.emplace_back();
         run.fluidThreads = threads;
+        run.quality = quality;
         run.folder = folder / ("run" + std::to_string(runs.size()));
         std::filesystem::create_directories(run.folder);
         Start(run);
@@ -161,6 +170,8 @@ TEST(GameDeterminism, SameSeedGivesTheSameStateEverySecondOnOneAndFourFluidThrea
 
     EXPECT_EQ(FirstDifference(runs[0], runs[1]), 0) << "second at which two runs on 1 fluid thread part";
     EXPECT_EQ(FirstDifference(runs[0], runs[2]), 0) << "second at which 1 and 4 fluid threads part";
+    EXPECT_EQ(FirstDifference(runs[3], runs[4]), 0) << "second at which 1 and 4 fluid threads part at low";
+    EXPECT_NE(FirstDifference(runs[0], runs[3]), 0) << "the low quality made the same honey as the high";
     if (!HasFailure()) std::filesystem::remove_all(folder);
 }
 
