@@ -23,11 +23,77 @@
 #include "engine/ui/Screen.h"
 #include "game/autoplay/AutoplayBot.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/Preferences.h"
+#include "framework/events/EventBusConfigModule.h"
+#include "framework/events/LevelStartEvent.h"
+#include "framework/events/Subscriptions.h"
+#include "game/player/Player.h"
+#endif
+
 namespace HoneyVac {
 
 namespace {
 
 using namespace Engine;
+
+#ifdef __EMSCRIPTEN__
+// The page's console follows play and the tab, for a developer watching the game on a phone: a line
+// when a tap starts a level and when the tab is hidden or shown, each with where the character stands.
+// Made after the engine's visibility listener (PlatformEvents), so the hidden line reports the pause
+// and the save that listener has just made.
+class PageConsole {
+public:
+    explicit PageConsole(const LevelReport& report) : _report(report) {
+        if (Brisklet::Tavoro::Common::EventBus::EventBusConfigModule::TryGetInstance())
+            _subscriptions.Enable();
+        emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibilityChange);
+    }
+    ~PageConsole() { _subscriptions.Disable(); }
+    PageConsole(const PageConsole&) = delete;
+    PageConsole& operator=(const PageConsole&) = delete;
+
+private:
+    static EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* console) {
+        const char* time = Time::timeScale() == 0.0f ? "paused" : "running";
+        if (event->hidden) {
+            std::printf(
+                "honeyvac: tab hidden: game time %s, preferences %s; character at %s after %.1f s of play\n",
+                time, Preferences::SessionSaved() ? "saved" : "NOT saved", CharacterAt().c_str(),
+                static_cast<PageConsole*>(console)->_report.PlaySeconds());
+        } else {
+            std::printf("honeyvac: tab shown: game time %s\n", time);
+        }
+        return EM_FALSE;
+    }
+
+    void OnLevelStart(Object*, const Brisklet::Tavoro::Common::LevelStartEvent& e) {
+        std::printf("honeyvac: play started (level %d), character at %s\n", e.LevelIndex + 1,
+                    CharacterAt().c_str());
+    }
+
+    static std::string CharacterAt() {
+        std::vector<Brisklet::Game::Player*> players;
+        GameObject::FindObjectsOfType(players);
+        if (players.empty()) return "(none)";
+        const Vector3 at = players.front()->transform().position();
+        char text[64];
+        std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
+        return text;
+    }
+
+    const LevelReport& _report;
+    Brisklet::Tavoro::Common::EventBus::Subscriptions<&PageConsole::OnLevelStart> _subscriptions{this};
+};
+#endif
 
 // What the windowed loop owns; in the browser it outlives RunWindowed.
 struct WindowedGame {
@@ -68,6 +134,9 @@ struct WindowedGame {
     Runtime runtime;
     PlatformEvents events;
     std::unique_ptr<LevelReport> report;  // made after boot, which starts the events it listens to
+#ifdef __EMSCRIPTEN__
+    std::unique_ptr<PageConsole> console;  // after boot too; `events` drops its tab listener with its own
+#endif
     RunLimits limits;
     Brisklet::Game::Autoplay::AutoplayBot bot;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -115,6 +184,9 @@ int App::RunWindowed() {
         !HeadlessGame::Boot(game->settings, game->runtime, true))
         return 1;
     game->report = std::make_unique<LevelReport>(stdout, game->settings.onLevelEnd);
+#ifdef __EMSCRIPTEN__
+    game->console = std::make_unique<PageConsole>(*game->report);
+#endif
     game->last = SDL_GetPerformanceCounter();
     MainLoop::Run([game] { return game->Step(); });
     return game->limits.ExitCode();
