@@ -1,6 +1,6 @@
 #pragma once
-// Sent by ParticleKiller as the vacuum collects honey. Heard by HoneyBackPackController, SellArea and
-// GameAudioListener.
+// Sent by ParticleKiller as the vacuum collects honey, once per unit a removed particle carried (one at
+// full draw quality). Heard by HoneyBackPackController, SellArea and GameAudioListener.
 
 namespace Engine {
 class TypeRegistry;

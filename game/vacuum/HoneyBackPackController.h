@@ -1,6 +1,7 @@
 #pragma once
 // Shows the vacuum's load as the fill of the backpack on the player's back: the local y scale of
-// honeyParent (0 empty, 1 full) grows by 0.04 per collected particle and by 1/q per vacuumed bee
+// honeyParent (0 empty, 1 full) grows by 0.04 per collected unit of honey (a particle at full draw
+// quality; the vacuum reports each unit) and by 1/q per vacuumed bee
 // (q = the vacuum's capacity / the bee's amount, in whole numbers) until it reaches 1.
 //
 //   auto* backpack = player->AddComponent<Brisklet::Game::HoneyBackPackController>();
