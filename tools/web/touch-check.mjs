@@ -3,8 +3,8 @@
 // wakes the sound; one finger on the stick walks the character while a second finger opens the
 // settings with the gear and toggles a setting; leaving the tab pauses the game and stores its data in
 // IndexedDB, and coming back holds it until a tap; turned sideways the game fills the screen's height,
-// keeps running and still answers the stick and the gear; upright again it fills the screen again; a
-// mouse click opens the settings too and an arrow key walks the character.
+// keeps running and still answers the stick and the gear; upright again it fills the screen, with the
+// address bar showing and without; a mouse click opens the settings too and an arrow key walks.
 // The page's console lines (printed as they come) tell where the character stands and whether game
 // time runs; screenshots of each step go to SHOTS (default build/web/touch-check). Without --url it
 // builds the game (./honey web) and serves its threaded page (tools/web/serve). Exit status 0 when
@@ -28,6 +28,7 @@ mkdirSync(shots, { recursive: true });
 
 const upright = { width: 540, height: 960 };
 const sideways = { width: 960, height: 540 };
+const withAddressBar = { width: 540, height: 880 };  // the browser's bar takes the top of the screen
 const pageBackground = 0x1d2b12;  // tools/web/index.html's, around the canvas
 const dataFolder = '/home/web_user/.local/share/HoneyVac';
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -311,25 +312,27 @@ await check('turned sideways the game fills the screen\'s height and answers the
   expect(distance(walked, now) > 1, `sideways the stick moved the character only ${distance(walked, now).toFixed(2)} m`);
 });
 
-await check('upright again the page fills the screen again', async () => {
-  await page.send('Emulation.setDeviceMetricsOverride', { ...upright, deviceScaleFactor: 1, mobile: true,
-    screenOrientation: { type: 'portraitPrimary', angle: 0 } });
-  await sleep(1000);
-  await expectFills(upright, await shoot('10-upright-again'));
+await check('upright again the page fills the screen, with the address bar and without', async () => {
+  for (const [screen, name] of [[withAddressBar, '10-upright-address-bar'], [upright, '11-upright-again']]) {
+    await page.send('Emulation.setDeviceMetricsOverride', { ...screen, deviceScaleFactor: 1, mobile: true,
+      screenOrientation: { type: 'portraitPrimary', angle: 0 } });
+    await sleep(1000);
+    await expectFills(screen, await shoot(name));
+  }
 });
 
 await check('a mouse opens the settings and the keys walk the character', async () => {
   const at = await layout();
   await click(at.gear);
   await sleep(500);
-  expect(showsSettings(await shoot('11-mouse-settings'), at.panelMargin), 'the click on the gear did not open the settings');
+  expect(showsSettings(await shoot('12-mouse-settings'), at.panelMargin), 'the click on the gear did not open the settings');
   await click(at.backdrop);
   await sleep(500);
-  const before = (await leaveAndComeBack('12-before-the-keys')).at;
+  const before = (await leaveAndComeBack('13-before-the-keys')).at;
   await key('keyDown', 'ArrowRight');
   await sleep(800);
   await key('keyUp', 'ArrowRight');
-  const after = (await leaveAndComeBack('13-after-the-keys')).at;
+  const after = (await leaveAndComeBack('14-after-the-keys')).at;
   expect(distance(before, after) > 1, `the arrow key moved the character only ${distance(before, after).toFixed(2)} m`);
 });
 
