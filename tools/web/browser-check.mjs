@@ -3,7 +3,8 @@
 // seconds (the page stores its data every second), reloads the page and waits for a line containing
 // that. Then it saves a screenshot of the page. Exit status 0 when the lines came and the screenshot
 // is a picture (at least 16 colours: no blank or one-colour page), 1 otherwise or on a page error.
-// Last it prints the page's frame times (animation frame to animation frame) since the first frame.
+// Last it prints the page's frame times (animation frame to animation frame) since the first frame,
+// the main thread's share of them (the game's frame callback) and the bytes the page fetched.
 // HONEY_CPU_THROTTLE=N slows the browser's CPU N times (4: a stand-in for a mid-range phone).
 // HONEY_TRACE=FILE.json records a DevTools performance trace of the whole run into FILE.json (open it
 // in DevTools' Performance panel or summarise it with tools/web/trace-summary.mjs).
@@ -112,10 +113,12 @@ function countColours(png, limit) {
 async function frameTimes() {
   const { result: { result } } = await page('Runtime.evaluate', { returnByValue: true, expression: `(() => {
     const times = [...window.honeyFrameTimes].sort((a, b) => a - b);
-    const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))] ?? 0;
+    const work = [...window.honeyFrameWork].sort((a, b) => a - b);
+    const at = (q, sorted = times) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))] ?? 0;
     const files = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'));
     const sum = (key) => files.reduce((total, file) => total + file[key], 0);
     return { times, median: at(0.5), p99: at(0.99), first: window.honeyFirstFrame ?? 0,
+             workMedian: at(0.5, work), workP99: at(0.99, work),
              files: files.length, fetched: sum('encodedBodySize'), unpacked: sum('decodedBodySize') };
   })()` });
   const t = result.value;
@@ -123,6 +126,8 @@ async function frameTimes() {
   return `${t.times.length} frames: median ${t.median.toFixed(1)} ms, p99 ${t.p99.toFixed(1)} ms; ` +
     `first frame ${(t.first / 1000).toFixed(2)} s after the page started\n` +
     `browser-check: frames by display intervals: ${intervalShares(t.times)}\n` +
+    `browser-check: the page's frame work on the main thread: median ${t.workMedian.toFixed(1)} ms, ` +
+    `p99 ${t.workP99.toFixed(1)} ms\n` +
     `browser-check: the page fetched ${t.files} files, ${megabytes(t.fetched)} (${megabytes(t.unpacked)} unpacked)`;
 }
 
@@ -188,19 +193,30 @@ listeners.push((message) => {
 await page('Runtime.enable');
 await page('Page.enable');
 // Records every animation frame's distance from the one before, from the game's first frame on
-// (the canvas gets its size then).
+// (the canvas gets its size then), and how long the page's own frame callbacks (the game's frame)
+// kept the main thread: the part of a frame the CPU throttle slows, whatever the GPU process takes.
 await page('Page.addScriptToEvaluateOnNewDocument', { source: `
   window.honeyFrameTimes = [];
+  window.honeyFrameWork = [];
+  const request = window.requestAnimationFrame.bind(window);
+  const playing = () => { const canvas = document.getElementById('canvas'); return canvas && canvas.width > 300; };
+  window.requestAnimationFrame = (callback) => request((now) => {
+    const start = performance.now();
+    try {
+      callback(now);
+    } finally {
+      if (playing()) window.honeyFrameWork.push(performance.now() - start);
+    }
+  });
   let last = 0;
   const tick = (now) => {
-    const canvas = document.getElementById('canvas');
-    if (canvas && canvas.width > 300) {
+    if (playing()) {
       if (last) window.honeyFrameTimes.push(now - last); else window.honeyFirstFrame = now;
       last = now;
     }
-    requestAnimationFrame(tick);
+    request(tick);
   };
-  requestAnimationFrame(tick);` });
+  request(tick);` });
 const traceFile = process.env.HONEY_TRACE;
 if (traceFile) {
   await send('Tracing.start', { transferMode: 'ReturnAsStream', traceConfig: { includedCategories: [
