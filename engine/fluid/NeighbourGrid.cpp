@@ -182,7 +182,22 @@ struct RowCursors {
     }
 };
 
-/// Cuts runs into groups of four, skipping the first `skip` groups, into at most `room` groups at
+/// Groups of four candidates in the runs.
+int GroupCount(const Run* runs, int runCount) {
+    int groups = 0;
+    for (const Run* run = runs; run != runs + runCount; ++run) groups += (run->end - run->begin + 3) / 4;
+    return groups;
+}
+
+/// Cuts the runs into groups of four at out, which has room for all of them.
+void CutGroups(const Run* runs, int runCount, CandidateGroup* out) {
+    for (const Run* run = runs; run != runs + runCount; ++run) {
+        for (int j = run->begin; j < run->end; j += 4) *out++ = {j, 15u};
+        out[-1].lanes = kLanesBelow[run->end - out[-1].first];
+    }
+}
+
+/// Cuts the runs into groups of four, skipping the first `skip` groups, into at most `room` groups at
 /// out; returns how many it wrote.
 int CutGroups(const Run* runs, int runCount, int skip, CandidateGroup* out, int room) {
     int written = 0;
@@ -378,18 +393,18 @@ void NeighbourGrid::BuildLists(WorkerPool& pool, const float* x, const float* y,
         for (int i = begin; i < end; ++i) {
             if (i == begin || keys[i] != keys[i - 1]) {
                 runCount = cursors.Runs(keys[i], runs);
-                groupCount = CutGroups(runs, runCount, 0, groups.data(), kGroupBuffer);
+                groupCount = GroupCount(runs, runCount);
+                if (groupCount <= kGroupBuffer) CutGroups(runs, runCount, groups.data());
             }
             int* const list = out + cursor;
             int found = 0;
-            if (groupCount < kGroupBuffer) {
+            if (groupCount <= kGroupBuffer) {
                 found = scan(positions, i, groups.data(), groups.data() + groupCount, list, limit);
             } else {
-                for (int skip = 0;; skip += kGroupBuffer) {
+                for (int skip = 0; skip < groupCount; skip += kGroupBuffer) {
                     const int cut = CutGroups(runs, runCount, skip, groups.data(), kGroupBuffer);
                     found += scan(positions, i, groups.data(), groups.data() + cut,
                                   list + std::min(found, limit), std::max(limit - found, 0));
-                    if (cut < kGroupBuffer) break;
                 }
             }
             const int kept = std::min(found, limit);
