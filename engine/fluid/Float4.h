@@ -7,6 +7,7 @@
 //
 // Lane arithmetic is exact IEEE single precision and every sum adds its lanes in a fixed order,
 // so results never depend on which thread computes them.
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -73,10 +74,10 @@ inline Float4 Splat(float s) {
     return Float4{s, s, s, s};
 }
 
-/// 1 in the first `lanes` lanes and 0 in the others.
+/// 1 in the first `lanes` lanes and 0 in the others (one compare of all four lanes, no branches).
 inline Float4 LaneMask(int lanes) {
-    return Float4{lanes > 0 ? 1.0f : 0.0f, lanes > 1 ? 1.0f : 0.0f, lanes > 2 ? 1.0f : 0.0f,
-                  lanes > 3 ? 1.0f : 0.0f};
+    const Int4 inside = SplatInt(lanes) > Int4{0, 1, 2, 3};
+    return std::bit_cast<Float4>(inside & std::bit_cast<Int4>(Splat(1.0f)));
 }
 
 /// Lane-wise a > b ? a : b.

@@ -11,7 +11,6 @@ struct Lanes4 {
     static V Splat(float s) { return Fluid::Splat(s); }
     static V Max(V a, V b) { return Fluid::Max(a, b); }
     static V Sqrt(V v) { return Fluid::Sqrt(v); }
-    static unsigned LessMask(V a, V b) { return Fluid::LessMask(a, b); }
     static float Sum(V v) { return Sum4(v); }
     /// Sum of each of four vectors, each added as Sum adds it.
     static V Sums(V a, V b, V c, V d) {

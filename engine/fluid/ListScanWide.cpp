@@ -43,8 +43,10 @@ unsigned NearOneByOne(const CandidatePositions& p, int i, int j) {
     return near;
 }
 
-int ScanEight(const CandidatePositions& p, int i, const CandidateGroup* group,
+int ScanEight(const CandidatePositions& positions, int i, const CandidateGroup* group,
               const CandidateGroup* groupsEnd, int* list, int limit) {
+    // A copy: the list's stores could otherwise alias the count, which every pair would then load again.
+    const CandidatePositions p = positions;
     const __m256 xs = _mm256_set1_ps(p.x[i]), ys = _mm256_set1_ps(p.y[i]), zs = _mm256_set1_ps(p.z[i]);
     const __m256 r2 = _mm256_set1_ps(p.radius2);
     const __m256i self = _mm256_set1_epi32(i);

@@ -1,7 +1,7 @@
 #pragma once
 // The neighbour loops of the fluid passes, written once for any lane width. L supplies the
 // vector type V (a compiler vector of kWidth floats) and its operations: Splat, Max, Sqrt,
-// LessMask, Sum, Sums (four sums at once, as Sum adds them), FirstLanes and GatherQuads. Included by the
+// Sum, Sums (four sums at once, as Sum adds them), FirstLanes and GatherQuads. Included by the
 // files that compile the loops for one width; it uses no library templates, so nothing compiled for wider
 // lanes is shared with code built for any processor.
 #include "engine/fluid/PassKernels.h"
@@ -34,9 +34,10 @@ struct NeighbourGroup {
 };
 
 /// Calls visit(group, valid) for each group of kWidth entries of particle i's list, where quads holds
-/// the points and (x, y, z) is particle i's; valid is 1 in the lanes that name a neighbour and 0 in
-/// the padding of the last group.
-template <typename L, typename Visit>
+/// the points and (x, y, z) is particle i's; with kMaskPadding valid is 1 in the lanes that name a
+/// neighbour and 0 in the padding of the last group, without it valid is 1 and the padding must add
+/// nothing by itself.
+template <typename L, bool kMaskPadding, typename Visit>
 void ForEachNeighbourGroup(const NeighbourLists& lists, const float* quads, int i, Visit&& visit) {
     using V = typename L::V;
     const int* list = lists.entries + lists.starts[i];
@@ -52,9 +53,14 @@ void ForEachNeighbourGroup(const NeighbourLists& lists, const float* quads, int 
         g.r2 = g.dx * g.dx + g.dy * g.dy + g.dz * g.dz;
         visit(g, valid);
     };
-    int k = 0;
-    for (; k + L::kWidth <= count; k += L::kWidth) group(k, L::Splat(1.0f));
-    if (k < count) group(k, L::FirstLanes(count - k));
+    if constexpr (kMaskPadding) {
+        int k = 0;
+        for (; k + L::kWidth <= count; k += L::kWidth) group(k, L::Splat(1.0f));
+        if (k < count) group(k, L::FirstLanes(count - k));
+    } else {
+        // One loop for full and partial groups: a particle's list ends with one exit branch, not two.
+        for (int k = 0; k < count; k += L::kWidth) group(k, L::Splat(1.0f));
+    }
 }
 
 /// v > 0 ? v : 0 without a branch: about half the particles of a resting fluid sit on either side.
@@ -71,7 +77,7 @@ void DensityRows(const DensityJob& job, int begin, int end) {
     for (int i = begin; i < end; ++i) {
         V sumW{}, gx{}, gy{}, gz{}, sumSq{};
         // Padding lanes are the particle itself and must not add its own weight again.
-        ForEachNeighbourGroup<L>(job.lists, job.points, i, [&](const NeighbourGroup<V>& g, V valid) {
+        ForEachNeighbourGroup<L, true>(job.lists, job.points, i, [&](const NeighbourGroup<V>& g, V valid) {
             V q = L::Max(L::Splat(h2) - g.r2, V{}) * valid;
             sumW += q * q * q;
             if constexpr (kGradients) {
@@ -102,26 +108,25 @@ template <typename L>
 void CorrectionRows(const CorrectionJob& job, int begin, int end) {
     using V = typename L::V;
     const float h = job.kernelRadius, h2 = h * h;
-    const V tensileReach2 = L::Splat(job.tensileReach2);
     for (int i = begin; i < end; ++i) {
         const float* pi = Loops::Quad(job.pointsWithLambda, i);
         const V li = L::Splat(pi[3]);
         V ax{}, ay{}, az{};
         // Padding lanes are the particle itself: their zero offset adds nothing.
-        ForEachNeighbourGroup<L>(job.lists, job.pointsWithLambda, i, [&](const NeighbourGroup<V>& g, V) {
-            V r = L::Sqrt(g.r2);
-            V t = L::Max(L::Splat(h) - r, V{});
-            V s = li + g.w;  // the pair's multipliers
-            // Pairs closer than the tensile distance are rare: only their groups pay for the term.
-            if (L::LessMask(g.r2, tensileReach2) != 0) [[unlikely]] {
+        ForEachNeighbourGroup<L, false>(
+            job.lists, job.pointsWithLambda, i, [&](const NeighbourGroup<V>& g, V) {
+                V r = L::Sqrt(g.r2);
+                V t = L::Max(L::Splat(h) - r, V{});
+                V s = li + g.w;  // the pair's multipliers
+                // The tensile term, zero beyond the tensile distance, is paid by every group: a branch on
+                // whether a group has a pair that close mispredicts too often in a compressed fluid.
                 V q = L::Max(L::Splat(h2) - g.r2, V{});
                 V w = q * q * q * L::Splat(job.tensileNorm);
                 V w2 = w * w;
                 s -= L::Splat(job.tensileScale) * L::Max(w2 * w2 - L::Splat(1.0f), V{});
-            }
-            V c = s * (t * t / L::Max(r, L::Splat(Loops::kTinyDistance)));
-            ax -= c * g.dx, ay -= c * g.dy, az -= c * g.dz;
-        });
+                V c = s * (t * t / L::Max(r, L::Splat(Loops::kTinyDistance)));
+                ax -= c * g.dx, ay -= c * g.dy, az -= c * g.dz;
+            });
         const auto a = L::Sums(ax, ay, az, V{});
         float* out = Loops::Quad(job.corrected, i);
         out[0] = pi[0] + a[0], out[1] = pi[1] + a[1], out[2] = pi[2] + a[2], out[3] = 0.0f;
@@ -136,7 +141,7 @@ void ViscosityRows(const ViscosityJob& job, int begin, int end) {
     const bool cohesive = job.cohesion != 0.0f;
     for (int i = begin; i < end; ++i) {
         V sumW{}, bx{}, by{}, bz{}, cx{}, cy{}, cz{};
-        ForEachNeighbourGroup<L>(job.lists, job.points, i, [&](const NeighbourGroup<V>& g, V valid) {
+        ForEachNeighbourGroup<L, true>(job.lists, job.points, i, [&](const NeighbourGroup<V>& g, V valid) {
             V q = L::Max(L::Splat(h2) - g.r2, V{}) * valid;
             V w = q * q * q;
             sumW += w;

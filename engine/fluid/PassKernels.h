@@ -43,7 +43,6 @@ struct CorrectionJob {
     float kernelRadius = 0.0f;
     float tensileNorm = 0.0f;    ///< 1 / kernel value at the tensile distance
     float tensileScale = 0.0f;   ///< tensile strength in units of the gradient kernel
-    float tensileReach2 = 0.0f;  ///< squared distance beyond which the tensile term is zero
     float* corrected = nullptr;  ///< out: the corrected point, w = 0
 };
 

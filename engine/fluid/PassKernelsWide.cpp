@@ -20,9 +20,6 @@ struct Lanes8 {
     static V Splat(float s) { return _mm256_set1_ps(s); }
     static V Max(V a, V b) { return _mm256_max_ps(a, b); }
     static V Sqrt(V v) { return _mm256_sqrt_ps(v); }
-    static unsigned LessMask(V a, V b) {
-        return static_cast<unsigned>(_mm256_movemask_ps(_mm256_cmp_ps(a, b, _CMP_LT_OQ)));
-    }
     /// Lanes added in a fixed order: the halves lane by lane, then lanes 0 + 2 and 1 + 3, then those two.
     static float Sum(V v) {
         __m128 s = _mm_add_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1));

@@ -8,9 +8,9 @@ namespace Engine::Fluid {
 struct PhaseTimes {
     double emission = 0.0;    ///< emitters adding particles
     double neighbours = 0.0;  ///< cell sort, reordering and neighbour lists
-    double density = 0.0;     ///< the density iterations
-    double collisions = 0.0;  ///< pushing out of solid colliders (with the prediction) and the contact report
-    double viscosity = 0.0;   ///< velocity update, friction, viscosity and cohesion
+    double density = 0.0;     ///< the density iterations, the last with the velocity update and friction
+    double collisions = 0.0;  ///< the first substep's prediction, with its push out of solid colliders
+    double viscosity = 0.0;   ///< viscosity and cohesion, with the next prediction or the contact report
     int steps = 0;            ///< Step calls timed
 
     /// Sum of all phases.

@@ -187,10 +187,8 @@ void Solver::Step(float dt) {
     _pool->LimitTeam(_tuner.Team());
     int substeps = _settings.substeps;
     for (int s = 0; s < substeps; ++s) Substep(dt / static_cast<float>(substeps), dt, s, substeps);
-    start = Clock::now();
-    BuildContacts();
+    if (_count == 0) _contactCount = 0;  // otherwise the last viscosity pass collected them
     const auto end = Clock::now();
-    _times.collisions += std::chrono::duration<double>(end - start).count();
     _tuner.Record(std::chrono::duration<double>(end - solveStart).count(), _count);
     _colliders.CommitPoses();
     ++_stepCount;
@@ -202,15 +200,24 @@ void Solver::Substep(float dt, float stepTime, int substep, int substepCount) {
     auto seconds = [](Clock::time_point from) {
         return std::chrono::duration<double>(Clock::now() - from).count();
     };
-    float maxSpeed = _settings.maxSpeed > 0.0f ? _settings.maxSpeed : _settings.particleRadius / dt;
-    float reach = _settings.particleRadius + _settings.contactMargin;
-    _colliders.Place(static_cast<float>(substep + 1) / static_cast<float>(substepCount), stepTime, reach,
-                     _placed);
-    if (_count == 0) return;
-
+    const float maxSpeed = _settings.maxSpeed > 0.0f ? _settings.maxSpeed : _settings.particleRadius / dt;
+    const float reach = _settings.particleRadius + _settings.contactMargin;
+    auto place = [&](int placed) {
+        _colliders.Place(static_cast<float>(placed + 1) / static_cast<float>(substepCount), stepTime, reach,
+                         _placed);
+    };
+    const bool last = substep + 1 == substepCount;
     auto start = Clock::now();
-    PredictPass(dt, maxSpeed);
+    if (substep == 0) {
+        place(0);
+        PredictPass(dt, maxSpeed);
+    }
     _times.collisions += seconds(start);
+    if (_count == 0) {
+        if (!last) place(substep + 1);
+        return;
+    }
+
     start = Clock::now();
     SortByCell(dt);
     _grid.BuildLists(*_pool, _px.data(), _py.data(), _pz.data(), _kernelRadius, _settings.maxNeighbours,
@@ -226,8 +233,11 @@ void Solver::Substep(float dt, float stepTime, int substep, int substepCount) {
     }
     _times.density += seconds(start);
 
+    // The viscosity pass predicts the next substep's positions, so that substep's colliders are placed
+    // first; this substep's are done with (the last substep's stay for the contacts).
     start = Clock::now();
-    ViscosityPass(dt);
+    if (!last) place(substep + 1);
+    ViscosityPass(dt, maxSpeed, last);
     _times.viscosity += seconds(start);
 }
 

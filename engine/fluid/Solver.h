@@ -119,9 +119,11 @@ private:
     void ComputeConstants();
 
     void Substep(float dt, float stepTime, int substep, int substepCount);
-    /// Moves particles that start a substep inside a solid out of it without adding speed beyond the
-    /// solid's, then predicts their positions.
+    /// The first substep's prediction (the viscosity pass predicts the later ones).
     void PredictPass(float dt, float maxSpeed);
+    /// Moves the particles of [begin, end) that start a substep inside a solid out of it without adding
+    /// speed beyond the solid's, then predicts their positions; velocity holds their velocities.
+    void PredictParticles(Vector4* velocity, int begin, int end, float dt, float maxSpeed);
     /// Sorts the particles by cell and finds the candidate solids of each.
     void SortByCell(float dt);
     /// Densities and multipliers; the first iteration of a substep also sets the multipliers' scale.
@@ -144,8 +146,15 @@ private:
     void CorrectionPass(const VelocityUpdate* velocities);
     /// Velocities from the solved points of [begin, end), with solid friction and the speed limit.
     void UpdateVelocities(const VelocityUpdate& update, int begin, int end);
-    void ViscosityPass(float dt);
-    void BuildContacts();
+    /// Velocities smoothed towards their neighbours'; each chunk then predicts its particles for the next
+    /// substep or, in the last substep, collects their contacts.
+    void ViscosityPass(float dt, float maxSpeed, bool lastSubstep);
+    /// The contacts' arrays sized for the particle and collider counts.
+    void PrepareContacts();
+    /// Writes the contacts of [begin, end), a chunk, into the chunk's share of the contacts.
+    void CollectContacts(int begin, int end);
+    /// Closes up the chunks' shares in chunk order.
+    void CloseUpContacts();
 
     SolverSettings _settings;
     std::unique_ptr<WorkerPool> _pool;

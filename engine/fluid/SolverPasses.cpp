@@ -57,39 +57,43 @@ void Solver::ForNearSolids(size_t particle, Vector3 p, Visit&& visit) const {
         visit(_placed[static_cast<size_t>(std::countr_zero(near))]);
 }
 
-// One pass per particle: out of any solid it starts in (without gaining speed beyond the solid's),
-// then gravity, the speed limit and the predicted position.
 void Solver::PredictPass(float dt, float maxSpeed) {
+    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
+        PredictParticles(_velocity.data(), begin, end, dt, maxSpeed);
+    });
+}
+
+// Per particle: out of any solid it starts in (without gaining speed beyond the solid's), then
+// gravity, the speed limit and the predicted position.
+void Solver::PredictParticles(Vector4* velocity, int begin, int end, float dt, float maxSpeed) {
     const float radius = _settings.particleRadius, max2 = maxSpeed * maxSpeed;
     const Vector3 g = _settings.gravity * dt;
-    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            size_t k = static_cast<size_t>(i);
-            Vector3 p(_x[k], _y[k], _z[k]);
-            Vector4& v = _velocity[k];
-            for (const PlacedCollider& collider : _placed) {
-                if (!collider.solid || !collider.Near(p)) continue;
-                SurfacePoint s = collider.Surface(p);
-                if (s.distance >= radius) continue;
-                p += s.normal * (radius - s.distance);
-                float approach = (v.x - collider.velocity.x) * s.normal.x +
-                                 (v.y - collider.velocity.y) * s.normal.y +
-                                 (v.z - collider.velocity.z) * s.normal.z;
-                if (approach < 0.0f)
-                    v.x -= approach * s.normal.x, v.y -= approach * s.normal.y, v.z -= approach * s.normal.z;
-            }
-            _x[k] = p.x, _y[k] = p.y, _z[k] = p.z;
-            v.x += g.x, v.y += g.y, v.z += g.z;
-            float s2 = v.x * v.x + v.y * v.y + v.z * v.z;
-            if (s2 > max2) {
-                float scale = maxSpeed / std::sqrt(s2);
-                v.x *= scale, v.y *= scale, v.z *= scale;
-            }
-            _px[k] = p.x + v.x * dt;
-            _py[k] = p.y + v.y * dt;
-            _pz[k] = p.z + v.z * dt;
+    for (int i = begin; i < end; ++i) {
+        size_t k = static_cast<size_t>(i);
+        Vector3 p(_x[k], _y[k], _z[k]);
+        Vector4& v = velocity[k];
+        for (const PlacedCollider& collider : _placed) {
+            if (!collider.solid || !collider.Near(p)) continue;
+            SurfacePoint s = collider.Surface(p);
+            if (s.distance >= radius) continue;
+            p += s.normal * (radius - s.distance);
+            float approach = (v.x - collider.velocity.x) * s.normal.x +
+                             (v.y - collider.velocity.y) * s.normal.y +
+                             (v.z - collider.velocity.z) * s.normal.z;
+            if (approach < 0.0f)
+                v.x -= approach * s.normal.x, v.y -= approach * s.normal.y, v.z -= approach * s.normal.z;
         }
-    });
+        _x[k] = p.x, _y[k] = p.y, _z[k] = p.z;
+        v.x += g.x, v.y += g.y, v.z += g.z;
+        float s2 = v.x * v.x + v.y * v.y + v.z * v.z;
+        if (s2 > max2) {
+            float scale = maxSpeed / std::sqrt(s2);
+            v.x *= scale, v.y *= scale, v.z *= scale;
+        }
+        _px[k] = p.x + v.x * dt;
+        _py[k] = p.y + v.y * dt;
+        _pz[k] = p.z + v.z * dt;
+    }
 }
 
 NeighbourLists Solver::Lists() const {
@@ -116,16 +120,12 @@ void Solver::DensityPass(bool first) {
 
 void Solver::CorrectionPass(const VelocityUpdate* velocities) {
     const float radius = _settings.particleRadius;
-    // The tensile term is zero beyond the tensile distance, where the kernel falls below its value
-    // there; the bound has a margin for rounding.
-    const float dq = _settings.tensileDistance * 2.0f * radius;
     CorrectionJob job;
     job.lists = Lists();
     job.pointsWithLambda = &_iterateLambda.data()->x;
     job.kernelRadius = _kernelRadius;
     job.tensileNorm = _tensileNorm;
     job.tensileScale = _settings.tensileStrength * _gradientScale;
-    job.tensileReach2 = dq * dq * 1.001f;
     job.corrected = &_iterate.data()->x;
     _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
         _kernels->correction(job, begin, end);
@@ -167,7 +167,7 @@ void Solver::UpdateVelocities(const VelocityUpdate& update, int begin, int end) 
     }
 }
 
-void Solver::ViscosityPass(float dt) {
+void Solver::ViscosityPass(float dt, float maxSpeed, bool lastSubstep) {
     const float h = _kernelRadius, spacing = 2.0f * _settings.particleRadius;
     const float band = 0.5f * (h - spacing);
     ViscosityJob job;
@@ -180,34 +180,49 @@ void Solver::ViscosityPass(float dt) {
     job.cohesion = _settings.cohesion * _cohesionNorm * dt / (band * band);
     job.velocityNext = &_velocityNext.data()->x;
     job.speed = _speed.data();
-    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) { _kernels->viscosity(job, begin, end); });
+    if (lastSubstep) PrepareContacts();
+    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
+        _kernels->viscosity(job, begin, end);
+        // Both need only the chunk's own particles: the contacts their final positions, the next
+        // substep's prediction their new velocities (still in the next array).
+        if (lastSubstep)
+            CollectContacts(begin, end);
+        else
+            PredictParticles(_velocityNext.data(), begin, end, dt, maxSpeed);
+    });
     _velocity.swap(_velocityNext);
+    if (lastSubstep) CloseUpContacts();
 }
 
 // Each chunk writes its contacts into its own share of one array, room for one contact per particle
 // and collider, and the shares are then closed up in chunk order: the array only grows with the
 // particle and collider counts, never with the number of contacts.
-void Solver::BuildContacts() {
-    float radius = _settings.particleRadius, margin = _settings.contactMargin;
+void Solver::PrepareContacts() {
     size_t perParticle = _placed.size();
     if (_contacts.size() < Size() * perParticle) _contacts.resize(Size() * perParticle);
-    int chunks = (_count + kChunk - 1) / kChunk;
-    if (static_cast<int>(_chunkContactCounts.size()) < chunks)
-        _chunkContactCounts.resize(static_cast<size_t>(chunks));
-    _pool->ParallelFor(_count, kChunk, [&](int begin, int end) {
-        Contact* out = _contacts.data() + static_cast<size_t>(begin) * perParticle;
-        size_t written = 0;
-        for (int i = begin; i < end; ++i) {
-            Vector3 p = Position(i);
-            for (const PlacedCollider& collider : _placed) {
-                if (!collider.Near(p)) continue;
-                SurfacePoint s = collider.Surface(p);
-                float distance = s.distance - radius;
-                if (distance < margin) out[written++] = {distance, i, collider.handle, s.normal};
-            }
+    size_t chunks = (Size() + kChunk - 1) / kChunk;
+    if (_chunkContactCounts.size() < chunks) _chunkContactCounts.resize(chunks);
+}
+
+void Solver::CollectContacts(int begin, int end) {
+    float radius = _settings.particleRadius, margin = _settings.contactMargin;
+    Contact* out = _contacts.data() + static_cast<size_t>(begin) * _placed.size();
+    size_t written = 0;
+    for (int i = begin; i < end; ++i) {
+        Vector3 p = Position(i);
+        for (const PlacedCollider& collider : _placed) {
+            if (!collider.Near(p)) continue;
+            SurfacePoint s = collider.Surface(p);
+            float distance = s.distance - radius;
+            if (distance < margin) out[written++] = {distance, i, collider.handle, s.normal};
         }
-        _chunkContactCounts[static_cast<size_t>(begin / kChunk)] = written;
-    });
+    }
+    _chunkContactCounts[static_cast<size_t>(begin / kChunk)] = written;
+}
+
+void Solver::CloseUpContacts() {
+    size_t perParticle = _placed.size();
+    int chunks = (_count + kChunk - 1) / kChunk;
     _contactCount = 0;
     for (int c = 0; c < chunks; ++c) {
         auto from =
