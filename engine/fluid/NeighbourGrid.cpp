@@ -229,9 +229,10 @@ void NeighbourGrid::Sort(WorkerPool& pool, const float* x, const float* y, const
     _count = count;
     ResizeTo(_keysNext, count);
     ResizeTo(_orderNext, count);
-    const int chunks = (count + kChunk - 1) / kChunk;
+    // The bounding box, from each sort chunk's: a box costs little per particle, so few large chunks.
+    const int chunks = SortChunks(count);
     float* const chunkBounds = ResizeTo(_chunkBounds, chunks * 6);
-    pool.ParallelFor(count, kChunk, [&](int begin, int end) {
+    pool.ParallelFor(count, kSortChunk, [&](int begin, int end) {
         float lo[3] = {x[begin], y[begin], z[begin]};
         float hi[3] = {lo[0], lo[1], lo[2]};
         for (int i = begin; i < end; ++i) {
@@ -239,7 +240,7 @@ void NeighbourGrid::Sort(WorkerPool& pool, const float* x, const float* y, const
             lo[1] = std::min(lo[1], y[i]), hi[1] = std::max(hi[1], y[i]);
             lo[2] = std::min(lo[2], z[i]), hi[2] = std::max(hi[2], z[i]);
         }
-        float* out = chunkBounds + begin / kChunk * 6;
+        float* out = chunkBounds + begin / kSortChunk * 6;
         std::copy(lo, lo + 3, out);
         std::copy(hi, hi + 3, out + 3);
     });
