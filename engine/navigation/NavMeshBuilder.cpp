@@ -35,8 +35,17 @@ int OurArea(unsigned char recastArea, int defaultArea) {
 }
 
 // Cells (of the triangles' footprints) rasterised in one step at most; a larger triangle takes a step
-// of its own. A 24 m floor at 15 cm is about 50,000 of them.
+// of its own. A 24 m floor at 20 cm is about 30,000 of them.
 constexpr int kRasterCellsPerStep = 16384;
+// Walkable islands narrower than this square are dropped, and regions smaller than the merge square join
+// a neighbour (in metres, so that the cell size does not change what is kept).
+constexpr float kMinRegionSide = 1.2f;
+constexpr float kMergeRegionSide = 3.0f;
+
+int CellsIn(float side, float cellSize) {
+    const float cells = side / cellSize;
+    return static_cast<int>(std::lround(cells * cells));
+}
 
 rcConfig MakeConfig(const NavMeshBuildSettings& s, const float* bmin, const float* bmax) {
     rcConfig cfg{};
@@ -48,8 +57,8 @@ rcConfig MakeConfig(const NavMeshBuildSettings& s, const float* bmin, const floa
     cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
     cfg.maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
     cfg.maxSimplificationError = 1.3f;
-    cfg.minRegionArea = 8 * 8;
-    cfg.mergeRegionArea = 20 * 20;
+    cfg.minRegionArea = CellsIn(kMinRegionSide, s.cellSize);
+    cfg.mergeRegionArea = CellsIn(kMergeRegionSide, s.cellSize);
     cfg.maxVertsPerPoly = 6;
     cfg.detailSampleDist = 6.0f * s.cellSize;
     cfg.detailSampleMaxError = s.cellHeight;

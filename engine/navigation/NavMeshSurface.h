@@ -33,7 +33,7 @@ struct NavMeshBuildSettings {
     float agentHeight = 2.0f;  ///< headroom needed
     float maxSlope = 45.0f;    ///< steepest walkable slope in degrees
     float stepHeight = 0.4f;   ///< highest step an agent climbs
-    float cellSize = 0.15f;    ///< horizontal voxel size
+    float cellSize = 0.2f;     ///< horizontal voxel size (the agent radius is kept in whole cells)
     float cellHeight = 0.1f;   ///< vertical voxel size
 };
 
@@ -53,8 +53,8 @@ public:
     /// Builds the mesh now from the current geometry (dropping a build over frames); false (after a
     /// warning naming the object) if nothing walkable.
     bool Build();
-    /// Takes the current geometry now and builds from it one stage a frame in Update (a dozen frames for a level);
-    /// the mesh in use, if any, stays until the new one replaces it. A later call starts over.
+    /// Takes the current geometry now and builds from it one stage a frame in Update (a dozen frames for a
+    /// level); the mesh in use, if any, stays until the new one replaces it. A later call starts over.
     void BuildOverFrames();
     /// Whether a build over frames is under way (agents that find no mesh meanwhile wait without a warning).
     bool IsBuilding() const { return _pending != nullptr; }
