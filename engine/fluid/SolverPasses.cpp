@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 
-#include "engine/fluid/Float4.h"
 #include "engine/fluid/Solver.h"
 
 namespace Engine::Fluid {
@@ -18,17 +17,6 @@ constexpr float kTouch = 1.01f;  // contact distance of the friction, in particl
 // so candidates only save work and never change a result.
 constexpr float kSlack = 1.0f;
 constexpr float kStray = 0.5f;
-
-/// p moved along the surface normal until it lies radius from the surface, when it is closer than
-/// that. A select, not a branch: about half the particles resting on a floor are pushed in each
-/// iteration, so a branch would mispredict.
-Vector3 PushedOut(Vector3 p, const SurfacePoint& s, float radius) {
-    const Float4 at{p.x, p.y, p.z, 0.0f};
-    const Float4 normal{s.normal.x, s.normal.y, s.normal.z, 0.0f};
-    const Float4 pushed = at + normal * Splat(radius - s.distance);
-    const Float4 moved = Splat(s.distance) < Splat(radius) ? pushed : at;
-    return {moved[0], moved[1], moved[2]};
-}
 }  // namespace
 
 std::uint32_t Solver::NearSolids(Vector3 predicted) const {
@@ -134,7 +122,9 @@ void Solver::CorrectionPass(const VelocityUpdate* velocities) {
             Vector4& point = _iterate[m];
             Vector3 p(point.x, point.y, point.z);
             ForNearSolids(m, p, [&](const PlacedCollider& collider) {
-                if (collider.Near(p)) p = PushedOut(p, collider.Surface(p), radius);
+                if (!collider.Near(p)) return;
+                SurfacePoint s = collider.Surface(p);
+                if (s.distance < radius) p += s.normal * (radius - s.distance);
             });
             point = {p.x, p.y, p.z, 0.0f};
         }
