@@ -10,11 +10,10 @@
 // in DevTools' Performance panel or summarise it with tools/web/trace-summary.mjs).
 //
 //   node --experimental-websocket tools/web/browser-check.mjs URL EXPECTED SCREENSHOT.png [SECONDS [AFTER_RELOAD]]
-import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { inflateSync } from 'node:zlib';
+import { writeFileSync } from 'node:fs';
+
+import { Chromium, consoleText } from './chromium.mjs';
+import { countColours } from './png.mjs';
 
 const [url, first, screenshot, seconds = '240', afterReload] = process.argv.slice(2);
 const expectations = afterReload ? [first, afterReload] : [first];
@@ -22,96 +21,16 @@ if (!url || !first || !screenshot) {
   console.error('usage: browser-check.mjs URL EXPECTED SCREENSHOT.png [SECONDS [AFTER_RELOAD]]');
   process.exit(2);
 }
-const profile = mkdtempSync(join(tmpdir(), 'honeyvac-chromium-'));
-const browser = spawn('chromium', [
-  '--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-  '--autoplay-policy=no-user-gesture-required', '--window-size=540,960', `--user-data-dir=${profile}`,
-  '--remote-debugging-port=0', 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
-
-function finish(status, why) {
-  console.log(`browser-check: ${why}`);
-  browser.on('exit', () => {
-    // Its helper processes may still be writing the profile for a moment.
-    try {
-      rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
-    } catch (error) {
-      console.log(`browser-check: left ${profile} behind (${error.code})`);
-    }
-    process.exit(status);
-  });
-  browser.kill();
-}
-
-// The browser prints its DevTools address on standard error.
-const address = await new Promise((resolve) => {
-  let text = '';
-  browser.stderr.on('data', (chunk) => {
-    text += chunk;
-    const found = text.match(/DevTools listening on (ws:\/\/\S+)/);
-    if (found) resolve(found[1]);
-  });
-});
-
-const socket = new WebSocket(address);
-await new Promise((resolve) => socket.addEventListener('open', resolve));
-let nextId = 1;
-const pending = new Map();
-const listeners = [];
-socket.addEventListener('message', (event) => {
-  const message = JSON.parse(event.data);
-  if (message.id && pending.has(message.id)) {
-    pending.get(message.id)(message);
-    pending.delete(message.id);
-  } else {
-    for (const listener of listeners) listener(message);
-  }
-});
-function send(method, params = {}, sessionId = undefined) {
-  const id = nextId++;
-  socket.send(JSON.stringify({ id, method, params, sessionId }));
-  return new Promise((resolve) => pending.set(id, resolve));
-}
-
-const { result: { targetId } } = await send('Target.createTarget', { url: 'about:blank' });
-const { result: { sessionId } } = await send('Target.attachToTarget', { targetId, flatten: true });
-const page = (method, params) => send(method, params, sessionId);
+const browser = await Chromium.launch('browser-check', { width: 540, height: 960 });
+const send = (method, params) => browser.send(method, params);
+const chromiumPage = await browser.openPage();
+const page = (method, params) => chromiumPage.send(method, params);
 const timer = setTimeout(() => shootAndFinish(1, `no console line with "${expectations[0]}" in ${seconds} s`),
   Number(seconds) * 1000);
 
-// Distinct colours of an 8-bit RGB or RGBA PNG (what Chromium writes), counted up to `limit`.
-function countColours(png, limit) {
-  const width = png.readUInt32BE(16), height = png.readUInt32BE(20);
-  const channels = png[25] === 6 ? 4 : 3;
-  const chunks = [];
-  for (let at = 8; at < png.length;) {
-    const length = png.readUInt32BE(at);
-    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + length));
-    at += 12 + length;
-  }
-  const data = inflateSync(Buffer.concat(chunks));
-  const stride = width * channels;
-  let previous = new Uint8Array(stride);
-  const colours = new Set();
-  for (let y = 0; y < height && colours.size < limit; ++y) {
-    const filter = data[y * (stride + 1)];
-    const row = Uint8Array.from(data.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
-    for (let i = 0; i < stride; ++i) {
-      const left = i >= channels ? row[i - channels] : 0, up = previous[i];
-      const upLeft = i >= channels ? previous[i - channels] : 0;
-      const p = left + up - upLeft, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
-      const predictor = [0, left, up, (left + up) >> 1,
-        pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft][filter];
-      row[i] = (row[i] + predictor) & 0xff;
-    }
-    for (let i = 0; i < stride; i += channels) colours.add((row[i] << 16) | (row[i + 1] << 8) | row[i + 2]);
-    previous = row;
-  }
-  return colours.size;
-}
-
 // Median and 99th percentile of the page's frame times, and when its first frame came.
 async function frameTimes() {
-  const { result: { result } } = await page('Runtime.evaluate', { returnByValue: true, expression: `(() => {
+  const { result } = await page('Runtime.evaluate', { returnByValue: true, expression: `(() => {
     const times = [...window.honeyFrameTimes].sort((a, b) => a - b);
     const work = [...window.honeyFrameWork].sort((a, b) => a - b);
     const at = (q, sorted = times) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))] ?? 0;
@@ -142,7 +61,7 @@ function intervalShares(times) {
 
 // Ends the trace HONEY_TRACE asked for and writes it to its file.
 async function saveTrace() {
-  const done = new Promise((resolve) => listeners.push((message) => {
+  const done = new Promise((resolve) => browser.listen((message) => {
     if (message.method === 'Tracing.tracingComplete') resolve(message.params.stream);
   }));
   await send('Tracing.end');
@@ -162,33 +81,30 @@ async function shootAndFinish(status, why) {
   clearTimeout(timer);
   console.log(`browser-check: ${await frameTimes()}`);
   if (traceFile) await saveTrace();
-  const shot = await page('Page.captureScreenshot', { format: 'png' });
-  const png = Buffer.from(shot.result.data, 'base64');
+  const png = await chromiumPage.screenshot();
   writeFileSync(screenshot, png);
   const colours = countColours(png, 16);
   if (colours < 16) {
     status = 1;
     why += `, but the screenshot has only ${colours} colours`;
   }
-  finish(status, `${why}; screenshot in ${screenshot}`);
+  browser.finish(status, `${why}; screenshot in ${screenshot}`);
 }
 
-listeners.push((message) => {
-  if (message.sessionId !== sessionId) return;
-  if (message.method === 'Runtime.consoleAPICalled') {
-    const text = message.params.args.map((arg) => arg.value ?? arg.description ?? '').join(' ');
-    console.log(text);
-    if (!expectations.length || !text.includes(expectations[0])) return;
-    const seen = expectations.shift();
-    if (!expectations.length) {
-      shootAndFinish(0, `saw "${seen}"`);
-    } else {
-      setTimeout(() => page('Page.reload', { ignoreCache: true }), 2000);
-    }
-  } else if (message.method === 'Runtime.exceptionThrown') {
-    console.log(`page error: ${message.params.exceptionDetails.exception?.description ?? message.params.exceptionDetails.text}`);
-    shootAndFinish(1, 'the page threw');
+chromiumPage.on('Runtime.consoleAPICalled', (params) => {
+  const text = consoleText(params);
+  console.log(text);
+  if (!expectations.length || !text.includes(expectations[0])) return;
+  const seen = expectations.shift();
+  if (!expectations.length) {
+    shootAndFinish(0, `saw "${seen}"`);
+  } else {
+    setTimeout(() => page('Page.reload', { ignoreCache: true }), 2000);
   }
+});
+chromiumPage.on('Runtime.exceptionThrown', ({ exceptionDetails: details }) => {
+  console.log(`page error: ${details.exception?.description ?? details.text}`);
+  shootAndFinish(1, 'the page threw');
 });
 await page('Runtime.enable');
 await page('Page.enable');
