@@ -1,6 +1,7 @@
 #include "apps/honeyvac/core/FrameRateProbe.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/DrawQuality.h"
 
@@ -28,13 +29,24 @@ bool FrameRateProbe::AddFrame(float seconds) {
     auto middle = _window.begin() + MeasuredFrames / 2;
     std::nth_element(_window.begin(), middle, _window.end());
     _lastMedian = *middle;
+    const bool judging = std::exchange(_judgingStep, false);
     if (_lastMedian <= SlowestMedianSeconds) {
         _settled = ++_heldWindows == WindowsToSettle;
         return _settled;
     }
     _heldWindows = 0;
+    if (judging && _lastMedian > _medianBeforeStep * (1.0f - LeastGain)) {
+        --_tier;  // the lower tier bought no time: it would only look worse
+        _settled = true;
+        return true;
+    }
+    if (_tier == static_cast<int>(Tiers.size()) - 1) {
+        _settled = true;
+        return true;
+    }
     ++_tier;
-    _settled = _tier == static_cast<int>(Tiers.size()) - 1;
+    _medianBeforeStep = _lastMedian;
+    _judgingStep = true;
     _toSkip = SettleFrames;
     return true;
 }

@@ -1,7 +1,7 @@
 // The draw quality the browser game picks from its first frames: the loading frames are left out,
 // each window's median (not its mean) decides, the tier steps down whenever a window misses 30 frames
-// a second, also after a calm start, and a tier is final once it held twenty windows in a row or it is
-// the lowest.
+// a second, also after a calm start, a step that buys no time is taken back, and a tier is final once
+// it held twenty windows in a row, once a step was taken back, or at the lowest.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,10 +49,22 @@ TEST(FrameRateProbeTest, PicksTheTierItsFramesHold) {
          {{Skip + Window, 0.04f}, {Settle, 1.0f}, {Hold, 0.02f}},
          "medium",
          true},
-        {"a slow machine ends at the lowest tier",
-         {{Skip + Window, 0.05f}, {Settle + Window, 0.05f}},
+        {"a slow machine whose frames each step speeds up ends at the lowest tier",
+         {{Skip + Window, 0.06f}, {Settle + Window, 0.05f}, {Settle + Window, 0.045f}},
          "low",
          true},
+        {"a step down that buys no time is taken back",
+         {{Skip + Window, 0.05f}, {Settle + Window, 0.049f}},
+         "high",
+         true},
+        {"so is a second one",
+         {{Skip + Window, 0.06f}, {Settle + Window, 0.05f}, {Settle + Window, 0.05f}},
+         "medium",
+         true},
+        {"slow play after a tier held is no verdict on the step: it steps down again",
+         {{Skip + Window, 0.04f}, {Settle + 2 * Window, 0.02f}, {Window, 0.04f}},
+         "low",
+         false},
         {"a window not yet full decides nothing", {{Skip + Window - 1, 0.05f}}, "high", false},
     };
     for (const ProbeCase& c : cases) {
@@ -72,12 +84,14 @@ std::vector<int> Decisions(FrameRateProbe& probe, int frames, float seconds) {
     return at;
 }
 
-TEST(FrameRateProbeTest, SaysWhenTheTierWentDownOrSettledAndNothingAfter) {
+TEST(FrameRateProbeTest, SaysWhenTheTierChangedOrSettledAndNothingAfter) {
+    // Frames no tier changes: one step down, then back up, final.
     FrameRateProbe slow;
     EXPECT_EQ(Decisions(slow, 2 * (Skip + Hold), 0.05f),
               (std::vector<int>{Skip + Window, Skip + Window + Settle + Window}));
     EXPECT_NEAR(slow.LastMedianSeconds(), 0.05f, 1e-6f);
-    EXPECT_FLOAT_EQ(slow.Current().renderScale, FrameRateProbe::Tiers.back().renderScale);
+    EXPECT_STREQ(slow.Current().name, FrameRateProbe::Tiers.front().name);
+    EXPECT_TRUE(slow.Settled());
     FrameRateProbe fast;
     EXPECT_EQ(Decisions(fast, 2 * (Skip + Hold), 0.016f), (std::vector<int>{Skip + Hold}));
 }
