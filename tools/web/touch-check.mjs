@@ -248,7 +248,12 @@ await page.send('Page.navigate', { url });
 
 let start, walked;
 await check('the upright page fills the phone\'s screen', async () => {
-  await waitForLine(/^quality: /, 60, 0);  // the game's first frames are measured: the title is up
+  // The game has sized its canvas and opened its sound once it runs; its logo fades for about three
+  // seconds before the title.
+  const running = 'document.getElementById("canvas").width > 300 && !!(Module.SDL2 && Module.SDL2.audioContext)';
+  for (let tries = 0; tries < 600 && !await page.evaluate(running); ++tries) await sleep(100);
+  expect(await page.evaluate(running), 'the game did not start in 60 s');
+  await sleep(4000);
   await expectFills(upright, await shoot('1-title'));
 });
 
