@@ -12,9 +12,14 @@
 namespace Engine::Fluid {
 
 namespace {
+// A thread waiting for a loop to start or end spins this long before it sleeps (or, the caller,
+// yields): most of a step's loops follow each other within it. Longer spins won a little more on an
+// idle machine but lost much more on a busy one, where a spinner holds a core that other work then
+// takes from a thread of the team in the middle of a loop.
+constexpr std::chrono::microseconds kSpinTime{5};
+constexpr int kPausesPerClockRead = 32;
 constexpr int kMaxDefaultThreads = 16;
 constexpr std::uint64_t kChunkMask = 0xFFFFFFFFull;
-constexpr int kPausesPerClockRead = 32;
 
 /// Tells the processor this thread is spinning, so it yields the core's resources to the thread
 /// being waited for.
@@ -24,6 +29,19 @@ void Pause() {
 #elif defined(__aarch64__)
     asm volatile("yield");
 #endif
+}
+
+/// Spins until done() holds or kSpinTime passes; returns done().
+template <typename Done>
+bool SpinUntil(Done&& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kSpinTime;
+    for (;;) {
+        for (int i = 0; i < kPausesPerClockRead; ++i) {
+            if (done()) return true;
+            Pause();
+        }
+        if (std::chrono::steady_clock::now() > deadline) return done();
+    }
 }
 
 std::uint32_t Generation(std::uint64_t next) {
@@ -44,25 +62,6 @@ int PoolThreads(int threadCount) {
 #endif
 }
 }  // namespace
-
-template <typename Done>
-bool WorkerPool::SpinWait::Until(Done&& done) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + _budget;
-    for (;;) {
-        for (int i = 0; i < kPausesPerClockRead; ++i) {
-            if (done()) {
-                _budget = std::min<Clock::duration>(_budget + kGrowth, kLongestSpin);
-                return true;
-            }
-            Pause();
-        }
-        if (Clock::now() > deadline) break;
-    }
-    if (done()) return true;
-    _budget = std::max<Clock::duration>(_budget / 2, kShortestSpin);
-    return false;
-}
 
 WorkerPool::WorkerPool(int threadCount)
     : _shares(static_cast<size_t>(PoolThreads(threadCount))), _teamLimit(static_cast<int>(_shares.size())) {
@@ -134,7 +133,7 @@ void WorkerPool::Run(int count, int chunkSize, ChunkFunction function, void* con
     if (_sleepers.load(std::memory_order_seq_cst) > 0) _generation.notify_all();
     RunChunks(0, generation);
     auto done = [&] { return _doneChunks.load(std::memory_order_acquire) == chunkCount; };
-    while (!_callerWait.Until(done)) std::this_thread::yield();
+    while (!SpinUntil(done)) std::this_thread::yield();
 }
 
 void WorkerPool::RunChunks(int self, std::uint32_t generation) {
@@ -169,7 +168,6 @@ bool WorkerPool::TakeChunk(int shareIndex, std::uint32_t generation) {
 
 void WorkerPool::WorkerLoop(int self) {
     std::uint32_t seen = 0;
-    SpinWait wait;
     while (!_stop.load(std::memory_order_acquire)) {
         // A worker outside the team sleeps until the team grows: spinning on every loop's start, it
         // would take a core from the team's threads and from the rest of the machine.
@@ -184,7 +182,7 @@ void WorkerPool::WorkerLoop(int self) {
             RunChunks(self, generation);
             continue;
         }
-        if (wait.Until([&] { return _generation.load(std::memory_order_relaxed) != seen; })) continue;
+        if (SpinUntil([&] { return _generation.load(std::memory_order_relaxed) != seen; })) continue;
         _sleepers.fetch_add(1, std::memory_order_seq_cst);
         _generation.wait(seen, std::memory_order_seq_cst);
         _sleepers.fetch_sub(1, std::memory_order_relaxed);

@@ -11,12 +11,10 @@
 // the chunk it holds. The owner may limit the team for the loops that follow (a small step does
 // not pay for waking threads whose share costs less than waking them). Chunk boundaries never depend on the
 // team size, so code that writes only its own items gives identical results for any thread count. Threads are
-// created once; a loop allocates nothing. Between loops the team spins for up to a few tens of
-// microseconds (the loops of a step follow each other closely; less while its waits keep running out,
-// as on a machine busy with other work) and then sleeps; a loop makes a system call to wake it only
-// when one of its threads does sleep.
+// created once; a loop allocates nothing. Between loops the team spins for a few microseconds (the
+// loops of a step follow each other closely) and then sleeps; a loop makes a system call to wake it
+// only when one of its threads does sleep.
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -47,24 +45,6 @@ public:
 
 private:
     using ChunkFunction = void (*)(void* context, int begin, int end);
-
-    /// How long one thread spins for a loop to start or end before it sleeps (or yields). The loops
-    /// of a step follow each other within microseconds, while waking a sleeper costs tens of them; but
-    /// on a machine whose cores other work wants, the awaited thread is often off its core and a
-    /// spinner only holds one more. So a wait that ends in time lets the next spin a little longer, and
-    /// one that runs out halves it.
-    class SpinWait {
-    public:
-        /// Spins until done() holds or the budget runs out; returns done().
-        template <typename Done>
-        bool Until(Done&& done);
-
-    private:
-        static constexpr std::chrono::microseconds kLongestSpin{50};
-        static constexpr std::chrono::microseconds kShortestSpin{2};
-        static constexpr std::chrono::microseconds kGrowth{1};
-        std::chrono::steady_clock::duration _budget = kLongestSpin;
-    };
 
     template <typename Body>
     static void Invoke(void* context, int begin, int end) {
@@ -100,7 +80,6 @@ private:
     std::atomic<int> _sleepers{0};
     alignas(64) std::atomic<int> _doneChunks{0};
     std::atomic<bool> _stop{false};
-    SpinWait _callerWait;  ///< the caller's wait for a loop's end
     /// Threads the next loops use, the caller included; workers beyond it sleep on it.
     alignas(64) std::atomic<int> _teamLimit;
 };
