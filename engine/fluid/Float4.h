@@ -7,7 +7,6 @@
 //
 // Lane arithmetic is exact IEEE single precision and every sum adds its lanes in a fixed order,
 // so results never depend on which thread computes them.
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -77,7 +76,9 @@ inline Float4 Splat(float s) {
 /// 1 in the first `lanes` lanes and 0 in the others (one compare of all four lanes, no branches).
 inline Float4 LaneMask(int lanes) {
     const Int4 inside = SplatInt(lanes) > Int4{0, 1, 2, 3};
-    return std::bit_cast<Float4>(inside & std::bit_cast<Int4>(Splat(1.0f)));
+    // A cast between vectors of one size reinterprets the bits (std::bit_cast is missing from
+    // emscripten's library).
+    return reinterpret_cast<Float4>(inside & reinterpret_cast<Int4>(Splat(1.0f)));
 }
 
 /// Lane-wise a > b ? a : b.
