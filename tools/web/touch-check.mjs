@@ -250,7 +250,7 @@ let start, walked;
 await check('the upright page fills the phone\'s screen', async () => {
   // The game has sized its canvas and opened its sound once it runs; its logo fades for about three
   // seconds before the title.
-  const running = 'document.getElementById("canvas").width > 300 && !!(Module.SDL2 && Module.SDL2.audioContext)';
+  const running = '(document.getElementById("canvas")?.width ?? 0) > 300 && !!window.Module?.SDL2?.audioContext';
   for (let tries = 0; tries < 600 && !await page.evaluate(running); ++tries) await sleep(100);
   expect(await page.evaluate(running), 'the game did not start in 60 s');
   await sleep(4000);
