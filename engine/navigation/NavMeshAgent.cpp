@@ -66,7 +66,7 @@ bool NavMeshAgent::Place(Vector3 position) {
     bool building = false;  // the mesh may be on its way: no warning yet
     if (NavMeshSurface* own = GetComponentInParent<NavMeshSurface>()) {
         found = NavMeshRegistry::Sample(*own, position, _height, _walker->filter, sample);
-        building = own->IsBuilding();
+        building = own->IsBuilding() && own->isActiveAndEnabled();  // a disabled one does not advance
     } else if (NavMeshRegistry* registry = NavMeshRegistry::Current()) {
         found = registry->Sample(position, _height, _walker->filter, sample);
         building = registry->AnyBuilding();

@@ -230,4 +230,22 @@ TEST_F(NavigationTest, AgentsWaitForAMeshStillBuildingWithoutWarning) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "'EarlyBee'"), 0);
 }
 
+TEST_F(NavigationTest, AnAgentOfASurfaceDisabledMidBuildWarnsInsteadOfWaiting) {
+    Engine::CaptureLogSink log;
+    Engine::NavMeshSurface* paused = MakeLevel("Paused", {100, 0, 0});
+    Engine::NavMeshAgent* stranded = MakeAgent({100, 0.3f, 5}, &paused->transform());
+    stranded->gameObject().SetName("StrandedBee");
+    runtime.Step();
+    ASSERT_TRUE(paused->IsBuilding());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "'StrandedBee'"), 0);
+    paused->SetEnabled(false);
+    runtime.StepFrames(30);
+    EXPECT_TRUE(paused->IsBuilding()) << "a disabled surface does not advance";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "'StrandedBee'"), 1);
+    paused->SetEnabled(true);
+    StepUntilBuilt({paused});
+    runtime.Step();
+    EXPECT_TRUE(stranded->isOnNavMesh());
+}
+
 }  // namespace
