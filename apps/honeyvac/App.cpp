@@ -36,6 +36,7 @@
 #include "framework/events/EventBusConfigModule.h"
 #include "framework/events/LevelStartEvent.h"
 #include "framework/events/Subscriptions.h"
+#include "game/audio/GameAudio.h"
 #include "game/player/Player.h"
 #endif
 
@@ -186,6 +187,12 @@ int App::RunWindowed() {
     game->report = std::make_unique<LevelReport>(stdout, game->settings.onLevelEnd);
 #ifdef __EMSCRIPTEN__
     game->console = std::make_unique<PageConsole>(*game->report);
+#endif
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // Without threads each sound would be made on its first use, in the middle of play (the music
+    // loop alone holds a frame for about 100 ms, four times that on a slow phone): all are made
+    // now, before the first frame.
+    if (const auto* audio = Brisklet::Game::GameAudio::Instance()) audio->sounds().MakeAll();
 #endif
     game->last = SDL_GetPerformanceCounter();
     MainLoop::Run([game] { return game->Step(); });

@@ -15,10 +15,12 @@ std::unique_ptr<Window> Window::Create(const Settings& settings) {
         return nullptr;
     }
 #ifdef __EMSCRIPTEN__
-    // OpenGL ES 3.0 is WebGL 2 on the page's canvas.
+    // OpenGL ES 3.0 is WebGL 2 on the page's canvas. The canvas only receives the finished frame (a
+    // blit), so it has no depth buffer, which the browser would otherwise clear after every frame.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 #else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
