@@ -108,26 +108,28 @@ chromiumPage.on('Runtime.exceptionThrown', ({ exceptionDetails: details }) => {
 });
 await page('Runtime.enable');
 await page('Page.enable');
-// Records every animation frame's distance from the one before, from the game's first frame on
-// (the canvas gets its size then), and how long the page's own frame callbacks (the game's frame)
-// kept the main thread: the part of a frame the CPU throttle slows, whatever the GPU process takes.
+// Records when the game's first frame ended (its window is made, and its canvas sized, before its
+// content loads), every animation frame's distance from the one before from then on, and how long
+// the page's own frame callbacks (the game's frame) kept the main thread: the part of a frame the
+// CPU throttle slows, whatever the GPU process takes.
 await page('Page.addScriptToEvaluateOnNewDocument', { source: `
   window.honeyFrameTimes = [];
   window.honeyFrameWork = [];
   const request = window.requestAnimationFrame.bind(window);
-  const playing = () => { const canvas = document.getElementById('canvas'); return canvas && canvas.width > 300; };
   window.requestAnimationFrame = (callback) => request((now) => {
     const start = performance.now();
     try {
       callback(now);
     } finally {
-      if (playing()) window.honeyFrameWork.push(performance.now() - start);
+      const end = performance.now();
+      window.honeyFirstFrame ??= end;
+      window.honeyFrameWork.push(end - start);
     }
   });
   let last = 0;
   const tick = (now) => {
-    if (playing()) {
-      if (last) window.honeyFrameTimes.push(now - last); else window.honeyFirstFrame = now;
+    if (window.honeyFirstFrame !== undefined) {
+      if (last) window.honeyFrameTimes.push(now - last);
       last = now;
     }
     request(tick);
