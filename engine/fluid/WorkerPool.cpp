@@ -13,10 +13,11 @@ namespace Engine::Fluid {
 
 namespace {
 // A thread waiting for a loop to start or end spins this long before it sleeps (or, the caller,
-// yields): most of a step's loops follow each other within it. Longer spins won a little more on an
-// idle machine but lost much more on a busy one, where a spinner holds a core that other work then
-// takes from a thread of the team in the middle of a loop.
-constexpr std::chrono::microseconds kSpinTime{5};
+// yields). Most of a step's loops follow each other within the short spin; the long one also covers
+// a loop's uneven end, which pays on an idle machine, while on a busy one a spinner holds a core
+// that other work then takes from a thread of the team in the middle of a loop.
+constexpr std::chrono::microseconds kShortSpin{5};
+constexpr std::chrono::microseconds kLongSpin{50};
 constexpr int kPausesPerClockRead = 32;
 constexpr int kMaxDefaultThreads = 16;
 constexpr std::uint64_t kChunkMask = 0xFFFFFFFFull;
@@ -31,10 +32,10 @@ void Pause() {
 #endif
 }
 
-/// Spins until done() holds or kSpinTime passes; returns done().
+/// Spins until done() holds or `spin` passes; returns done().
 template <typename Done>
-bool SpinUntil(Done&& done) {
-    const auto deadline = std::chrono::steady_clock::now() + kSpinTime;
+bool SpinUntil(std::chrono::microseconds spin, Done&& done) {
+    const auto deadline = std::chrono::steady_clock::now() + spin;
     for (;;) {
         for (int i = 0; i < kPausesPerClockRead; ++i) {
             if (done()) return true;
@@ -101,6 +102,14 @@ void WorkerPool::LimitTeam(int threads) {
     if (_teamLimit.exchange(limit, std::memory_order_acq_rel) != limit) _teamLimit.notify_all();
 }
 
+void WorkerPool::SetLongSpin(bool longSpin) {
+    _longSpin.store(longSpin, std::memory_order_relaxed);
+}
+
+std::chrono::microseconds WorkerPool::SpinTime() const {
+    return _longSpin.load(std::memory_order_relaxed) ? kLongSpin : kShortSpin;
+}
+
 void WorkerPool::Run(int count, int chunkSize, ChunkFunction function, void* context) {
     if (count <= 0) return;
     chunkSize = std::max(chunkSize, 1);
@@ -133,7 +142,7 @@ void WorkerPool::Run(int count, int chunkSize, ChunkFunction function, void* con
     if (_sleepers.load(std::memory_order_seq_cst) > 0) _generation.notify_all();
     RunChunks(0, generation);
     auto done = [&] { return _doneChunks.load(std::memory_order_acquire) == chunkCount; };
-    while (!SpinUntil(done)) std::this_thread::yield();
+    while (!SpinUntil(SpinTime(), done)) std::this_thread::yield();
 }
 
 void WorkerPool::RunChunks(int self, std::uint32_t generation) {
@@ -182,7 +191,8 @@ void WorkerPool::WorkerLoop(int self) {
             RunChunks(self, generation);
             continue;
         }
-        if (SpinUntil([&] { return _generation.load(std::memory_order_relaxed) != seen; })) continue;
+        if (SpinUntil(SpinTime(), [&] { return _generation.load(std::memory_order_relaxed) != seen; }))
+            continue;
         _sleepers.fetch_add(1, std::memory_order_seq_cst);
         _generation.wait(seen, std::memory_order_seq_cst);
         _sleepers.fetch_sub(1, std::memory_order_relaxed);

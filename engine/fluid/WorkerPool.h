@@ -12,9 +12,10 @@
 // not pay for waking threads whose share costs less than waking them). Chunk boundaries never depend on the
 // team size, so code that writes only its own items gives identical results for any thread count. Threads are
 // created once; a loop allocates nothing. Between loops the team spins for a few microseconds (the
-// loops of a step follow each other closely) and then sleeps; a loop makes a system call to wake it
-// only when one of its threads does sleep.
+// loops of a step follow each other closely), or some tens when the owner asks, and then sleeps; a
+// loop makes a system call to wake it only when one of its threads does sleep.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     int ThreadCount() const { return static_cast<int>(_threads.size()) + 1; }
     /// Runs the following loops on the first `threads` threads only (clamped to 1..ThreadCount()).
     void LimitTeam(int threads);
+    /// Threads wait for a loop to start or end spinning 50 us before they sleep instead of 5 us: faster
+    /// where the cores are free, slower where other work wants them.
+    void SetLongSpin(bool longSpin);
 
     /// Calls body(begin, end) over [0, count) in chunks of chunkSize and returns when all are done.
     template <typename Body>
@@ -52,6 +56,7 @@ private:
     }
 
     void Run(int count, int chunkSize, ChunkFunction function, void* context);
+    std::chrono::microseconds SpinTime() const;
     void WorkerLoop(int self);
     /// Runs chunks of loop `generation`: those of share `self` first, then what is left of the others;
     /// then adds how many it ran to the loop's done count.
@@ -80,6 +85,7 @@ private:
     std::atomic<int> _sleepers{0};
     alignas(64) std::atomic<int> _doneChunks{0};
     std::atomic<bool> _stop{false};
+    std::atomic<bool> _longSpin{false};
     /// Threads the next loops use, the caller included; workers beyond it sleep on it.
     alignas(64) std::atomic<int> _teamLimit;
 };

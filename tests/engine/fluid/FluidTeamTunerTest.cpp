@@ -1,6 +1,6 @@
-// The fluid's team tuner against made-up step costs: it settles on the fastest team from any start,
-// is not misled by steps the system delays, by lucky steps or by a scene's drifting cost, and probes
-// ever more rarely once settled.
+// The fluid's team tuner against made-up step costs: it settles on the fastest team and spin from
+// any start, is not misled by steps the system delays, by lucky steps or by a scene's drifting cost,
+// and probes ever more rarely once settled.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,6 +86,26 @@ TEST(FluidTeamTuner, ATeamWhoseStepsScatterDoesNotWinOnItsLuckySteps) {
         tuner.Record(cost, 1);
     }
     EXPECT_EQ(tuner.Team(), 8);
+}
+
+TEST(FluidTeamTuner, KeepsTheSpinThatIsFasterAndProbesTheOtherLessOnceSettled) {
+    // A long spin is a fifth faster where the cores are free and a quarter slower where other work
+    // takes them; the team's own cost is the same either way.
+    for (const double longFactor : {0.8, 1.25}) {
+        TeamTuner tuner;
+        tuner.Reset(6, 12);
+        int otherSpin = 0;
+        for (int step = 0; step < 6000; ++step) {
+            const int team = tuner.Team();
+            const bool longSpin = tuner.LongSpin();
+            if (step >= 3000 && longSpin != (longFactor < 1.0)) ++otherSpin;
+            const double cost = (1.0 + 0.1 * (team - 6) * (team - 6)) * (longSpin ? longFactor : 1.0);
+            tuner.Record(cost, 1);
+        }
+        EXPECT_EQ(tuner.Team(), 6) << "long spin costs " << longFactor;
+        EXPECT_EQ(tuner.LongSpin(), longFactor < 1.0) << "long spin costs " << longFactor;
+        EXPECT_LE(otherSpin, 3 * 2 * TeamTuner::kWindow) << "long spin costs " << longFactor;
+    }
 }
 
 TEST(FluidTeamTuner, ASingleThreadOrNoParticlesLeavesTheTeamAlone) {
