@@ -185,6 +185,7 @@ void Solver::Step(float dt) {
         _tunedCount = _count;
     }
     _pool->LimitTeam(_tuner.Team());
+    _pool->SetLongSpin(_tuner.LongSpin());
     int substeps = _settings.substeps;
     for (int s = 0; s < substeps; ++s) Substep(dt / static_cast<float>(substeps), dt, s, substeps);
     if (_count == 0) _contactCount = 0;  // otherwise the last viscosity pass collected them
