@@ -4,11 +4,11 @@
 #include "game/cameras/BarFollowPlayer.h"
 #include "game/cameras/Camera.h"
 #include "game/cameras/CameraFollowTarget.h"
-#include "game/cameras/ClearTopFraming.h"
 #include "game/cameras/FollowMoneyTransform.h"
 #include "game/cameras/FollowPlayer.h"
 #include "game/cameras/FullFollowPlayer.h"
 #include "game/cameras/OpeningFraming.h"
+#include "game/cameras/PlayFraming.h"
 #include "game/cameras/StingFeedback.h"
 #include "game/cameras/VirtualCameraSwitcher.h"
 
@@ -25,7 +25,7 @@ void RegisterGameCameraTypes(Engine::TypeRegistry& registry) {
     StingFeedback::RegisterType(registry);
     CameraFollowTarget::RegisterType(registry);
     OpeningFraming::RegisterType(registry);
-    ClearTopFraming::RegisterType(registry);
+    PlayFraming::RegisterType(registry);
 }
 
 }  // namespace Brisklet::Game

@@ -9,7 +9,7 @@ class TypeRegistry;
 namespace Brisklet::Game {
 
 /// Registers VirtualCameraSwitcher, FollowPlayer, BarFollowPlayer, FollowMoneyTransform, ArrowRotateScript,
-/// FullFollowPlayer, Camera, StingFeedback, CameraFollowTarget, OpeningFraming.
+/// FullFollowPlayer, Camera, StingFeedback, CameraFollowTarget, OpeningFraming, PlayFraming.
 void RegisterGameCameraTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Brisklet::Game

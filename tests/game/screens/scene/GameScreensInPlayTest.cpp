@@ -2,7 +2,8 @@
 // the first-play hand over a fresh prefs file and never again in a later process, the gear that opens
 // the settings without starting play and a toggle that stores its setting, and the level labels and
 // the "+N" by the coin label through a won level and into the next, and a top HUD (coins, level
-// label, honey bar, settings gear) that never covers the character or the pool in the play view.
+// label, honey bar, settings gear) that never covers the character or the pool in the play view, nor
+// the stick the character.
 //
 // A game boots its modules once per process, so each play-through runs in a child process (as a real
 // start of the game would): the child prints what it saw on stderr and exits 0 when all of it was
@@ -287,17 +288,22 @@ protected:
                     ScreenRectOfBox(view, pool->transform(), {-1.9f, 0.0f, -1.9f}, {1.9f, 0.4f, 1.9f});
                 const Engine::Transform* level = game->transform().Find("Level");
                 const Engine::Transform* bar = game->transform().Find("HoneyBar");
+                // The stick sits low on the screen: only the character walks under it.
                 for (auto [piece, hud] : {std::pair{"coins", Engine::GameObject::Find("Hud")},
                                           std::pair{"settings gear", Engine::GameObject::Find("Gear")},
                                           std::pair{"level label", level ? &level->gameObject() : nullptr},
-                                          std::pair{"honey bar", bar ? &bar->gameObject() : nullptr}}) {
+                                          std::pair{"honey bar", bar ? &bar->gameObject() : nullptr},
+                                          std::pair{"stick", Engine::GameObject::Find("Stick")}}) {
                     if (!first.empty() || !hud || !hud->activeInHierarchy()) continue;
                     const Engine::Rect r = Engine::RectTransform::ScreenRectOf(*hud);
+                    const bool low = std::string(piece) == "stick";
                     for (auto [what, rect] : {std::pair{"character", character}, std::pair{"pool", honey}})
-                        if (Overlap(r, rect))
+                        if ((!low || std::string(what) == "character") && Overlap(r, rect))
                             first = std::string(piece) + " covers the " + what + " at play frame " +
                                     std::to_string(frames) + " (top " + std::to_string(rect.y + rect.height) +
-                                    ", hud bottom " + std::to_string(r.y) + ")";
+                                    ", hud bottom " + std::to_string(r.y) + ", bottom " +
+                                    std::to_string(rect.y) + ", hud top " + std::to_string(r.y + r.height) +
+                                    ")";
                 }
             },
             2);
