@@ -46,6 +46,7 @@ void FrameRenderer::Detach() {
     _overlay.reset();
 #endif
     _frame.reset();
+    _scaledScene.reset();
     _ui.reset();
     _scene.reset();
     _context = nullptr;
@@ -64,14 +65,9 @@ void FrameRenderer::Render() {
     _context->MakeCurrent();
     const Vector2 size = _context->DrawableSize();
     if (size.x < 1.0f || size.y < 1.0f) return;  // minimised
-    // Presenting stretches the frame to the drawable, so a lowered quality draws fewer pixels.
-    const int width = DrawQuality::Scaled(static_cast<int>(size.x));
-    const int height = DrawQuality::Scaled(static_cast<int>(size.y));
-    if (!_frame) {
-        _frame = std::make_unique<RenderTarget>(width, height);
-    } else {
-        _frame->Resize(width, height);
-    }
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    RenderTarget& scene = SceneTarget(width, height);
     _solvers.clear();
     GameObject::FindObjectsOfType<FluidSolver>(_solvers);
     for (FluidSolver* solver : _solvers) {
@@ -85,14 +81,39 @@ void FrameRenderer::Render() {
             EffectParticles::Append(effect->transform().position(), effect->time(), _effectSpheres);
     }
     _scene->QueueParticles(_effectSpheres, EffectColor);
-    const bool hasView = _scene->Render(*_frame);
-    // Screen-space canvases are laid out in the screen's pixels, whatever the frame's size.
-    _ui->Draw(_scene->Canvas(), hasView ? &_scene->LastView() : nullptr, static_cast<int>(size.x),
-              static_cast<int>(size.y));
+    const bool hasView = _scene->Render(scene);
+    if (&scene != _frame.get()) scene.BlitTo(*_frame);
+    _frame->Bind();
+    // Screen-space canvases are laid out in the screen's pixels; world-space ones share the scene's
+    // projection, so they land where the stretched scene shows their place.
+    _ui->Draw(_scene->Canvas(), hasView ? &_scene->LastView() : nullptr, width, height);
 #if HONEY_DEVELOPMENT_BUILD
     _overlay->Draw(*_frame);
 #endif
     _context->Present(*_frame);
+}
+
+RenderTarget& FrameRenderer::SceneTarget(int width, int height) {
+    // A lowered quality draws the scene into a smaller target, stretched into the full-size frame the UI
+    // is then drawn on, so text stays sharp; at full quality the scene draws straight into the frame.
+    const int sceneWidth = DrawQuality::Scaled(width);
+    const int sceneHeight = DrawQuality::Scaled(height);
+    const bool scaled = sceneWidth != width || sceneHeight != height;
+    Fit(_frame, width, height, !scaled);
+    if (!scaled) {
+        _scaledScene.reset();
+        return *_frame;
+    }
+    Fit(_scaledScene, sceneWidth, sceneHeight, true);
+    return *_scaledScene;
+}
+
+void FrameRenderer::Fit(std::unique_ptr<RenderTarget>& target, int width, int height, bool withDepthBuffer) {
+    if (target && target->HasDepthBuffer() == withDepthBuffer) {
+        target->Resize(width, height);
+    } else {
+        target = std::make_unique<RenderTarget>(width, height, RenderTarget::Format::Rgba8, withDepthBuffer);
+    }
 }
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 // The runtime's drawing service: in the render phase of every frame it draws the loaded scenes from the
 // main camera (meshes, blob shadows, every enabled fluid solver's honey as a surface, playing particle
 // effects), then the UI canvases, into an offscreen frame the size of the context's drawable, and shows it.
+// A lowered DrawQuality renders only the scene smaller and stretches it into the frame: the UI keeps the
+// drawable's full resolution.
 // Development builds draw the ImGui panels (ImGuiLayer) last; the panels run in BeforeUpdate.
 // Until a context is attached it draws nothing, so headless runs never touch GL.
 //
@@ -43,7 +45,7 @@ public:
     void Detach();
     /// Whether a context is attached.
     bool IsAttached() const { return _context != nullptr; }
-    /// The last drawn frame, or nullptr before the first.
+    /// The last drawn frame (scene and UI, the drawable's size), or nullptr before the first.
     const RenderTarget* Frame() const { return _frame.get(); }
 
     int Order() const override { return 1000; }
@@ -52,10 +54,16 @@ public:
     void Shutdown() override { Detach(); }
 
 private:
+    /// The target the scene draws into this frame: the frame itself, or a smaller one at a lowered quality.
+    RenderTarget& SceneTarget(int width, int height);
+    /// Makes target an RGBA target of that size and depth buffer, reusing it when it already has the buffer.
+    static void Fit(std::unique_ptr<RenderTarget>& target, int width, int height, bool withDepthBuffer);
+
     GraphicsContext* _context = nullptr;
     std::unique_ptr<SceneRenderer> _scene;
     std::unique_ptr<UiPass> _ui;
     std::unique_ptr<RenderTarget> _frame;
+    std::unique_ptr<RenderTarget> _scaledScene;
 #if HONEY_DEVELOPMENT_BUILD
     std::unique_ptr<ImGuiLayer> _overlay;
 #endif

@@ -108,9 +108,17 @@ void RenderTarget::ReadPixels(Bitmap& image) const {
 }
 
 void RenderTarget::BlitToScreen(int screenWidth, int screenHeight) const {
+    Blit(0, screenWidth, screenHeight);
+}
+
+void RenderTarget::BlitTo(const RenderTarget& destination) const {
+    Blit(destination._framebuffer, destination._width, destination._height);
+}
+
+void RenderTarget::Blit(unsigned drawFramebuffer, int width, int height) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, screenWidth, screenHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -6,6 +6,7 @@
 //   target.Bind();          // draw...
 //   target.ReadPixels(shot);
 //   target.BlitToScreen(windowWidth, windowHeight);
+//   small.BlitTo(target);    // stretches small's colour over all of target
 //   Engine::RenderTarget depths(360, 640, Engine::RenderTarget::Format::Float32);
 //   if (!depths.IsComplete()) return;   // the context cannot render into float textures
 //   depths.BindTexture(0);              // sample what was drawn into it
@@ -31,6 +32,8 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool IsComplete() const { return _complete; }
+    /// Whether it has a depth buffer.
+    bool HasDepthBuffer() const { return _withDepth; }
     /// Reallocates the buffers when the size differs.
     void Resize(int width, int height);
     /// Makes this the framebuffer drawn into, with a viewport covering it.
@@ -43,8 +46,11 @@ public:
     void ReadPixels(Bitmap& image) const;
     /// Copies the colour buffer, scaled, onto the default framebuffer of the current context.
     void BlitToScreen(int screenWidth, int screenHeight) const;
+    /// Copies the colour buffer, scaled with linear filtering, over the whole of an RGBA destination.
+    void BlitTo(const RenderTarget& destination) const;
 
 private:
+    void Blit(unsigned drawFramebuffer, int width, int height) const;
     void Allocate();
     void Release();
 
