@@ -236,7 +236,7 @@ Vector3 PlayFraming::ClearingCharacter(const View& view, Vector3 eye) const {
 }
 
 // How far the view would back away to lift the character over the stick sets how much of the
-// sideways move it takes (all of it from a metre back), and the character's distance from the
+// sideways move it takes (all of it from two metres back), and the character's distance from the
 // meadow's middle line too, so the move grows smoothly and never flips sides under the stick.
 Vector3 PlayFraming::BesideStick(const View& view, Vector3 eye) const {
     constexpr float FullBack = 2.0f, MiddleLine = 0.5f, FullSide = 5.0f;
