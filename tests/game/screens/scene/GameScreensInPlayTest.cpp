@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -116,10 +117,12 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    /// Plays the game until afterFrame quits (or levels have ended); the run's exit code.
-    int Play(std::function<void()> afterFrame, int levels = 1) {
+    /// Plays the game until afterFrame quits (or levels have ended), the bot steering unless it idles
+    /// in play; the run's exit code.
+    int Play(std::function<void()> afterFrame, int levels = 1, bool botIdlesInPlay = false) {
         HoneyVac::AppSettings settings;
         settings.levels = levels;
+        settings.botIdlesInPlay = botIdlesInPlay;
         settings.prefsPath = PrefsPath();
         settings.afterFrame = std::move(afterFrame);
         ::testing::internal::CaptureStdout();
@@ -266,6 +269,49 @@ protected:
                    ", went away: " + (popupWentAway ? "yes" : "no") + "\n" + output);
     }
 
+    /// On a frame of the play view (after any blend): the first HUD piece found over the character or
+    /// the pool, with where; "" when they are clear or the view is not the play one. Counts the frame.
+    /// Within the meadow's last 4.5 m the view backs away no further than the ground allows, so the
+    /// pool's far rim may reach the top row there: the pool is checked only inside poolWithin metres.
+    static std::string HudCovering(int& frames, float poolWithin = 12.0f) {
+        const auto* game = Menu<GameCanvas>::Instance();
+        const auto* brain = Engine::GameObject::FindObjectOfType<Engine::CameraBrain>();
+        const auto* player = Engine::GameObject::FindObjectOfType<Player>();
+        const Engine::GameObject* pool = Engine::GameObject::Find("Pool");
+        if (!Shown(game) || !brain || !player || !pool || !brain->ActiveVirtualCamera() ||
+            brain->ActiveVirtualCamera()->gameObject().name() != "Play" || brain->IsBlending())
+            return "";
+        ++frames;
+        const CameraTest::View view(brain->ShownPose());
+        const Engine::Rect character =
+            ScreenRectOfBox(view, player->transform(), {-0.45f, 0.0f, -0.45f}, {0.45f, 1.8f, 0.45f});
+        const Engine::Rect honey =
+            ScreenRectOfBox(view, pool->transform(), {-1.9f, 0.0f, -1.9f}, {1.9f, 0.4f, 1.9f});
+        const Engine::Transform* level = game->transform().Find("Level");
+        const Engine::Transform* bar = game->transform().Find("HoneyBar");
+        // The stick sits low on the screen: only the character walks under it.
+        for (auto [piece, hud] : {std::pair{"coins", Engine::GameObject::Find("Hud")},
+                                  std::pair{"settings gear", Engine::GameObject::Find("Gear")},
+                                  std::pair{"level label", level ? &level->gameObject() : nullptr},
+                                  std::pair{"honey bar", bar ? &bar->gameObject() : nullptr},
+                                  std::pair{"stick", Engine::GameObject::Find("Stick")}}) {
+            if (!hud || !hud->activeInHierarchy()) continue;
+            const Engine::Rect r = Engine::RectTransform::ScreenRectOf(*hud);
+            const bool low = std::string(piece) == "stick";
+            const Engine::Vector3 at = player->transform().position();
+            const bool poolChecked = !low && std::max(std::fabs(at.x), std::fabs(at.z)) < poolWithin;
+            for (auto [what, rect] : {std::pair{"character", character}, std::pair{"pool", honey}})
+                if ((poolChecked || std::string(what) == "character") && Overlap(r, rect)) {
+                    return std::string(piece) + " covers the " + what + " at play frame " +
+                           std::to_string(frames) + ", character at " + std::to_string(at.x) + "," +
+                           std::to_string(at.z) + " (top " + std::to_string(rect.y + rect.height) +
+                           ", bottom " + std::to_string(rect.y) + ", hud " + std::to_string(r.y) + " to " +
+                           std::to_string(r.y + r.height) + ")";
+                }
+        }
+        return "";
+    }
+
     /// Two levels with the bot, checking every frame of the play view that the top HUD's pieces
     /// miss the character's and the pool's screen rectangles.
     [[noreturn]] void PlayWatchingTheHud() {
@@ -273,43 +319,51 @@ protected:
         std::string first;
         const int exitCode = Play(
             [&] {
-                const auto* game = Menu<GameCanvas>::Instance();
-                const auto* brain = Engine::GameObject::FindObjectOfType<Engine::CameraBrain>();
-                const auto* player = Engine::GameObject::FindObjectOfType<Player>();
-                const Engine::GameObject* pool = Engine::GameObject::Find("Pool");
-                if (!Shown(game) || !brain || !player || !pool || !brain->ActiveVirtualCamera() ||
-                    brain->ActiveVirtualCamera()->gameObject().name() != "Play" || brain->IsBlending())
-                    return;
-                ++frames;
-                const CameraTest::View view(brain->ShownPose());
-                const Engine::Rect character =
-                    ScreenRectOfBox(view, player->transform(), {-0.45f, 0.0f, -0.45f}, {0.45f, 1.8f, 0.45f});
-                const Engine::Rect honey =
-                    ScreenRectOfBox(view, pool->transform(), {-1.9f, 0.0f, -1.9f}, {1.9f, 0.4f, 1.9f});
-                const Engine::Transform* level = game->transform().Find("Level");
-                const Engine::Transform* bar = game->transform().Find("HoneyBar");
-                // The stick sits low on the screen: only the character walks under it.
-                for (auto [piece, hud] : {std::pair{"coins", Engine::GameObject::Find("Hud")},
-                                          std::pair{"settings gear", Engine::GameObject::Find("Gear")},
-                                          std::pair{"level label", level ? &level->gameObject() : nullptr},
-                                          std::pair{"honey bar", bar ? &bar->gameObject() : nullptr},
-                                          std::pair{"stick", Engine::GameObject::Find("Stick")}}) {
-                    if (!first.empty() || !hud || !hud->activeInHierarchy()) continue;
-                    const Engine::Rect r = Engine::RectTransform::ScreenRectOf(*hud);
-                    const bool low = std::string(piece) == "stick";
-                    for (auto [what, rect] : {std::pair{"character", character}, std::pair{"pool", honey}})
-                        if ((!low || std::string(what) == "character") && Overlap(r, rect))
-                            first = std::string(piece) + " covers the " + what + " at play frame " +
-                                    std::to_string(frames) + " (top " + std::to_string(rect.y + rect.height) +
-                                    ", hud bottom " + std::to_string(r.y) + ", bottom " +
-                                    std::to_string(rect.y) + ", hud top " + std::to_string(r.y + r.height) +
-                                    ")";
-                }
+                const std::string covered = HudCovering(frames);
+                if (first.empty()) first = covered;
             },
             2);
         Report(exitCode == 0 && frames > 1000 && first.empty(),
                "play frames " + std::to_string(frames) + ", covered: " + (first.empty() ? "none" : first) +
                    "\n" + output);
+    }
+
+    /// Level 1 with the stick steering the character to each corner of the meadow in turn (the bot
+    /// only taps through the screens), checking the HUD on every frame of the play view.
+    [[noreturn]] void WalkToTheCornersWatchingTheHud() {
+        constexpr float Corner = 11.5f, Near = 1.0f, GiveUpSeconds = 8.0f;
+        const Engine::Vector3 corners[] = {
+            {-Corner, 0, -Corner}, {-Corner, 0, Corner}, {Corner, 0, Corner}, {Corner, 0, -Corner}};
+        int frames = 0, next = 0, reached = 0;
+        float onLeg = 0.0f;
+        std::string first;
+        const int exitCode = Play(
+            [&] {
+                const std::string covered = HudCovering(frames, 7.5f);
+                if (first.empty()) first = covered;
+                auto* stick = Engine::GameObject::FindObjectOfType<Engine::Joystick>();
+                const auto* player = Engine::GameObject::FindObjectOfType<Player>();
+                if (frames == 0 || !stick || !player) return;
+                const Engine::Vector3 to = corners[next] - player->transform().position();
+                const float distance = std::hypot(to.x, to.z);
+                onLeg += Engine::Time::unscaledDeltaTime();
+                if (distance < Near || onLeg > GiveUpSeconds) {
+                    reached += distance < Near;
+                    onLeg = 0.0f;
+                    if (++next == 4) {
+                        stick->SetValue({0, 0});
+                        Engine::Application::Quit();
+                        return;
+                    }
+                }
+                // Within a metre the stick eases off, so the character stops in the corner.
+                const float push = std::min(1.0f, distance);
+                stick->SetValue({to.x / distance * push, to.z / distance * push});
+            },
+            1, true);
+        Report(exitCode == 0 && reached >= 3 && first.empty(),
+               "corners reached " + std::to_string(reached) + ", play frames " + std::to_string(frames) +
+                   ", covered: " + (first.empty() ? "none" : first) + "\n" + output);
     }
 
     std::filesystem::path folder;
@@ -341,6 +395,11 @@ TEST_F(GameScreensInPlay, TheLevelLabelsFollowTheLevelsAndCoinGainsPopUpByTheCoi
 TEST_F(GameScreensInPlay, TheTopHudNeverCoversTheCharacterOrThePoolInPlay) {
     EXPECT_EXIT(PlayWatchingTheHud(), ::testing::ExitedWithCode(0),
                 "play frames [1-9][0-9]{3,}, covered: none\n");
+}
+
+TEST_F(GameScreensInPlay, TheHudAndTheStickStayClearOfTheCharacterInEveryCornerOfTheMeadow) {
+    EXPECT_EXIT(WalkToTheCornersWatchingTheHud(), ::testing::ExitedWithCode(0),
+                "corners reached [34], play frames [1-9][0-9]{2,}, covered: none\n");
 }
 
 }  // namespace
