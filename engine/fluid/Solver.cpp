@@ -255,13 +255,13 @@ void Solver::SortByCell(float dt) {
             _sx[k] = _x[from], _sy[k] = _y[from], _sz[k] = _z[from];
             _px[k] = _x[from] + v.x * dt, _py[k] = _y[from] + v.y * dt, _pz[k] = _z[from] + v.z * dt;
             _iterate[k] = Vector4{_px[k], _py[k], _pz[k], 0.0f};
-            _nearSolids[k] = NearSolids({_px[k], _py[k], _pz[k]});
             _velocityNext[k] = v;
             const ActorEntry& owner = _actorsNext[k] = _actors[from];
             // Most particles keep their place from one substep to the next; only the others write to
             // their emitter's table, which the threads would otherwise all write to at random.
             if (owner.actor && from != k) owner.actor->MoveParticle(owner.indexInActor, i);
         }
+        FindNearSolids(begin, end);
     });
     _x.swap(_sx), _y.swap(_sy), _z.swap(_sz);
     _velocity.swap(_velocityNext);

@@ -130,12 +130,10 @@ private:
     void DensityPass(bool first);
     /// The neighbour lists of the cell-sorted particles, as the pass kernels read them.
     NeighbourLists Lists() const;
-    /// Bit c set for each solid collider _placed[c] that may reach a particle predicted at p before
-    /// the substep ends (none when there are too many for the bits: then every solid is tested).
-    std::uint32_t NearSolids(Vector3 predicted) const;
-    /// Calls visit(collider) for each solid collider that may reach a particle now at p, in table order.
-    template <typename Visit>
-    void ForNearSolids(size_t particle, Vector3 p, Visit&& visit) const;
+    /// Sets _nearSolids of the particles [begin, end) from their predicted positions: bit c for each
+    /// solid collider _placed[c] that may reach the particle before the substep ends (none when there
+    /// are too many for the bits: then every solid is tested).
+    void FindNearSolids(int begin, int end);
     /// The substep's length and speed limit, for the velocities derived from the solved points.
     struct VelocityUpdate {
         float dt;

@@ -256,6 +256,44 @@ TEST_P(FluidSolverLanes, OneAndFourThreadsGiveIdenticalResults) {
     EXPECT_GT(Measure(one).max.x, 0.0f);  // the fluid has moved across the tank
 }
 
+// Particles test only the colliders near the box around a group of them, so a particle's path must
+// not depend on which others share its group: here one pushed out of a box lands inside a sphere
+// whose bounds lie beyond the point it started from, and the same particle with far companions,
+// whose group box takes the sphere in, must end bit for bit where it ends alone.
+TEST(FluidSolver, AParticlePushedOutOfOneSolidIntoAnotherMovesAsWithFarCompanions) {
+    auto run = [](bool companions) {
+        SolverSettings settings;
+        settings.gravity = Vector3::Zero();
+        settings.threadCount = 1;
+        Solver solver(settings);
+        int box = solver.Colliders().Add(ColliderShape::Box({0.5f, 0.2f, 0.5f}), true, nullptr);
+        solver.Colliders().SetPose(box, {});
+        int ball = solver.Colliders().Add(ColliderShape::Sphere(0.05f), true, nullptr);
+        solver.Colliders().SetPose(ball, {{0.0f, 0.26f, 0.0f}, Quaternion::Identity(), Vector3::One()});
+        Emitter* single = solver.AddEmitter(Block({0.01f, 0.01f, 0.01f}, 1));
+        single->SetPose({0.0f, 0.15f, 0.0f}, Quaternion::Identity());
+        if (companions)
+            solver.AddEmitter(Block({0.05f, 0.05f, 0.05f}, 8))
+                ->SetPose({3.0f, 0.3f, 0.0f}, Quaternion::Identity());
+        std::vector<Vector4> path;
+        for (int step = 0; step < 5; ++step) {
+            solver.Step(1.0f / 50.0f);
+            for (int i = 0; i < solver.ParticleCount(); ++i) {
+                if (solver.ParticleActors()[static_cast<size_t>(i)].actor != single) continue;
+                Vector3 p = solver.Position(i);
+                path.push_back({p.x, p.y, p.z, 0.0f});
+                path.push_back(solver.Velocities()[static_cast<size_t>(i)]);
+            }
+        }
+        return path;
+    };
+    std::vector<Vector4> alone = run(false), accompanied = run(true);
+    ASSERT_EQ(alone.size(), 10u);
+    ASSERT_EQ(accompanied.size(), alone.size());
+    EXPECT_EQ(0, std::memcmp(alone.data(), accompanied.data(), alone.size() * sizeof(Vector4)));
+    EXPECT_GT(alone[0].y, 0.2f);  // out of the box
+}
+
 TEST(FluidSolver, StepAllocatesNothingOnceCountsAreReached) {
     SolverSettings settings;
     settings.threadCount = 1;
