@@ -7,9 +7,20 @@
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/PrivateFiles.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/eventloop.h>
+#endif
+
 namespace Engine {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The page stores its in-memory files in IndexedDB once a second, so a text written sooner would
+// mostly be replaced before it is stored: a burst of saves (a sale pays several coins) waits this
+// long on the page's only thread and is written once.
+constexpr double kWebWriteDelayMs = 250.0;
+#endif
 
 bool CreateFolderAndReplace(const std::string& target, std::string_view text, std::string& error) {
     return PrivateFiles::CreateFolder(PrivateFiles::FolderOf(target), error) &&
@@ -22,6 +33,9 @@ PrefsWriter::PrefsWriter(std::string target, WriteFunction write)
     : _target(std::move(target)), _write(write ? std::move(write) : CreateFolderAndReplace) {}
 
 PrefsWriter::~PrefsWriter() {
+#ifdef __EMSCRIPTEN__
+    Wait();  // writes the text still waiting for its moment
+#endif
     LeaveTheParentsThread();
     {
         const std::lock_guard lock(_mutex);
@@ -47,8 +61,9 @@ void PrefsWriter::StartThread() {
 
 void PrefsWriter::Queue(std::string text, uint64_t version) {
 #ifdef __EMSCRIPTEN__
-    // One thread in the page: the write is made now (to the browser's in-memory files, cheap).
-    Write({std::move(text), version});
+    _waiting = Job{std::move(text), version};
+    if (_webTimer == 0)
+        _webTimer = emscripten_set_timeout(&PrefsWriter::WriteOnTheWeb, kWebWriteDelayMs, this);
 #else
     LeaveTheParentsThread();
     {
@@ -61,9 +76,14 @@ void PrefsWriter::Queue(std::string text, uint64_t version) {
 }
 
 void PrefsWriter::Wait() {
+#ifdef __EMSCRIPTEN__
+    if (_webTimer != 0) emscripten_clear_timeout(_webTimer);
+    WriteOnTheWeb(this);
+#else
     LeaveTheParentsThread();
     std::unique_lock lock(_mutex);
     _idle.wait(lock, [this] { return !_waiting && !_writing; });
+#endif
 }
 
 PrefsWriter::Result PrefsWriter::Finished() const {
@@ -91,6 +111,18 @@ void PrefsWriter::Run() {
         _idle.notify_all();
     }
 }
+
+#ifdef __EMSCRIPTEN__
+// The web build's write of the text waiting, on the page's thread (no lock: the one thread).
+void PrefsWriter::WriteOnTheWeb(void* writer) {
+    auto* self = static_cast<PrefsWriter*>(writer);
+    self->_webTimer = 0;
+    if (!self->_waiting) return;
+    const Job job = std::move(*self->_waiting);
+    self->_waiting.reset();
+    self->Write(job);
+}
+#endif
 
 // Called without the lock held (on the writer's thread, or on the web's only one).
 void PrefsWriter::Write(const Job& job) {

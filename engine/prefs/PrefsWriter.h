@@ -3,8 +3,8 @@
 // with AtomicFile (temporary file, fsync, rename), so a frame that saves does not wait for the disk.
 // A text handed while another is being written waits in one slot, and a newer text replaces it there:
 // a storm of saves costs one write more than the one in progress. A process forked from this one
-// starts a thread of its own (the parent's is not in it). The web build has no threads: there each
-// text is written at once.
+// starts a thread of its own (the parent's is not in it). The web build writes on the page's thread
+// instead, a quarter of a second after the first text of a burst (the newest one then), or at Wait.
 //
 //   Engine::PrefsWriter writer(Engine::UserFolders::DataFolder() + "/prefs.json");
 //   writer.Queue(text, 7);           // returns at once
@@ -59,6 +59,9 @@ private:
 
     void Run();
     void Write(const Job& job);
+#ifdef __EMSCRIPTEN__
+    static void WriteOnTheWeb(void* writer);
+#endif
     void LeaveTheParentsThread();
     void StartThread();
 
@@ -74,6 +77,9 @@ private:
     int _writes = 0;
     std::thread _thread;       // started with the first job
     pid_t _threadProcess = 0;  // the process that started it: a forked child has no such thread
+#ifdef __EMSCRIPTEN__
+    long _webTimer = 0;  // the write to come (emscripten_set_timeout's id), 0: none
+#endif
 };
 
 }  // namespace Engine
