@@ -17,12 +17,6 @@ namespace Brisklet::Game {
 
 using Engine::Vector3;
 
-// The camera's fixed rotation and lens: where a direction from the eye lands on screen.
-struct PlayFraming::View {
-    Vector3 forward, right, up;
-    float tanV = 0.0f, tanH = 0.0f;
-};
-
 namespace {
 
 // Shifts t of the eye along an axis that keep every point's screen coordinate along n (its tangent,
@@ -142,7 +136,7 @@ float PlayFraming::WithinGround(const View& view, Vector3 followed, float pullBa
     // Measured where the character's clearance would put the camera, which near the edges shows more.
     const auto share = [&](float s) {
         const Vector3 eye = followed + _baseOffset * s;
-        return BackgroundShare(view, character ? ClearingCharacter(view, eye) : eye);
+        return BackgroundShare(character ? ClearingCharacter(view, eye) : eye);
     };
     if (pullBack <= 1.0f || share(pullBack) <= maxBackground) return pullBack;
     float shown = 1.0f, tooFar = pullBack;
@@ -153,22 +147,29 @@ float PlayFraming::WithinGround(const View& view, Vector3 followed, float pullBa
     return shown;
 }
 
-float PlayFraming::BackgroundShare(const View& view, Vector3 eye) const {
-    constexpr int Columns = 18, Rows = 32;
-    int empty = 0;
-    for (int row = 0; row < Rows; ++row)
-        for (int column = 0; column < Columns; ++column) {
-            const float u = (static_cast<float>(column) + 0.5f) / Columns * 2.0f - 1.0f;
-            const float v = 1.0f - (static_cast<float>(row) + 0.5f) / Rows * 2.0f;
-            const Vector3 ray = view.forward + view.right * (u * view.tanH) + view.up * (v * view.tanV);
-            if (ray.y >= 0.0f) {
-                ++empty;
-                continue;
-            }
-            const Vector3 ground = eye + ray * (-eye.y / ray.y);
-            empty += std::fabs(ground.x) > meadowHalfSize || std::fabs(ground.z) > meadowHalfSize;
+void PlayFraming::SampleRays(const View& view) {
+    if (_raysView == view) return;
+    for (int row = 0; row < RayRows; ++row)
+        for (int column = 0; column < RayColumns; ++column) {
+            const float u = (static_cast<float>(column) + 0.5f) / RayColumns * 2.0f - 1.0f;
+            const float v = 1.0f - (static_cast<float>(row) + 0.5f) / RayRows * 2.0f;
+            _rays[static_cast<size_t>(row * RayColumns + column)] =
+                view.forward + view.right * (u * view.tanH) + view.up * (v * view.tanV);
         }
-    return static_cast<float>(empty) / (Columns * Rows);
+    _raysView = view;
+}
+
+float PlayFraming::BackgroundShare(Vector3 eye) const {
+    int empty = 0;
+    for (const Vector3& ray : _rays) {
+        if (ray.y >= 0.0f) {
+            ++empty;
+            continue;
+        }
+        const Vector3 ground = eye + ray * (-eye.y / ray.y);
+        empty += std::fabs(ground.x) > meadowHalfSize || std::fabs(ground.z) > meadowHalfSize;
+    }
+    return static_cast<float>(empty) / static_cast<float>(_rays.size());
 }
 
 // The nearest pad within reach; else the nearest within approach that the character walks at.
@@ -218,7 +219,7 @@ std::array<Vector3, 8> PlayFraming::CharacterCorners() const {
 // character shows: its clearance above the stick fades out over stickFade beside them, so the view never
 // steps when it walks past.
 Vector3 PlayFraming::ClearingCharacter(const View& view, Vector3 eye) const {
-    const std::array<Vector3, 8> corners = CharacterCorners();
+    const std::array<Vector3, 8>& corners = _corners;
     eye = BesideStick(view, FitAcross(view, eye, corners, edgeShare));
     float left = 1.0f, right = 0.0f;
     for (const Vector3& p : corners) {
@@ -240,7 +241,7 @@ Vector3 PlayFraming::ClearingCharacter(const View& view, Vector3 eye) const {
 // meadow's middle line too, so the move grows smoothly and never flips sides under the stick.
 Vector3 PlayFraming::BesideStick(const View& view, Vector3 eye) const {
     constexpr float FullBack = 2.0f, MiddleLine = 0.5f, FullSide = 5.0f;
-    const std::array<Vector3, 8> corners = CharacterCorners();
+    const std::array<Vector3, 8>& corners = _corners;
     const float back = eye.z - FitDown(view, eye, corners, topShare, stickMin.y).z;
     const float side = character->position().x;
     const float weight = std::clamp(back / FullBack, 0.0f, 1.0f) *
@@ -272,6 +273,8 @@ void PlayFraming::Update() {
     const Engine::Transform* followed = camera ? camera->follow.get() : nullptr;
     if (!followed) return;
     const View view = CurrentView();
+    SampleRays(view);
+    if (character) _corners = CharacterCorners();
     const Vector3 followedAt = followed->position();
     const float dt = Engine::Time::deltaTime();
     // The pad is framed first, so backing away keeps the pool below the strip from where the view

@@ -43,7 +43,11 @@ public:
     };
 
     /// The camera's fixed rotation and lens (for the framing's helpers).
-    struct View;
+    struct View {
+        Engine::Vector3 forward, right, up;
+        float tanV = 0.0f, tanH = 0.0f;
+        bool operator==(const View&) const = default;
+    };
 
     std::vector<Subject> subjects;             ///< what backing away keeps below the strip
     Engine::Ref<Engine::Transform> character;  ///< kept clear of the HUD and the stick at every frame
@@ -83,7 +87,7 @@ private:
     /// The pull-back, lowered as far as needed to keep within maxBackground.
     float WithinGround(const View& view, Engine::Vector3 followed, float pullBack) const;
     /// Share of the screen whose ray misses the ground with the camera pulled back so far.
-    float BackgroundShare(const View& view, Engine::Vector3 eye) const;
+    float BackgroundShare(Engine::Vector3 eye) const;
     /// The pad to show whole, or none.
     const Engine::Transform* PadInSight(Engine::Vector3 at, Engine::Vector3 walked) const;
     /// The eye moved as little as it takes along x and z to show the pad whole.
@@ -93,8 +97,12 @@ private:
     /// The eye moved across so that, by the near edge and off the meadow's middle, the character shows
     /// beside the stick's columns rather than the view backing over the edge.
     Engine::Vector3 BesideStick(const View& view, Engine::Vector3 eye) const;
-    /// The character's box corners.
+    /// The character's box corners, where it stands this frame.
     std::array<Engine::Vector3, 8> CharacterCorners() const;
+    /// Refills the background's sample rays when the view's rotation, lens or aspect changed.
+    void SampleRays(const View& view);
+
+    static constexpr int RayColumns = 18, RayRows = 32;
 
     Engine::Ref<Engine::VirtualCamera> _camera;
     Engine::Vector3 _baseOffset;
@@ -103,6 +111,11 @@ private:
     Engine::Vector3 _lastPlace;  // the character's place last frame, for its heading
     float _pullBack = 1.0f;
     bool _placed = false;
+    // The background's sample rays for _raysView (none yet: no lens), and the character's corners this
+    // frame: a frame's framing asks for both up to a dozen times.
+    std::array<Engine::Vector3, RayColumns * RayRows> _rays{};
+    View _raysView;
+    std::array<Engine::Vector3, 8> _corners{};
 };
 
 }  // namespace Brisklet::Game
