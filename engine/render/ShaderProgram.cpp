@@ -70,7 +70,14 @@ void ShaderProgram::Use() const {
 }
 
 int ShaderProgram::Location(const char* uniformName) const {
-    return glGetUniformLocation(_program, uniformName);
+    // A program sets a dozen names at most, so a linear scan beats hashing; only a first use allocates.
+    const std::string_view name(uniformName);
+    for (const CachedLocation& cached : _locations) {
+        if (cached.name == name) return cached.location;
+    }
+    const int location = glGetUniformLocation(_program, uniformName);
+    _locations.push_back({std::string(name), location});
+    return location;
 }
 
 void ShaderProgram::Set(const char* uniformName, int value) const {

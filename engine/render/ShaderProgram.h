@@ -6,6 +6,7 @@
 //   lit.Set("uViewProjection", viewProjection);
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4.h"
@@ -27,7 +28,8 @@ public:
     const std::string& Error() const { return _error; }
     /// Makes this the current program.
     void Use() const;
-    /// Location of a uniform, -1 when the program does not use it.
+    /// Location of a uniform, -1 when the program does not use it. Looked up from GL once per name, then
+    /// answered from a small table (a query is a round trip to the GPU process in the browser).
     int Location(const char* uniformName) const;
 
     void Set(const char* uniformName, int value) const;
@@ -38,7 +40,13 @@ public:
     void Set(const char* uniformName, const Matrix4& value) const;
 
 private:
+    struct CachedLocation {
+        std::string name;
+        int location;
+    };
+
     unsigned _program = 0;
+    mutable std::vector<CachedLocation> _locations;
     std::string _error;
 };
 

@@ -1,9 +1,11 @@
+#include <cstring>
 #include <vector>
 
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/CharacterMeshes.h"
 #include "engine/graphics/Primitives.h"
+#include "engine/render/Gl.h"
 #include "engine/render/MeshPass.h"
 #include "engine/render/ParticlePass.h"
 #include "engine/render/RenderStats.h"
@@ -94,6 +96,37 @@ TEST_F(PassesTest, BrokenShaderIsReportedNotFatal) {
     EXPECT_FALSE(broken.IsValid());
     EXPECT_NE(broken.Error().find("vertex shader"), std::string::npos);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "ShaderProgram"));
+}
+
+TEST_F(PassesTest, UniformLocationsAreRememberedByNameNotByPointer) {
+    ShaderProgram program(
+        "#version 330 core\nuniform float uA; uniform float uB;\nvoid main() { gl_Position = vec4(uA, uB, 0, "
+        "1); }",
+        "#version 330 core\nout vec4 c; void main() { c = vec4(1); }");
+    ASSERT_TRUE(program.IsValid());
+    // One buffer holding different names in turn: a cache keyed by the pointer would mix them up.
+    char name[8] = "uA";
+    const int a = program.Location(name);
+    std::strcpy(name, "uB");
+    const int b = program.Location(name);
+    EXPECT_NE(a, -1);
+    EXPECT_NE(b, -1);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(program.Location("uA"), a);
+    EXPECT_EQ(program.Location(name), b);
+    EXPECT_EQ(program.Location("uMissing"), -1);
+    EXPECT_EQ(program.Location("uMissing"), -1);
+
+    program.Use();
+    program.Set("uA", 0.25f);
+    program.Set(name, 0.75f);
+    float value = 0.0f;
+    GLuint id = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, reinterpret_cast<GLint*>(&id));
+    glGetUniformfv(id, a, &value);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    glGetUniformfv(id, b, &value);
+    EXPECT_FLOAT_EQ(value, 0.75f);
 }
 
 }  // namespace
