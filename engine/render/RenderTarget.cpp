@@ -1,7 +1,9 @@
 #include "engine/render/RenderTarget.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/render/Gl.h"
 
 namespace Engine {
@@ -27,11 +29,32 @@ TextureFormat FormatOf(RenderTarget::Format format) {
     return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR};
 }
 
+const char* NameOf(RenderTarget::Format format) {
+    switch (format) {
+        case RenderTarget::Format::Float32:
+            return "Float32";
+        case RenderTarget::Format::Float16:
+            return "Float16";
+        case RenderTarget::Format::Rgba8:
+            break;
+    }
+    return "Rgba8";
+}
+
 }  // namespace
 
 RenderTarget::RenderTarget(int width, int height, Format format, bool withDepthBuffer)
     : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format), _withDepth(withDepthBuffer) {
     Allocate();
+    // Whether the driver renders into these formats does not change with the size, so this is asked once:
+    // the query waits for the GPU (tens of milliseconds in the browser), and resizes would repeat it.
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    _complete = status == GL_FRAMEBUFFER_COMPLETE;
+    if (!_complete) {
+        Log::Error(std::string("RenderTarget: the driver cannot render into a ") + NameOf(_format) +
+                   (_withDepth ? " target with depth" : " target") + " (framebuffer status " +
+                   std::to_string(status) + ")");
+    }
 }
 
 RenderTarget::~RenderTarget() {
@@ -60,7 +83,6 @@ void RenderTarget::Allocate() {
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, _width, _height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
     }
-    _complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 void RenderTarget::Release() {

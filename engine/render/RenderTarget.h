@@ -23,7 +23,7 @@ public:
         Float16,  ///< one 16-bit float channel, filtered linearly: smooth values such as thickness
     };
 
-    /// Allocates the buffers; IsComplete tells whether the driver accepted them.
+    /// Allocates the buffers; IsComplete tells whether the driver accepted them (an error is logged if not).
     RenderTarget(int width, int height, Format format = Format::Rgba8, bool withDepthBuffer = true);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
@@ -34,7 +34,7 @@ public:
     bool IsComplete() const { return _complete; }
     /// Whether it has a depth buffer.
     bool HasDepthBuffer() const { return _withDepth; }
-    /// Reallocates the buffers when the size differs.
+    /// Reallocates the buffers when the size differs; completeness is not asked again (it depends on format).
     void Resize(int width, int height);
     /// Makes this the framebuffer drawn into, with a viewport covering it.
     void Bind() const;

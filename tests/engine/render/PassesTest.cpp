@@ -129,5 +129,25 @@ TEST_F(PassesTest, UniformLocationsAreRememberedByNameNotByPointer) {
     EXPECT_FLOAT_EQ(value, 0.75f);
 }
 
+TEST_F(PassesTest, ResizedTargetsStayCompleteAndDrawAtTheirNewSize) {
+    for (const RenderTarget::Format format :
+         {RenderTarget::Format::Rgba8, RenderTarget::Format::Float32, RenderTarget::Format::Float16}) {
+        RenderTarget target(4, 4, format);
+        ASSERT_TRUE(target.IsComplete());
+        target.Resize(32, 16);
+        EXPECT_TRUE(target.IsComplete());
+        EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    }
+    RenderTarget target(4, 4);
+    target.Resize(32, 16);
+    target.Clear(Color(1.0f, 0.0f, 0.0f, 1.0f));
+    Bitmap pixels(1, 1);
+    target.ReadPixels(pixels);
+    ASSERT_EQ(pixels.Width(), 32);
+    ASSERT_EQ(pixels.Height(), 16);
+    EXPECT_EQ(pixels.Bytes()[(15 * 32 + 31) * 4], 255);
+    EXPECT_EQ(pixels.Bytes()[(15 * 32 + 31) * 4 + 1], 0);
+}
+
 }  // namespace
 }  // namespace Engine
