@@ -1,7 +1,6 @@
 #include "apps/honeyvac/core/FrameRateProbe.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/ui/DrawQuality.h"
 
@@ -29,25 +28,26 @@ bool FrameRateProbe::AddFrame(float seconds) {
     auto middle = _window.begin() + MeasuredFrames / 2;
     std::nth_element(_window.begin(), middle, _window.end());
     _lastMedian = *middle;
-    const bool judging = std::exchange(_judgingStep, false);
+    _tierMedians[static_cast<std::size_t>(_tier)] = _lastMedian;
     if (_lastMedian <= SlowestMedianSeconds) {
         _settled = ++_heldWindows == WindowsToSettle;
         return _settled;
     }
     _heldWindows = 0;
-    if (judging && _lastMedian > _medianBeforeStep * (1.0f - LeastGain)) {
-        --_tier;  // the lower tier bought no time: it would only look worse
-        _settled = true;
+    if (_tier < static_cast<int>(Tiers.size()) - 1) {
+        ++_tier;
+        _toSkip = SettleFrames;
         return true;
     }
-    if (_tier == static_cast<int>(Tiers.size()) - 1) {
-        _settled = true;
-        return true;
-    }
-    ++_tier;
-    _medianBeforeStep = _lastMedian;
-    _judgingStep = true;
-    _toSkip = SettleFrames;
+    // Still too slow at the lowest: keep the highest tier that every lower one failed to beat by a
+    // clear margin, so steps that bought no time (a GPU that pays per draw, not per pixel) are undone.
+    int best = 0;
+    for (int tier = 1; tier < static_cast<int>(Tiers.size()); ++tier)
+        if (_tierMedians[static_cast<std::size_t>(tier)] <
+            _tierMedians[static_cast<std::size_t>(best)] * (1.0f - LeastGain))
+            best = tier;
+    _tier = best;
+    _settled = true;
     return true;
 }
 

@@ -2,12 +2,13 @@
 // Picks the draw quality from the game's first frames: after SkippedFrames (loading, first shader
 // use) it takes the median of each MeasuredFrames frames and lowers the quality one tier whenever that
 // median is slower than a frame rate of 30 with a fifth to spare (leaving out SettleFrames after each
-// change). A step down must pay: when the first window after it is still too slow and not LeastGain
-// faster than the window before, the frames are bound by something the tier does not change (a GPU
-// that pays per draw, not per pixel), so the probe takes the step back and settles there. It settles
-// too once a tier has held for WindowsToSettle windows in a row (about twenty seconds, so that the
-// first moments of play count, not only the calmer start screen), or at the lowest tier when it is
-// still too slow. The browser game feeds it every frame's duration.
+// change). It settles once a tier has held for WindowsToSettle windows in a row (about twenty
+// seconds, so that the first moments of play count, not only the calmer start screen). When even the
+// lowest tier is too slow it settles on the highest tier that no lower one beat by LeastGain: a step
+// down must pay, since frames bound by something the tier does not change (a GPU that pays per draw,
+// not per pixel) would only look worse for it; but a tier that buys nothing does not stop the walk, as
+// a lower one may still pay (fewer honey particles, a quarter of the pixels).
+// The browser game feeds it every frame's duration.
 //
 //   HoneyVac::FrameRateProbe probe;
 //   if (probe.AddFrame(seconds)) probe.Current().Apply();
@@ -39,7 +40,7 @@ public:
     static constexpr int WindowsToSettle = 20;  ///< windows in a row a tier holds before it is final
     /// The slowest median frame a tier may keep: 30 frames a second with a fifth to spare.
     static constexpr float SlowestMedianSeconds = 0.8f / 30.0f;
-    /// The share of the median frame a step down must save to be kept while frames are still too slow.
+    /// The share of the median frame a lower tier must save to be kept when every tier is too slow.
     static constexpr float LeastGain = 0.05f;
 
     /// The tier of a name, or nullptr when there is none.
@@ -61,9 +62,8 @@ private:
     int _tier = 0;
     int _heldWindows = 0;
     bool _settled = false;
-    bool _judgingStep = false;  ///< the next window decides whether the last step down paid
     float _lastMedian = 0.0f;
-    float _medianBeforeStep = 0.0f;
+    std::array<float, Tiers.size()> _tierMedians{};  ///< each tier's last window, once measured
 };
 
 }  // namespace HoneyVac

@@ -1,7 +1,7 @@
 // The draw quality the browser game picks from its first frames: the loading frames are left out,
 // each window's median (not its mean) decides, the tier steps down whenever a window misses 30 frames
-// a second, also after a calm start, a step that buys no time is taken back, and a tier is final once
-// it held twenty windows in a row, once a step was taken back, or at the lowest.
+// a second, also after a calm start, and a tier is final once it held twenty windows in a row; when
+// even the lowest is too slow, the probe goes back up past every step that bought no time.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,11 +53,19 @@ TEST(FrameRateProbeTest, PicksTheTierItsFramesHold) {
          {{Skip + Window, 0.06f}, {Settle + Window, 0.05f}, {Settle + Window, 0.045f}},
          "low",
          true},
-        {"a step down that buys no time is taken back",
-         {{Skip + Window, 0.05f}, {Settle + Window, 0.049f}},
+        {"steps that buy no time are taken back once the lowest tier is too slow too",
+         {{Skip + Window, 0.05f}, {Settle + Window, 0.049f}, {Settle + Window, 0.049f}},
          "high",
          true},
-        {"so is a second one",
+        {"a step that buys nothing does not stop the walk: the lowest may still pay",
+         {{Skip + Window, 0.05f}, {Settle + Window, 0.049f}, {Settle + Hold, 0.02f}},
+         "low",
+         true},
+        {"nor when the lowest is still too slow but clearly faster",
+         {{Skip + Window, 0.05f}, {Settle + Window, 0.049f}, {Settle + Window, 0.03f}},
+         "low",
+         true},
+        {"the last step alone can be taken back",
          {{Skip + Window, 0.06f}, {Settle + Window, 0.05f}, {Settle + Window, 0.05f}},
          "medium",
          true},
@@ -85,10 +93,11 @@ std::vector<int> Decisions(FrameRateProbe& probe, int frames, float seconds) {
 }
 
 TEST(FrameRateProbeTest, SaysWhenTheTierChangedOrSettledAndNothingAfter) {
-    // Frames no tier changes: one step down, then back up, final.
+    // Frames no tier changes: down to the lowest, then back up to the first, final.
     FrameRateProbe slow;
+    const int step = Settle + Window;
     EXPECT_EQ(Decisions(slow, 2 * (Skip + Hold), 0.05f),
-              (std::vector<int>{Skip + Window, Skip + Window + Settle + Window}));
+              (std::vector<int>{Skip + Window, Skip + Window + step, Skip + Window + 2 * step}));
     EXPECT_NEAR(slow.LastMedianSeconds(), 0.05f, 1e-6f);
     EXPECT_STREQ(slow.Current().name, FrameRateProbe::Tiers.front().name);
     EXPECT_TRUE(slow.Settled());
